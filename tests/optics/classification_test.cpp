@@ -1,0 +1,216 @@
+#include "optics/classification.h"
+
+#include <gtest/gtest.h>
+
+using namespace telvandor;
+using namespace telvandor::optics;
+
+namespace {
+
+ClassificationInput input(double a, double b, double g)
+{
+    ClassificationInput in;
+    in.alfa = a;
+    in.beta = b;
+    in.gamma = g;
+    in.espesor = 30;
+    return in;
+}
+
+struct Case
+{
+    const char *name;
+    double a, b, g;
+    Character character;
+    const char *signo;
+    const char *bisectriz; // nullptr: not written by the classification
+    const char *texto2;
+    const char *labels;    // Label_n1, Label_n2, Label_n3
+};
+
+class Classify : public ::testing::TestWithParam<Case>
+{
+};
+
+} // namespace
+
+TEST_P(Classify, SignBisectrixAndLabels)
+{
+    const Case &k = GetParam();
+    const Classification c = classify(input(k.a, k.b, k.g));
+    EXPECT_EQ(c.character, k.character);
+    ASSERT_TRUE(c.signo.has_value());
+    EXPECT_EQ(c.signo->toStdString(), k.signo);
+    if (k.bisectriz) {
+        ASSERT_TRUE(c.bisectriz.has_value());
+        EXPECT_EQ(c.bisectriz->toStdString(), k.bisectriz);
+    }
+    EXPECT_EQ(c.texto2.toStdString(), k.texto2);
+    EXPECT_EQ((c.labelN1.text + c.labelN2.text + c.labelN3.text).toStdString(), k.labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Crystals, Classify,
+    ::testing::Values(
+        Case { "startup", 1.55, 1.56, 1.58, Character::Biaxial, "Biáxico +", "Bisectriz aguda",
+               "Biáxico +    2Vγ=  71.31º  nγ en la bisectriz aguda", "nαnβnγ" },
+        Case { "negative", 1.55, 1.57, 1.58, Character::Biaxial, "Biáxico -", "Bisectriz obtusa",
+               "Biáxico -     2Vγ=  110.25º  nγ en la bisectriz obtusa", "nαnβnγ" },
+        Case { "beta_equals_gamma", 1.55, 1.58, 1.58, Character::Biaxial, "Biáxico -", "Bisectriz obtusa",
+               "Biáxico -     2Vγ=  180º  nγ en la bisectriz obtusa", "nαnβnγ" },
+        Case { "uniaxial_positive", 1.55, 1.55, 1.58, Character::Uniaxial, "Uniáxico +", nullptr, "Uniáxico +",
+               "nωnωnε" },
+        Case { "uniaxial_negative", 1.58, 1.58, 1.55, Character::Uniaxial, "Uniáxico -", nullptr, "Uniáxico -",
+               "nωnωnε" },
+        Case { "beta_below_alfa", 1.60, 1.55, 1.58, Character::Uniaxial, "Uniáxico -", nullptr, "Uniáxico -",
+               "nωnωnε" },
+        Case { "invalid_order", 1.55, 1.60, 1.58, Character::Biaxial, "Biáxico -", "Bisectriz obtusa",
+               "Biáxico -     2Vγ=  133.02º  nγ en la bisectriz obtusa", "nαnβnγ" },
+        Case { "isotropic", 1.55, 1.55, 1.55, Character::Isotropic, "Isótropo", nullptr, "Isótropo", "nαnαnα" }),
+    [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+
+TEST(Classify, StartupResultFields)
+{
+    const Classification c = classify(input(1.55, 1.56, 1.58));
+    EXPECT_EQ(c.birrefringenciaText.toStdString(), "0.03");
+    EXPECT_EQ(c.angulo2VzText.toStdString(), "71.31");
+    EXPECT_EQ(c.angulo2VxText.toStdString(), "108.69");
+    EXPECT_EQ(c.retardo1Text.toStdString(), "900");
+    EXPECT_NEAR(c.angles.VZ, 71.31 / 2, 0.01);
+    EXPECT_EQ(c.texto1.toStdString(), "nα=1.55   nβ=1.56    nγ=1.58   δmax.=0.03");
+    EXPECT_EQ(c.texto3.toStdString(), "ISOBIRREFRINGENCIA    ");
+    EXPECT_TRUE(c.texto4.startsWith(QStringLiteral("Telvandor calculadas, ")));
+    EXPECT_TRUE(c.texto4.contains(QStringLiteral("el equipo de TELVANDOR")));
+    EXPECT_EQ(c.nalfaSlider, 155000);
+    EXPECT_EQ(c.nbetaSlider, 156000);
+}
+
+TEST(Classify, AngleConstantIsTheFiveDigitPi)
+{
+    EXPECT_DOUBLE_EQ(kDegreesPerRadian, 180 / 3.14159);
+}
+
+TEST(Classify, UniaxialTextsAndFaintBeta)
+{
+    const Classification c = classify(input(1.55, 1.55, 1.58));
+    EXPECT_EQ(c.texto1.toStdString(), "nε=  1.58   nω=  1.55   δmax.=  0.03");
+    EXPECT_TRUE(c.dashResults);
+    EXPECT_EQ(c.labelN2.colour, colours::faint);
+    EXPECT_EQ(*c.nbeta1Colour, colours::faint);
+    EXPECT_EQ(c.captionAlfaBeta->toStdString(), "ω - ω");
+    EXPECT_EQ(c.captionN2->toStdString(), "n2= nε' (nω ≤ nε' ≤ nε)");
+}
+
+TEST(Classify, UniaxialNegativeKeepsGammaRed)
+{
+    const Classification c = classify(input(1.58, 1.58, 1.55));
+    EXPECT_TRUE(c.gammaBelowBeta);
+    EXPECT_FALSE(c.invalid);
+    EXPECT_EQ(*c.ngamma1Colour, colours::red);
+    EXPECT_EQ(c.captionN1->toStdString(), "n1= nε' (nε ≤ nε' ≤ nω)");
+}
+
+TEST(Classify, BetaBelowAlfaIsRaisedSilently)
+{
+    const Classification c = classify(input(1.60, 1.55, 1.58));
+    EXPECT_TRUE(c.betaRaised);
+    EXPECT_FALSE(c.invalid);
+    EXPECT_DOUBLE_EQ(c.beta, 1.60);
+    EXPECT_EQ(c.texto1.toStdString(), "nε=  1.58   nω=  1.6   δmax.=  0.02");
+}
+
+TEST(Classify, InvalidOrderIsRepairedAboveBeta)
+{
+    const Classification c = classify(input(1.55, 1.60, 1.58));
+    EXPECT_TRUE(c.invalid);
+    EXPECT_NEAR(c.repairedGamma, 1.61, 1e-12);
+    EXPECT_EQ(c.repairedGammaSlider, 161000);
+    EXPECT_EQ(c.angulo2VzText.toStdString(), "-");
+    EXPECT_EQ(c.angulo2VxText.toStdString(), "-");
+    EXPECT_EQ(c.birrefringenciaText.toStdString(), "-");
+    EXPECT_NEAR(c.angles.dosVz, 133.02, 0.005);
+    EXPECT_EQ(*c.ngamma1Colour, colours::red);
+}
+
+TEST(Classify, IsotropicTexts)
+{
+    ClassificationInput in = input(1.55, 1.55, 1.55);
+    in.isovibration = true; // the classification selects isobirefringence
+    const Classification c = classify(in);
+    EXPECT_TRUE(c.allEqual);
+    EXPECT_EQ(c.texto1.toStdString(), "nα=  1.55   δmax.=  0");
+    EXPECT_EQ(c.texto3.toStdString(), "   ");
+    EXPECT_TRUE(c.texto4.startsWith(QStringLiteral("Telvandor calculadas, ")));
+    EXPECT_EQ(*c.ngamma1Colour, colours::faint);
+    EXPECT_EQ(c.labelN3.colour, colours::faint);
+}
+
+TEST(Classify, RetardationColourThreshold)
+{
+    ClassificationInput in = input(1.55, 1.56, 1.58);
+    in.retardo = 7000;
+    EXPECT_EQ(classify(in).retardo1Colour, colours::black);
+    in.retardo = 7001;
+    EXPECT_EQ(classify(in).retardo1Colour, colours::red);
+}
+
+struct GraphCase
+{
+    bool isovibration, isorefraction, n1, figure;
+    double a, b, g;
+    const char *texto3;
+    bool creditsPrefixed;
+};
+
+class GraphTexts : public ::testing::TestWithParam<GraphCase>
+{
+};
+
+TEST_P(GraphTexts, ThirdLineAndCredits)
+{
+    const GraphCase &k = GetParam();
+    ClassificationInput in = input(k.a, k.b, k.g);
+    in.isovibration = k.isovibration;
+    in.isorefraction = k.isorefraction;
+    in.isorefractionN1 = k.n1;
+    in.figure = k.figure;
+    const Classification c = classify(in);
+    EXPECT_EQ(c.texto3.toStdString(), k.texto3);
+    EXPECT_EQ(c.texto4.startsWith(QStringLiteral("Telvandor calculadas, ")), k.creditsPrefixed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, GraphTexts,
+    ::testing::Values(GraphCase { true, false, true, false, 1.55, 1.56, 1.58, "ISOVIBRACIÓN    ", false },
+                      GraphCase { false, true, true, false, 1.55, 1.56, 1.58,
+                                  "ISORREFRACCIÓN     n1 = nα' (nα ≤ nα' ≤ nβ)", false },
+                      GraphCase { false, true, false, false, 1.55, 1.56, 1.58,
+                                  "ISORREFRACCIÓN     n2 = nγ' (nβ ≤ nγ' ≤ nγ)", false },
+                      GraphCase { false, true, true, false, 1.58, 1.58, 1.55,
+                                  "ISORREFRACCIÓN     n1 = nε' (nε ≤ nε' ≤ nω)", false },
+                      GraphCase { false, true, false, false, 1.55, 1.55, 1.58,
+                                  "ISORREFRACCIÓN     n2 = nε' (nω ≤ nε' ≤ nε)", false },
+                      GraphCase { false, false, true, true, 1.55, 1.56, 1.58, "", true }));
+
+TEST(Classify, SectionsChooseTheBisectrix)
+{
+    ClassificationInput in = input(1.55, 1.56, 1.58);
+    in.sectionAlphaBeta = false;
+    in.sectionGammaBeta = true;
+    Classification c = classify(in);
+    EXPECT_EQ(c.bisectriz->toStdString(), "Bisectriz obtusa");
+    EXPECT_EQ(c.texto2.toStdString(), "Biáxico +    2Vγ=  71.31º  nγ en la bisectriz obtusa");
+    in.sectionGammaBeta = false;
+    in.sectionAlphaGamma = true;
+    c = classify(in);
+    EXPECT_EQ(c.bisectriz->toStdString(), "Figura 'Flash'");
+    EXPECT_EQ(c.texto2.toStdString(), "Biáxico +    2Vγ=  71.31ºFigura 'Flash'");
+}
+
+TEST(Classify, NonNumbersNeverReachTheSliders)
+{
+    const double nan = std::nan("");
+    const Classification c = classify(input(nan, nan, nan));
+    EXPECT_FALSE(c.nalfaSliderValid);
+    EXPECT_FALSE(c.nbetaSliderValid);
+}
