@@ -13,13 +13,25 @@ using Colour = std::uint32_t;
 constexpr Colour rgb(int r, int g, int b, int transparency = 0)
 {
     return (static_cast<Colour>(transparency & 0xff) << 24) | (static_cast<Colour>(r & 0xff) << 16)
-           | (static_cast<Colour>(g & 0xff) << 8) | static_cast<Colour>(b & 0xff);
+        | (static_cast<Colour>(g & 0xff) << 8) | static_cast<Colour>(b & 0xff);
 }
 
-constexpr int red(Colour c) { return static_cast<int>((c >> 16) & 0xff); }
-constexpr int green(Colour c) { return static_cast<int>((c >> 8) & 0xff); }
-constexpr int blue(Colour c) { return static_cast<int>(c & 0xff); }
-constexpr int transparency(Colour c) { return static_cast<int>((c >> 24) & 0xff); }
+constexpr int red(Colour c)
+{
+    return static_cast<int>((c >> 16) & 0xff);
+}
+constexpr int green(Colour c)
+{
+    return static_cast<int>((c >> 8) & 0xff);
+}
+constexpr int blue(Colour c)
+{
+    return static_cast<int>(c & 0xff);
+}
+constexpr int transparency(Colour c)
+{
+    return static_cast<int>((c >> 24) & 0xff);
+}
 
 inline QColor toQColor(Colour c)
 {

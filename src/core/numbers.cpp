@@ -138,7 +138,8 @@ QString numberToText(double value)
         double rounded = value;
         std::from_chars(sci.data(), sci.data() + sci.size(), rounded);
         const int decimals = exponent >= 6 ? 0 : 6 - exponent;
-        auto fixedEnd = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
+        auto fixedEnd
+            = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
         std::string fixed = stripZeros(std::string(buffer, fixedEnd.ptr));
         if (fixed == "-0")
             fixed = "0";

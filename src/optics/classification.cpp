@@ -141,7 +141,7 @@ Classification classify(const ClassificationInput &in)
     if (alfa != beta) {
         c.character = Character::Biaxial;
         c.texto1 = QStringLiteral("nα=") + text(alfa) + QStringLiteral("   nβ=") + text(beta)
-                   + QStringLiteral("    nγ=") + text(gamma) + QStringLiteral("   δmax.=") + text(c.birrefmax);
+            + QStringLiteral("    nγ=") + text(gamma) + QStringLiteral("   δmax.=") + text(c.birrefmax);
         c.labelN1 = { QStringLiteral("nα"), colours::black };
         c.labelN2 = { QStringLiteral("nβ"), colours::black };
         c.labelN3 = { QStringLiteral("nγ"), colours::black };
@@ -171,13 +171,14 @@ Classification classify(const ClassificationInput &in)
             const SignRow &r = table[row];
             c.bisectriz = QString::fromUtf8(r.bisectriz);
             c.signo = QString::fromUtf8(r.signo);
-            c.texto2 = QString::fromUtf8(r.prefix) + angleForm(v2) + QStringLiteral("º") + QString::fromUtf8(r.suffix);
+            c.texto2 = QString::fromUtf8(r.prefix) + angleForm(v2) + QStringLiteral("º")
+                + QString::fromUtf8(r.suffix);
             c.texto2Set = true;
         }
     } else {
         c.character = Character::Uniaxial;
         c.texto1 = QStringLiteral("nε=  ") + text(gamma) + QStringLiteral("   nω=  ") + text(alfa)
-                   + QStringLiteral("   δmax.=  ") + text(c.birrefmax);
+            + QStringLiteral("   δmax.=  ") + text(c.birrefmax);
         beta = alfa;
         c.labelN1 = { QStringLiteral("nω"), colours::black };
         c.labelN2 = { QStringLiteral("nω"), colours::faint };

@@ -19,8 +19,8 @@ constexpr double kDegreesPerRadian = 57.295827908797776;
 struct ClassificationInput
 {
     double alfa = 0, beta = 0, gamma = 0; // as read from the fields
-    long long espesor = 0;                // um
-    double retardo = 0;                   // retardation left by the last drawing pass
+    long long espesor = 0; // um
+    double retardo = 0; // retardation left by the last drawing pass
     double indiceX = 0, indiceY = 0, indiceZ = 0;
     bool sectionAlphaBeta = true, sectionGammaBeta = false, sectionAlphaGamma = false;
     bool isovibration = false, isorefraction = false, isorefractionN1 = true, figure = false;
@@ -55,7 +55,7 @@ struct Classification
     // Properties as the classification leaves them.
     double alfa = 0, beta = 0, gamma = 0, birrefmax = 0;
     long long espesor = 0;
-    OpticAngles angles;       // after any repair of nγ
+    OpticAngles angles; // after any repair of nγ
     OpticAngles anglesAsRead; // from the indices as read, before repairs
 
     // Result fields as first written (from the indices as read).
@@ -64,11 +64,11 @@ struct Classification
     QString retardo1Text;
 
     // Repairs of the order of the indices.
-    bool betaRaised = false;     // nβ < nα: nβ = nα
+    bool betaRaised = false; // nβ < nα: nβ = nα
     bool gammaBelowBeta = false; // nγ < nβ: nγ shown in red
-    bool invalid = false;        // nα < nβ > nγ: warning, nγ = nβ + 0.01
-    bool allEqual = false;       // nα = nβ = nγ
-    double repairedGamma = 0;    // valid when invalid
+    bool invalid = false; // nα < nβ > nγ: warning, nγ = nβ + 0.01
+    bool allEqual = false; // nα = nβ = nγ
+    double repairedGamma = 0; // valid when invalid
     int repairedGammaSlider = 0; // 100000 × repaired nγ, within the slider's range
 
     // Orientation fields, when a section button is selected.
@@ -79,7 +79,7 @@ struct Classification
     bool texto2Set = false; // a biaxial 2Vγ that is NaN sets no sign text
 
     std::optional<QString> signo, bisectriz; // Signooptico1, Bisectriz1
-    bool dashResults = false;                // uniaxial: Bisectriz1, Angulo2Vz, Angulo2Vx show "-"
+    bool dashResults = false; // uniaxial: Bisectriz1, Angulo2Vz, Angulo2Vx show "-"
 
     LabelState labelN1, labelN2, labelN3;
     std::optional<Colour> nalfa1Colour, nbeta1Colour, ngamma1Colour; // final colours set in steps 10/11

@@ -25,16 +25,12 @@ TEST_P(TextToNumber, ReadsTheLeadingNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextToNumber,
-                         ::testing::Values(ReadCase { "1.55", 1.55 }, ReadCase { "1,55", 1.0 },
-                                           ReadCase { "abc", 0.0 }, ReadCase { "", 0.0 },
-                                           ReadCase { "-3.7", -3.7 }, ReadCase { "+2", 2.0 },
-                                           ReadCase { " 12.5xyz", 12.5 }, ReadCase { ".5", 0.5 },
-                                           ReadCase { "5.", 5.0 }, ReadCase { "-", 0.0 },
-                                           ReadCase { ".", 0.0 }, ReadCase { "1e3", 1000.0 },
-                                           ReadCase { "2e", 2.0 }, ReadCase { "2e-", 2.0 },
-                                           ReadCase { "1.5.3", 1.5 }, ReadCase { "0.2", 0.2 },
-                                           ReadCase { "nan", 0.0 }, ReadCase { "inf", 0.0 },
-                                           ReadCase { "--1", 0.0 }, ReadCase { "١٢", 0.0 }));
+    ::testing::Values(ReadCase { "1.55", 1.55 }, ReadCase { "1,55", 1.0 }, ReadCase { "abc", 0.0 },
+        ReadCase { "", 0.0 }, ReadCase { "-3.7", -3.7 }, ReadCase { "+2", 2.0 },
+        ReadCase { " 12.5xyz", 12.5 }, ReadCase { ".5", 0.5 }, ReadCase { "5.", 5.0 }, ReadCase { "-", 0.0 },
+        ReadCase { ".", 0.0 }, ReadCase { "1e3", 1000.0 }, ReadCase { "2e", 2.0 }, ReadCase { "2e-", 2.0 },
+        ReadCase { "1.5.3", 1.5 }, ReadCase { "0.2", 0.2 }, ReadCase { "nan", 0.0 }, ReadCase { "inf", 0.0 },
+        ReadCase { "--1", 0.0 }, ReadCase { "١٢", 0.0 }));
 
 TEST(TextToNumber, ExtremesNeverFail)
 {
@@ -56,7 +52,8 @@ TEST(TruncateToInteger, TowardZeroAndSaturating)
     EXPECT_EQ(truncateToInteger(std::nan("")), 0);
     EXPECT_EQ(truncateToInteger(1e300), std::numeric_limits<long long>::max());
     EXPECT_EQ(truncateToInteger(-1e300), std::numeric_limits<long long>::min());
-    EXPECT_EQ(truncateToInteger(std::numeric_limits<double>::infinity()), std::numeric_limits<long long>::max());
+    EXPECT_EQ(
+        truncateToInteger(std::numeric_limits<double>::infinity()), std::numeric_limits<long long>::max());
 }
 
 TEST(RoundIntoRange, ClampsAndGuardsNaN)
@@ -86,17 +83,14 @@ TEST_P(NumberToText, ShortestDecimalForm)
     EXPECT_EQ(numberToText(c.value).toStdString(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NumberToText,
+INSTANTIATE_TEST_SUITE_P(Cases, NumberToText,
     ::testing::Values(TextCase { 30 * 0.03 * 1000, "900" }, TextCase { 155000 / 100000.0, "1.55" },
-                      TextCase { 0.0, "0" }, TextCase { -0.0, "0" }, TextCase { 1.0, "1" },
-                      TextCase { 0.6, "0.6" }, TextCase { 71.31, "71.31" }, TextCase { -551, "-551" },
-                      TextCase { 0.03, "0.03" }, TextCase { 1.5800000000000001, "1.58" },
-                      TextCase { 1.0 / 3.0, "0.3333333" }, TextCase { 180.00016, "180.0002" },
-                      TextCase { 123456789.0, "123456800" }, TextCase { 1e-7, "1e-7" },
-                      TextCase { 1e300, "1e300" }, TextCase { 0.00001, "0.00001" },
-                      TextCase { std::nan(""), "NaN" },
-                      TextCase { std::numeric_limits<double>::infinity(), "INF" }));
+        TextCase { 0.0, "0" }, TextCase { -0.0, "0" }, TextCase { 1.0, "1" }, TextCase { 0.6, "0.6" },
+        TextCase { 71.31, "71.31" }, TextCase { -551, "-551" }, TextCase { 0.03, "0.03" },
+        TextCase { 1.5800000000000001, "1.58" }, TextCase { 1.0 / 3.0, "0.3333333" },
+        TextCase { 180.00016, "180.0002" }, TextCase { 123456789.0, "123456800" }, TextCase { 1e-7, "1e-7" },
+        TextCase { 1e300, "1e300" }, TextCase { 0.00001, "0.00001" }, TextCase { std::nan(""), "NaN" },
+        TextCase { std::numeric_limits<double>::infinity(), "INF" }));
 
 TEST(Colour, TransparencyIsTheInverseOfQtAlpha)
 {

@@ -25,7 +25,7 @@ struct Case
     const char *signo;
     const char *bisectriz; // nullptr: not written by the classification
     const char *texto2;
-    const char *labels;    // Label_n1, Label_n2, Label_n3
+    const char *labels; // Label_n1, Label_n2, Label_n3
 };
 
 class Classify : public ::testing::TestWithParam<Case>
@@ -49,24 +49,23 @@ TEST_P(Classify, SignBisectrixAndLabels)
     EXPECT_EQ((c.labelN1.text + c.labelN2.text + c.labelN3.text).toStdString(), k.labels);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Crystals, Classify,
-    ::testing::Values(
-        Case { "startup", 1.55, 1.56, 1.58, Character::Biaxial, "Biáxico +", "Bisectriz aguda",
-               "Biáxico +    2Vγ=  71.31º  nγ en la bisectriz aguda", "nαnβnγ" },
+INSTANTIATE_TEST_SUITE_P(Crystals, Classify,
+    ::testing::Values(Case { "startup", 1.55, 1.56, 1.58, Character::Biaxial, "Biáxico +", "Bisectriz aguda",
+                          "Biáxico +    2Vγ=  71.31º  nγ en la bisectriz aguda", "nαnβnγ" },
         Case { "negative", 1.55, 1.57, 1.58, Character::Biaxial, "Biáxico -", "Bisectriz obtusa",
-               "Biáxico -     2Vγ=  110.25º  nγ en la bisectriz obtusa", "nαnβnγ" },
+            "Biáxico -     2Vγ=  110.25º  nγ en la bisectriz obtusa", "nαnβnγ" },
         Case { "beta_equals_gamma", 1.55, 1.58, 1.58, Character::Biaxial, "Biáxico -", "Bisectriz obtusa",
-               "Biáxico -     2Vγ=  180º  nγ en la bisectriz obtusa", "nαnβnγ" },
-        Case { "uniaxial_positive", 1.55, 1.55, 1.58, Character::Uniaxial, "Uniáxico +", nullptr, "Uniáxico +",
-               "nωnωnε" },
-        Case { "uniaxial_negative", 1.58, 1.58, 1.55, Character::Uniaxial, "Uniáxico -", nullptr, "Uniáxico -",
-               "nωnωnε" },
+            "Biáxico -     2Vγ=  180º  nγ en la bisectriz obtusa", "nαnβnγ" },
+        Case { "uniaxial_positive", 1.55, 1.55, 1.58, Character::Uniaxial, "Uniáxico +", nullptr,
+            "Uniáxico +", "nωnωnε" },
+        Case { "uniaxial_negative", 1.58, 1.58, 1.55, Character::Uniaxial, "Uniáxico -", nullptr,
+            "Uniáxico -", "nωnωnε" },
         Case { "beta_below_alfa", 1.60, 1.55, 1.58, Character::Uniaxial, "Uniáxico -", nullptr, "Uniáxico -",
-               "nωnωnε" },
+            "nωnωnε" },
         Case { "invalid_order", 1.55, 1.60, 1.58, Character::Biaxial, "Biáxico -", "Bisectriz obtusa",
-               "Biáxico -     2Vγ=  133.02º  nγ en la bisectriz obtusa", "nαnβnγ" },
-        Case { "isotropic", 1.55, 1.55, 1.55, Character::Isotropic, "Isótropo", nullptr, "Isótropo", "nαnαnα" }),
+            "Biáxico -     2Vγ=  133.02º  nγ en la bisectriz obtusa", "nαnβnγ" },
+        Case {
+            "isotropic", 1.55, 1.55, 1.55, Character::Isotropic, "Isótropo", nullptr, "Isótropo", "nαnαnα" }),
     [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
 TEST(Classify, StartupResultFields)
@@ -179,18 +178,17 @@ TEST_P(GraphTexts, ThirdLineAndCredits)
     EXPECT_EQ(c.texto4.startsWith(QStringLiteral("Telvandor calculadas, ")), k.creditsPrefixed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Graphs, GraphTexts,
+INSTANTIATE_TEST_SUITE_P(Graphs, GraphTexts,
     ::testing::Values(GraphCase { true, false, true, false, 1.55, 1.56, 1.58, "ISOVIBRACIÓN    ", false },
-                      GraphCase { false, true, true, false, 1.55, 1.56, 1.58,
-                                  "ISORREFRACCIÓN     n1 = nα' (nα ≤ nα' ≤ nβ)", false },
-                      GraphCase { false, true, false, false, 1.55, 1.56, 1.58,
-                                  "ISORREFRACCIÓN     n2 = nγ' (nβ ≤ nγ' ≤ nγ)", false },
-                      GraphCase { false, true, true, false, 1.58, 1.58, 1.55,
-                                  "ISORREFRACCIÓN     n1 = nε' (nε ≤ nε' ≤ nω)", false },
-                      GraphCase { false, true, false, false, 1.55, 1.55, 1.58,
-                                  "ISORREFRACCIÓN     n2 = nε' (nω ≤ nε' ≤ nε)", false },
-                      GraphCase { false, false, true, true, 1.55, 1.56, 1.58, "", true }));
+        GraphCase { false, true, true, false, 1.55, 1.56, 1.58, "ISORREFRACCIÓN     n1 = nα' (nα ≤ nα' ≤ nβ)",
+            false },
+        GraphCase { false, true, false, false, 1.55, 1.56, 1.58,
+            "ISORREFRACCIÓN     n2 = nγ' (nβ ≤ nγ' ≤ nγ)", false },
+        GraphCase { false, true, true, false, 1.58, 1.58, 1.55, "ISORREFRACCIÓN     n1 = nε' (nε ≤ nε' ≤ nω)",
+            false },
+        GraphCase { false, true, false, false, 1.55, 1.55, 1.58,
+            "ISORREFRACCIÓN     n2 = nε' (nω ≤ nε' ≤ nε)", false },
+        GraphCase { false, false, true, true, 1.55, 1.56, 1.58, "", true }));
 
 TEST(Classify, SectionsChooseTheBisectrix)
 {

@@ -1,0 +1,12 @@
+#pragma once
+// The value that colours a cell of the three surface graphs.
+
+namespace telvandor::render {
+
+// Position on the spectrum scale (keys 0..350) of an index between nalfa and
+// ngamma: the smaller of the two at the violet end, the larger just past the
+// red end (351, which has no key). Whole numbers, or NaN / infinity when
+// nalfa = ngamma.
+double spectrumPosition(double index, double alfa, double gamma);
+
+} // namespace telvandor::render

@@ -1,0 +1,159 @@
+#include "render/figure.h"
+
+#include <cmath>
+
+namespace telvandor::render {
+
+FigureSetup figureSetup(const PassInput &in)
+{
+    FigureSetup s;
+    s.indiceX = in.alfa;
+    s.indiceY = in.beta;
+    s.indiceZ = in.gamma;
+    auto bounds = [&s](double cutoff, double rho0, double rho1, double phi0, double phi1) {
+        s.cutoff = cutoff;
+        s.rhoStart = rho0;
+        s.rhoEnd = rho1;
+        s.phiStart = phi0;
+        s.phiEnd = phi1;
+    };
+    // Viewing along z (acute bisectrix of a positive crystal): a disc round the pole.
+    if (in.sectionAlphaBeta) {
+        bounds(15, 0, 75, 0, 361);
+        if (in.aperture085)
+            bounds(30, 0, 60, 0, 361);
+        if (in.aperture065)
+            bounds(50, 0, 40, 0, 361);
+    }
+    // Viewing along x: a patch round the equator at phi = 0.
+    if (in.sectionGammaBeta) {
+        bounds(20, 15, 165, -75, 75);
+        if (in.aperture085)
+            bounds(60, 30, 150, -60, 60);
+        if (in.aperture065)
+            bounds(70, 50, 130, -40, 40);
+    }
+    // Viewing along y: a patch round the equator at phi = 90.
+    if (in.sectionAlphaGamma) {
+        bounds(20, 15, 165, 15, 165);
+        if (in.aperture085)
+            bounds(60, 30, 150, 30, 150);
+        if (in.aperture065)
+            bounds(70, 60, 120, 60, 120);
+    }
+
+    if (in.apertureComplete)
+        s.radius = 1.8;
+    if (in.aperture085)
+        s.radius = 2.0;
+    if (in.aperture065)
+        s.radius = 2.5;
+
+    if (in.sectionAlphaBeta) {
+        s.indiceX = in.alfa;
+        s.indiceY = in.beta;
+        s.indiceZ = in.gamma;
+    }
+    if (in.sectionGammaBeta) {
+        s.indiceX = in.gamma;
+        s.indiceY = in.beta;
+        s.indiceZ = in.alfa;
+    }
+    if (in.sectionAlphaGamma) {
+        s.indiceX = in.gamma;
+        s.indiceY = in.alfa;
+        s.indiceZ = in.beta;
+    }
+    return s;
+}
+
+static Vec3 axisPoint(double rho, double phi, double radius)
+{
+    const double p = toRadians(phi), t = toRadians(180 - rho);
+    return { radius * std::cos(p) * std::sin(t), radius * std::sin(t) * std::sin(p), radius * std::cos(t) };
+}
+
+OpticAxisPoints opticAxisPoints(const PassInput &in, double radius, const Rotation &rotation)
+{
+    OpticAxisPoints axes;
+    const Vec3 p1 = axisPoint(in.rhoEO1, in.phiEO1, radius);
+    const Vec3 p2 = axisPoint(in.rhoEO2, in.phiEO2, radius);
+    axes.d12 = std::sqrt((p1.x - p2.x) * (p1.x - p2.x) + (p1.y - p2.y) * (p1.y - p2.y));
+    axes.eo1 = rotation.apply(p1);
+    axes.eo2 = rotation.apply(p2);
+    return axes;
+}
+
+double viewingAngle(const PassInput &in, double rhoX, double rhoY, double rhoZ, double previous)
+{
+    double angle = previous;
+    if (in.sectionAlphaBeta)
+        angle = rhoZ;
+    if (in.sectionGammaBeta)
+        angle = rhoX;
+    if (in.sectionAlphaGamma)
+        angle = rhoY;
+    return angle;
+}
+
+double inclinedRetardation(long long espesor, double angle, double birrefringencia)
+{
+    return ((static_cast<double>(espesor) / std::cos(toRadians(angle))) * birrefringencia) * 1000;
+}
+
+double vibrationAngle(const OpticAxisPoints &axes, double px, double py, double phi)
+{
+    const double x1 = axes.eo1.x, y1 = axes.eo1.y, x2 = axes.eo2.x, y2 = axes.eo2.y;
+    const double a = std::sqrt((x1 - px) * (x1 - px) + (y1 - py) * (y1 - py));
+    const double b = std::sqrt((x2 - px) * (x2 - px) + (y2 - py) * (y2 - py));
+    const double c = axes.d12;
+    // Angle at the cell in the triangle (cell, EO1, EO2), by the law of cosines.
+    const double atCell = toDegrees(std::acos((a * a + b * b - c * c) / (2 * a * b)));
+    // Direction from EO2 to the cell against the vertical.
+    const double A = toDegrees(std::atan((px - x2) / (py - y2)));
+    return phi > 180 ? atCell * 0.5 + A : atCell * 0.5 - A;
+}
+
+double extinctionSum(double theta, double retardo)
+{
+    const double s = std::sin(toRadians(2 * theta));
+    const double s2 = s * s;
+    double sum = 0;
+    for (double lambda = 380; lambda <= 780; lambda += 20) {
+        const double t = std::sin(toRadians(retardo / lambda));
+        sum = sum + ((s2 * 100) * (t * t)) * 180;
+    }
+    return sum;
+}
+
+double compensate(double retardo, double theta, double phi, const PassInput &in)
+{
+    const double C = static_cast<double>(in.compensador);
+    // An undefined theta counts as crossed.
+    const bool q = !(theta < 90 && theta > 0);
+    double r = retardo;
+    // `c` is added where the first rule adds.
+    auto apply = [&](double c) {
+        if (phi > 180)
+            r = q ? r + c : r - c;
+        else
+            r = q ? r - c : r + c;
+    };
+    if ((in.alfa == in.beta && in.gamma > in.alfa) || in.dosVz < 90)
+        apply(C);
+    if (in.dosVz >= 90)
+        apply(-C);
+    if (in.alfa > in.gamma)
+        apply(-2 * C);
+    return r;
+}
+
+int overlayTransparency(double extinction)
+{
+    const double t = std::round((extinction - 2) * 255 * 0.125);
+    if (!(t > 0))
+        return 0;
+    return t >= 255 ? 255 : static_cast<int>(t);
+}
+
+} // namespace telvandor::render

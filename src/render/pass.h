@@ -1,0 +1,87 @@
+#pragma once
+// One drawing pass of the graphic, free of widgets. The main window gathers
+// every input of a pass into a PassInput (from its fields, radio buttons and
+// properties), does the control changes itself, and calls Renderer::draw with
+// any QPainter: the canvas, an off-screen picture or a printer page. The
+// renderer paints background, cells, legend and orientation marks and hands
+// back the working values the window keeps (PassResult). The closing steps
+// (point count, classification, output texts) belong to the window, which
+// then calls Renderer::drawOutputTexts.
+
+#include "core/colour.h"
+
+#include <QString>
+
+class QPainter;
+
+namespace telvandor::render {
+
+enum class Graph { Isobirefringence, Isovibration, Isorefraction, Figure };
+
+struct PassInput
+{
+    // Optical data as read from the fields at the start of the pass.
+    double alfa = 0, beta = 0, gamma = 0;
+    long long espesor = 0; // um, truncated
+    long long compensador = 0; // nm, truncated
+    double intervalo = 0; // angular step in degrees, as read
+
+    // Rotations as used by the formulas: the field values negated and
+    // truncated toward zero.
+    long long giroX = 0, giroY = 0, giroZ = 0;
+
+    double escala = 100; // pixels per model unit
+    double canvasWidth = 450, canvasHeight = 550; // size of Canvas1
+    double windowWidth = 1100, windowHeight = 750; // size of the background fill
+
+    Graph graph = Graph::Isobirefringence;
+    bool isorefractionN1 = true; // n1 (true) or n2 surface
+
+    // Interference figure selection (radio buttons, read as they stand).
+    bool sectionAlphaBeta = true, sectionGammaBeta = false, sectionAlphaGamma = false;
+    bool apertureComplete = true, aperture085 = false, aperture065 = false;
+
+    // Results of the last classification.
+    double birrefmax = 0, dosVz = 0, VZ = 0;
+    double rhoEO1 = 0, phiEO1 = 0, rhoEO2 = 0, phiEO2 = 180;
+
+    // Held colours carried over from the previous pass.
+    Colour colorz = 0, colorEV = 0;
+
+    // Working values the previous pass left, kept when this pass does not
+    // write them: the retardation (a spectrum graph with no cell, or an empty
+    // figure) and the isogyre transparency (written by the figure only).
+    double retardo = 0;
+    int transparencia = 0;
+};
+
+struct PassResult
+{
+    long long points = 0; // directions visited
+    // Working values as the last phase left them.
+    double rho = 0, phi = 0, distancia = 0, retardo = 0;
+    double coordX = 0, coordY = 0, coordZ = 0, n1 = 0, n2 = 0, birrefringencia = 0;
+    double rhoX = 0, rhoY = 0, rhoZ = 0;
+    int transparencia = 0;
+    Colour colorz = 0, colorEV = 0;
+    // Indices along the drawing axes (the figure permutes them).
+    double indiceX = 0, indiceY = 0, indiceZ = 0;
+};
+
+struct OutputTexts
+{
+    QString line1, line2, line3, credits;
+    int x = 5, y = 20;
+};
+
+class Renderer
+{
+public:
+    // Background, cells, legend and orientation marks. Runs to completion.
+    PassResult draw(QPainter *g, const PassInput &in) const;
+
+    // The four output lines, in black (credits in dark grey), text size 12.
+    void drawOutputTexts(QPainter *g, const OutputTexts &texts) const;
+};
+
+} // namespace telvandor::render

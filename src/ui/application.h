@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QApplication>
+
+namespace telvandor {
+
+// The application object: nothing of its own but the version data.
+class TELVANDOR : public QApplication
+{
+    Q_OBJECT
+public:
+    static constexpr int kMajorVersion = 1;
+    static constexpr int kMinorVersion = 0;
+    static constexpr int kRevision = 0;
+    static constexpr const char *kShortVersion = "1.0";
+    static constexpr const char *kCredits = "el equipo de TELVANDOR";
+
+    TELVANDOR(int &argc, char **argv)
+        : QApplication(argc, argv)
+    {
+        setApplicationName(QStringLiteral("TELVANDOR"));
+        setApplicationVersion(QStringLiteral("1.0.0"));
+    }
+};
+
+} // namespace telvandor

@@ -1,0 +1,169 @@
+#include "ui/ayuda.h"
+
+#include "ui/controls.h"
+#include "ui/principal.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace telvandor {
+
+namespace {
+
+QPointer<Ayuda> helpWindow;
+
+constexpr int kWidth = 823;
+constexpr int kHeight = 806;
+
+// Both labels are anchored on all four sides: they keep these distances to
+// the window's edges when it is resized. The instruction line is laid out
+// far taller than the window (its bottom edge lies 727 below the window's),
+// so only its first line shows, 45 pixels above the bottom edge.
+constexpr QRect kLabel1(20, 761, 773, 772);
+constexpr QRect kStaticText1(27, 16, 773, 712);
+
+QRect anchored(const QRect &laidOut, const QSize &window)
+{
+    const int rightGap = kWidth - (laidOut.x() + laidOut.width());
+    const int bottomGap = kHeight - (laidOut.y() + laidOut.height());
+    return QRect(laidOut.x(), laidOut.y(), std::max(0, window.width() - laidOut.x() - rightGap),
+        std::max(0, window.height() - laidOut.y() - bottomGap));
+}
+
+QLabel *helpLabel(
+    QWidget *parent, const char *name, const QRect &geometry, const QString &text, Colour colour)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    applyFont(label, { 12, false, false, false, "Arial" });
+    setTextColour(label, colour);
+    return label;
+}
+
+} // namespace
+
+Ayuda &ayuda()
+{
+    if (!helpWindow)
+        helpWindow = new Ayuda;
+    return *helpWindow;
+}
+
+bool ayudaExists()
+{
+    return !helpWindow.isNull();
+}
+
+Ayuda::Ayuda()
+{
+    // Closing the window ends it; the accessor then builds a new one.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+        | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("TELVANDOR: AYUDA"));
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    resize(kWidth, kHeight);
+
+    Label1 = helpLabel(this, "Label1", kLabel1,
+        QStringLiteral("Pulsar en cualquier punto de la ventana para volver a la pantalla princial."),
+        rgb(0x36, 0x49, 0xBA));
+    StaticText1 = helpLabel(this, "StaticText1", kStaticText1, displayedText(), colours::black);
+
+    show();
+    Opening();
+}
+
+void Ayuda::Opening()
+{
+    // The help window is the way back to the main window, which the press
+    // of "Ayuda" hid.
+    if (principalExists())
+        principal().show();
+}
+
+void Ayuda::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Label1->setGeometry(anchored(kLabel1, event->size()));
+    StaticText1->setGeometry(anchored(kStaticText1, event->size()));
+}
+
+QString Ayuda::helpText()
+{
+    return QStringLiteral(
+        "TELVANDOR es una aplicación que calcula y dibuja las indicatrices ópticas de los "
+        "minerales anisótropos. Representa las isocromas calculadas, es decir, las direcciones de "
+        "igual retardo y del mismo color de interferencia, o bien la variación de los índices de "
+        "refracción (isovibración).\r"
+        "\r"
+        "Versión 1.0, diciembre de 2026.\r"
+        "\r"
+        "Desarrollado por el equipo de TELVANDOR.\r"
+        "Programa de cálculo de indicatrices ópticas y colores de interferencia.\r"
+        "© 2026 el equipo de TELVANDOR.\r"
+        "\r"
+        "\r"
+        "AYUDA\r"
+        "\r"
+        "Los datos pueden introducirse con los deslizadores o con el teclado, escribiéndolos en "
+        "las casillas azules; un valor escrito se aplica al pulsar Intro o Tabulador.\r"
+        "\r"
+        "El programa calcula el signo óptico, la birrefringencia, el ángulo 2V y el retardo "
+        "máximo, que es el retardo de la sección de máxima birrefringencia del mineral.\r"
+        "\r"
+        "A partir de los índices de refracción se dibuja la indicatriz óptica con los colores de "
+        "interferencia o isocromas, con las curvas de isovibración o con las curvas de "
+        "isorrefracción. Junto a ella aparecen la escala de colores, los ejes principales y los "
+        "ejes ópticos.\r"
+        "\r"
+        "En la sección «Variables» pueden ajustarse los colores cambiando el espesor de la "
+        "muestra, que por defecto es de 30 μm. También pueden añadirse los incrementos de retardo "
+        "de la cuña de cuarzo o del compensador λ de 551 nm. Estos incrementos pueden ser "
+        "positivos o negativos, de modo que los compensadores hacen subir o bajar el color.\r"
+        "\r"
+        "El intervalo angular entre los puntos calculados, en grados, determina la calidad del "
+        "gráfico. El programa se inicia con 4°, un valor que permite ajustar con rapidez los datos "
+        "de entrada, el espesor, los compensadores y el giro del modelo alrededor del índice γ (ε "
+        "en los minerales uniáxicos). Una vez ajustados, puede reducirse el intervalo para obtener "
+        "gráficos de mayor calidad (resolución).\r"
+        "\r"
+        "¡ATENCIÓN! Los intervalos angulares bajos aumentan considerablemente el tiempo de "
+        "cálculo, por lo que en ese caso el programa pide confirmación: el gráfico no se vuelve a "
+        "dibujar hasta que se pulsa el botón «Recalcular gráfico».\r"
+        "\r"
+        "El gráfico puede enviarse a una impresora o guardarse como documento .pdf con la opción "
+        "«Imprimir o guardar como .pdf», o bien guardarse en un formato de imagen con la opción "
+        "«Guardar gráfico como .png».");
+}
+
+QString Ayuda::displayedText()
+{
+    // A label breaks lines only at "\n"; "\r" alone would run the
+    // paragraphs together.
+    QString text = helpText();
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+void PRINCIPAL::Ayuda1_Pressed()
+{
+    hide();
+    // A new help window shows the main window again as it opens; an open
+    // one does not, so then the main window stays hidden.
+    Ayuda &help = ayuda();
+    help.show();
+    help.raise();
+    help.activateWindow();
+}
+
+} // namespace telvandor

@@ -1,0 +1,36 @@
+#pragma once
+// The help window: one page of Spanish text on the use of the program.
+
+#include <QWidget>
+
+class QLabel;
+
+namespace telvandor {
+
+class Ayuda : public QWidget
+{
+    Q_OBJECT
+public:
+    Ayuda();
+    QLabel *Label1 = nullptr;
+    QLabel *StaticText1 = nullptr;
+
+    // The help text, its lines separated by carriage returns and its
+    // paragraphs by an empty line.
+    static QString helpText();
+    // The same text as StaticText1 shows it, with line breaks a label
+    // understands.
+    static QString displayedText();
+
+    void Opening();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};
+
+// The open help window, or a new one when none is open.
+Ayuda &ayuda();
+// Whether a help window is open now.
+bool ayudaExists();
+
+} // namespace telvandor

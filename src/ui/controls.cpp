@@ -1,0 +1,187 @@
+#include "ui/controls.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QToolButton>
+
+namespace telvandor {
+
+QString reportedCharacter(int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    switch (key) {
+    case Qt::Key_Return:
+        return QStringLiteral("\r");
+    case Qt::Key_Enter:
+        return QStringLiteral("\x03");
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return QStringLiteral("\t");
+    case Qt::Key_Backspace:
+        return QStringLiteral("\b");
+    default:
+        break;
+    }
+    if (modifiers & (Qt::ControlModifier | Qt::MetaModifier))
+        return QString();
+    if (text.isEmpty())
+        return QString();
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return QString();
+    }
+    return text;
+}
+
+TextField::TextField(QWidget *parent)
+    : QLineEdit(parent)
+{
+}
+
+bool TextField::event(QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            bool consumed = false;
+            if (keyDown)
+                consumed = keyDown(reportedCharacter(key->key(), key->modifiers(), key->text()));
+            if (consumed || tabIsKey_) {
+                event->accept();
+                return true;
+            }
+            return QLineEdit::event(event);
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void TextField::keyPressEvent(QKeyEvent *event)
+{
+    if (keyDown) {
+        const QString reported = reportedCharacter(event->key(), event->modifiers(), event->text());
+        if (keyDown(reported)) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+Canvas::Canvas(QWidget *parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Canvas::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (paint)
+        paint(painter);
+}
+
+SegmentedButton::SegmentedButton(QWidget *parent, const QStringList &segments, int segmentWidth, int selected)
+    : QWidget(parent)
+    , group_(new QButtonGroup(this))
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    group_->setExclusive(true);
+    for (int i = 0; i < segments.size(); ++i) {
+        auto *button = new QToolButton(this);
+        button->setText(segments[i]);
+        button->setCheckable(true);
+        button->setChecked(i == selected);
+        button->setMinimumWidth(segmentWidth);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        button->setObjectName(QStringLiteral("segment%1").arg(i));
+        group_->addButton(button, i);
+        layout->addWidget(button);
+    }
+    connect(group_, &QButtonGroup::idClicked, this, &SegmentedButton::pressed);
+}
+
+QAbstractButton *SegmentedButton::segment(int index) const
+{
+    return group_->button(index);
+}
+
+int SegmentedButton::selectedIndex() const
+{
+    return group_->checkedId();
+}
+
+int SegmentedButton::count() const
+{
+    return static_cast<int>(group_->buttons().size());
+}
+
+FilledRect::FilledRect(QWidget *parent, Colour fill)
+    : QWidget(parent)
+    , fill_(fill)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void FilledRect::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(fill_));
+}
+
+void applyFont(QWidget *widget, const FontSpec &spec)
+{
+    QFont font = QApplication::font();
+    if (spec.family)
+        font.setFamily(QString::fromLatin1(spec.family));
+    if (spec.points > 0)
+        font.setPixelSize(spec.points);
+    else
+        font.setPointSizeF(QApplication::font().pointSizeF());
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    widget->setFont(font);
+}
+
+void setFontPoints(QWidget *widget, int points)
+{
+    QFont font = widget->font();
+    font.setPixelSize(points);
+    widget->setFont(font);
+}
+
+void setTextColour(QWidget *widget, Colour colour)
+{
+    const QColor c = toQColor(colour);
+    QPalette palette = widget->palette();
+    for (const auto group : { QPalette::Active, QPalette::Inactive }) {
+        palette.setColor(group, QPalette::WindowText, c);
+        palette.setColor(group, QPalette::Text, c);
+        palette.setColor(group, QPalette::ButtonText, c);
+    }
+    widget->setPalette(palette);
+    widget->setProperty("textColour", QVariant::fromValue(static_cast<uint>(colour)));
+}
+
+Colour textColour(const QWidget *widget)
+{
+    const QVariant v = widget->property("textColour");
+    return v.isValid() ? static_cast<Colour>(v.toUInt()) : colours::black;
+}
+
+void setBackgroundColour(QWidget *widget, Colour colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, toQColor(colour));
+    palette.setColor(QPalette::Window, toQColor(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace telvandor

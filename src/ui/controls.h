@@ -1,0 +1,111 @@
+#pragma once
+// The Qt form of every kind of control of the main window, kept in one place:
+// text fields whose key-down handler sees every key first, the canvas, the
+// three-segment button, the line and the white rectangle, and the helpers
+// that give a control its font and text colour.
+
+#include "core/colour.h"
+
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+
+class QAbstractButton;
+class QButtonGroup;
+class QPainter;
+
+namespace telvandor {
+
+// The character a key reports to a key-down handler: "\r" for Return, "\x03"
+// for Enter, "\t" for Tab, "\b" for Backspace, the typed text for printable
+// keys, and nothing for keys that produce no text (arrows, Delete, Escape,
+// function keys) or for shortcuts with Control, so that moving the caret or
+// copying never raises a warning.
+QString reportedCharacter(int key, Qt::KeyboardModifiers modifiers, const QString &text);
+
+// Single-line text field with a key-down handler that runs before the key
+// takes effect. The handler answers whether it consumed the key.
+class TextField : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TextField(QWidget *parent);
+    std::function<bool(const QString &key)> keyDown;
+    // Tab reaches the handler and then stays in the field instead of moving
+    // the focus.
+    void setTabIsKey(bool on) { tabIsKey_ = on; }
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool tabIsKey_ = false;
+};
+
+// The drawing surface: every paint event hands a painter to `paint`.
+class Canvas : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget *parent);
+    std::function<void(QPainter &)> paint;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// Three exclusive checkable segments side by side; a press reports the
+// index of the pressed segment.
+class SegmentedButton : public QWidget
+{
+    Q_OBJECT
+public:
+    SegmentedButton(QWidget *parent, const QStringList &segments, int segmentWidth, int selected);
+    QAbstractButton *segment(int index) const;
+    int selectedIndex() const;
+    int count() const;
+
+signals:
+    void pressed(int index);
+
+private:
+    QButtonGroup *group_;
+};
+
+// A filled rectangle decoration (the white background behind the canvas,
+// and the one-pixel line under the title).
+class FilledRect : public QWidget
+{
+    Q_OBJECT
+public:
+    FilledRect(QWidget *parent, Colour fill);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Colour fill_;
+};
+
+// Font attributes of a caption. Sizes are typographic points of a
+// 72-per-inch layout, one point to a pixel, which is what the window's
+// geometry was laid out for (at 96 dpi a 14-point caption would not fit its
+// 16-pixel radio button). A size of 0 keeps the system's default size. Every
+// attribute is set explicitly so that nothing leaks in from a group box's
+// caption font.
+struct FontSpec
+{
+    int points = 0;
+    bool bold = false, italic = false, underline = false;
+    const char *family = nullptr;
+};
+void applyFont(QWidget *widget, const FontSpec &spec);
+void setFontPoints(QWidget *widget, int points);
+
+// Text colour of a control (labels, fields, buttons); transparency allowed.
+void setTextColour(QWidget *widget, Colour colour);
+Colour textColour(const QWidget *widget);
+void setBackgroundColour(QWidget *widget, Colour colour);
+
+} // namespace telvandor

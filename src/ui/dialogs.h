@@ -1,0 +1,36 @@
+#pragma once
+// The one seam for the platform's modal services: warning box, beep, print
+// dialog, page-setup dialog and save-file dialog. The program calls only
+// these; tests install a recorder that answers from a script, so no test
+// ever blocks on a modal window.
+
+#include <QString>
+
+class QPrinter;
+class QPageLayout;
+
+namespace telvandor {
+
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+    // A modal warning box with the caution icon and one OK button.
+    virtual void warning(const QString &text) = 0;
+    virtual void beep() = 0;
+    // The print dialog for `printer`; true when the user accepts.
+    virtual bool print(QPrinter &printer) = 0;
+    // The page-setup dialog for `printer`; true when the user confirms.
+    virtual bool pageSetup(QPrinter &printer) = 0;
+    // The save-file dialog; an empty name when the user cancels.
+    virtual QString saveFileName(const QString &suggestedName) = 0;
+};
+
+// The services in use: Qt's dialogs unless a test or tool installed others.
+Dialogs &dialogs();
+
+// Installs `replacement` (not owned) and returns the previous services; pass
+// nullptr to go back to Qt's dialogs.
+Dialogs *installDialogs(Dialogs *replacement);
+
+} // namespace telvandor

@@ -1,0 +1,484 @@
+// The input handlers of the main window: index, thickness, compensator,
+// step, zoom and rotation pairs, the keystroke rule they share, the redraw
+// rule, and the graph-mode radio buttons.
+
+#include "core/numbers.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/principal.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <algorithm>
+#include <cmath>
+
+namespace telvandor {
+
+namespace {
+
+constexpr int kIndexMin = 140000;
+constexpr int kIndexMax = 240000;
+
+bool isCommitKey(const QString &key)
+{
+    return key == QStringLiteral("\r") || key == QStringLiteral("\t") || key == QStringLiteral("\x03");
+}
+
+double fieldNumber(const TextField *field)
+{
+    return textToNumber(field->text());
+}
+
+// A whole number held within a slider's range, whatever its magnitude.
+int clampToSlider(long long value, const QSlider *slider)
+{
+    return static_cast<int>(std::clamp<long long>(value, slider->minimum(), slider->maximum()));
+}
+
+} // namespace
+
+bool PRINCIPAL::keystrokeRule(
+    const QString &key, const std::function<void()> &commit, const std::function<void()> &closing)
+{
+    if (!key.isEmpty() && !Buena.contains(key)) {
+        dialogs().beep();
+        showWarning(
+            QStringLiteral("Error ' ") + key + QStringLiteral(" '") + QStringLiteral(" caracter not valid"));
+    }
+    if (isCommitKey(key) && commit)
+        commit();
+    if (closing)
+        closing();
+    return false;
+}
+
+void PRINCIPAL::redrawRule()
+{
+    if (Intervalo < 2)
+        Recalcular->setEnabled(true);
+    else
+        Inicio();
+}
+
+// ---- Refractive indices ----
+
+void PRINCIPAL::nalfa1_Open()
+{
+    nalfa1->setText(QStringLiteral("1.550"));
+}
+void PRINCIPAL::nbeta1_Open()
+{
+    nbeta1->setText(QStringLiteral("1.560"));
+}
+void PRINCIPAL::ngamma1_Open()
+{
+    ngamma1->setText(QStringLiteral("1.580"));
+}
+void PRINCIPAL::nalfaSlider_Open()
+{
+    nalfaSlider->setValue(155000);
+}
+void PRINCIPAL::nbetaSlider_Open()
+{
+    nbetaSlider->setValue(156000);
+}
+void PRINCIPAL::ngammaSlider_Open()
+{
+    ngammaSlider->setValue(158000);
+}
+
+void PRINCIPAL::nalfaSlider_ValueChanged()
+{
+    nalfa1->setText(numberToText(nalfaSlider->value() / 100000.0));
+    alfa = fieldNumber(nalfa1);
+    beta = fieldNumber(nbeta1);
+    gamma = fieldNumber(ngamma1);
+    espesor = truncateToInteger(fieldNumber(Espesor1));
+    Signooptico();
+    redrawRule();
+}
+
+void PRINCIPAL::nbetaSlider_ValueChanged()
+{
+    nbeta1->setText(numberToText(nbetaSlider->value() / 100000.0));
+    alfa = fieldNumber(nalfa1);
+    beta = fieldNumber(nbeta1);
+    gamma = fieldNumber(ngamma1);
+    espesor = truncateToInteger(fieldNumber(Espesor1));
+    Signooptico();
+    redrawRule();
+}
+
+void PRINCIPAL::ngammaSlider_ValueChanged()
+{
+    ngamma1->setText(numberToText(ngammaSlider->value() / 100000.0));
+    // A larger indicatrix needs a smaller zoom; the tests read the nγ of the
+    // previous update, and each one that holds moves the zoom slider.
+    if (gamma < 1.7)
+        zoom->setValue(100);
+    if (gamma > 1.7 && gamma < 1.85)
+        zoom->setValue(90);
+    if (gamma > 1.85)
+        zoom->setValue(80);
+    if (gamma > 2)
+        zoom->setValue(60);
+    if (gamma > 2.5)
+        zoom->setValue(50);
+    zoom1->setText(numberToText(zoom->value() / 100.0));
+    escala = 100 * fieldNumber(zoom1);
+    alfa = fieldNumber(nalfa1);
+    beta = fieldNumber(nbeta1);
+    gamma = fieldNumber(ngamma1);
+    espesor = truncateToInteger(fieldNumber(Espesor1));
+    Signooptico();
+    Canvas1->setVisible(true);
+    redrawRule();
+}
+
+static bool indexKeyDown(
+    PRINCIPAL &w, const QString &key, double &property, TextField *field, QSlider *slider)
+{
+    return w.keystrokeRule(
+        key,
+        [&] {
+            property = fieldNumber(field);
+            slider->setValue(roundIntoRange(100000 * property, kIndexMin, kIndexMax));
+        },
+        [&] {
+            if (w.Intervalo < 2)
+                w.Recalcular->setEnabled(true);
+        });
+}
+
+bool PRINCIPAL::nalfa1_KeyDown(const QString &key)
+{
+    return indexKeyDown(*this, key, alfa, nalfa1, nalfaSlider);
+}
+bool PRINCIPAL::nbeta1_KeyDown(const QString &key)
+{
+    return indexKeyDown(*this, key, beta, nbeta1, nbetaSlider);
+}
+bool PRINCIPAL::ngamma1_KeyDown(const QString &key)
+{
+    return indexKeyDown(*this, key, gamma, ngamma1, ngammaSlider);
+}
+
+// ---- Thickness, retardation, compensator, step ----
+
+void PRINCIPAL::Espesor1_Open()
+{
+    Espesor1->setText(QStringLiteral("30"));
+}
+void PRINCIPAL::Espesor_Slider_Open()
+{
+    Espesor_Slider->setValue(30);
+}
+
+void PRINCIPAL::Espesor_Slider_ValueChanged()
+{
+    Espesor1->setText(integerToText(Espesor_Slider->value()));
+    espesor = Espesor_Slider->value();
+    Retardo1->setText(numberToText(static_cast<double>(espesor) * birrefmax * 1000));
+    redrawRule();
+}
+
+bool PRINCIPAL::Espesor1_KeyDown(const QString &key)
+{
+    return keystrokeRule(
+        key,
+        [this] {
+            alfa = fieldNumber(nalfa1);
+            beta = fieldNumber(nbeta1);
+            gamma = fieldNumber(ngamma1);
+            espesor = truncateToInteger(fieldNumber(Espesor1));
+            Espesor_Slider->setValue(clampToSlider(truncateToInteger(fieldNumber(Espesor1)), Espesor_Slider));
+            Retardo1->setText(numberToText(std::fabs(static_cast<double>(espesor) * birrefmax * 1000)));
+        },
+        [this] {
+            if (Intervalo < 2)
+                Recalcular->setEnabled(true);
+        });
+}
+
+void PRINCIPAL::Retardo1_TextChange()
+{
+    // The field only shows the computed maximum: whatever is typed into it
+    // is replaced at once (the replacement re-enters here once and stops).
+    setTextColour(Retardo1, retardo > 7000 ? colours::red : colours::black);
+    const QString computed = numberToText(std::fabs(static_cast<double>(espesor) * birrefmax * 1000));
+    if (Retardo1->text() != computed)
+        Retardo1->setText(computed);
+}
+
+void PRINCIPAL::Compensador1_Open()
+{
+    Compensador1->setText(QStringLiteral("0"));
+}
+void PRINCIPAL::CompensadorSlider_Open()
+{
+    CompensadorSlider->setValue(0);
+}
+
+void PRINCIPAL::CompensadorSlider_ValueChanged()
+{
+    Compensador1->setText(integerToText(CompensadorSlider->value()));
+    redrawRule();
+}
+
+void PRINCIPAL::CompensadorSegmentedButton_Pressed(int index)
+{
+    static const int lambda[3] = { -551, 0, 551 };
+    if (index >= 0 && index < 3)
+        Compensador1->setText(integerToText(lambda[index]));
+    redrawRule();
+}
+
+bool PRINCIPAL::Compensador1_KeyDown(const QString &key)
+{
+    // An emptied field becomes "0" before the key lands; the caret stays at
+    // the end, so a 5 typed next gives "05", which reads 5.
+    if (Compensador1->text().isEmpty()) {
+        Compensador1->setText(QStringLiteral("0"));
+        Compensador = 0;
+    }
+    return keystrokeRule(
+        key,
+        [this] {
+            Compensador = truncateToInteger(fieldNumber(Compensador1));
+            CompensadorSlider->setValue(clampToSlider(Compensador, CompensadorSlider));
+        },
+        nullptr);
+}
+
+void PRINCIPAL::IncrementoSlider_Open()
+{
+    IncrementoSlider->setValue(40);
+}
+
+void PRINCIPAL::IncrementoSlider_ValueChanged()
+{
+    Incremento->setText(numberToText(IncrementoSlider->value() / 10.0));
+    Intervalo = fieldNumber(Incremento);
+    if (Intervalo > 2) {
+        Label_Calidad->setText(QStringLiteral("Calidad del gráfico: borrador"));
+        setTextColour(Label_Calidad, rgb(255, 0, 0));
+    } else if (Intervalo > 0.6) {
+        Label_Calidad->setText(QStringLiteral("Calidad del gráfico: media"));
+        setTextColour(Label_Calidad, rgb(0, 100, 0));
+    } else {
+        Label_Calidad->setText(QStringLiteral("Calidad del gráfico: alta (lento)"));
+        setTextColour(Label_Calidad, rgb(0, 0, 255));
+    }
+    redrawRule();
+}
+
+void PRINCIPAL::Incremento_Open()
+{
+    Incremento->setText(QStringLiteral("4"));
+    Incremento->setText(numberToText(IncrementoSlider->value() / 10.0));
+    Intervalo = fieldNumber(Incremento);
+}
+
+void PRINCIPAL::Incremento_TextChange() { }
+
+// ---- Zoom and rotations ----
+
+void PRINCIPAL::zoom_Open()
+{
+    zoom->setValue(100);
+}
+void PRINCIPAL::zoom1_Open()
+{
+    zoom1->setText(QStringLiteral("1"));
+}
+
+void PRINCIPAL::zoom_ValueChanged()
+{
+    zoom1->setText(numberToText(zoom->value() / 100.0));
+    escala = 100 * fieldNumber(zoom1);
+    redrawRule();
+}
+
+bool PRINCIPAL::zoom1_KeyDown(const QString &key)
+{
+    return keystrokeRule(
+        key,
+        [this] {
+            escala = 100 * fieldNumber(zoom1);
+            zoom->setValue(roundIntoRange(escala, zoom->minimum(), zoom->maximum()));
+        },
+        [this] {
+            if (Intervalo < 2)
+                Recalcular->setEnabled(true);
+        });
+}
+
+void PRINCIPAL::angulodeGiroXSlider_Open()
+{
+    angulodeGiroXSlider->setValue(0);
+}
+void PRINCIPAL::angulodeGiroYSlider_Open()
+{
+    angulodeGiroYSlider->setValue(0);
+}
+void PRINCIPAL::angulodeGiroZSlider_Open()
+{
+    angulodeGiroZSlider->setValue(0);
+}
+void PRINCIPAL::angulodeGiroX_Open()
+{
+    angulodeGiroX->setText(QStringLiteral("0"));
+}
+void PRINCIPAL::angulodeGiroY_Open()
+{
+    angulodeGiroY->setText(QStringLiteral("0"));
+}
+void PRINCIPAL::angulodeGiroZ_Opening()
+{
+    angulodeGiroZ->setText(QStringLiteral("0"));
+}
+
+// Turning the model is cheap to follow by eye, so it always redraws.
+void PRINCIPAL::angulodeGiroXSlider_ValueChanged()
+{
+    angulodeGiroX->setText(integerToText(angulodeGiroXSlider->value()));
+    Recalcular->setEnabled(false);
+    Inicio();
+}
+
+void PRINCIPAL::angulodeGiroYSlider_ValueChanged()
+{
+    angulodeGiroY->setText(integerToText(angulodeGiroYSlider->value()));
+    Recalcular->setEnabled(false);
+    Inicio();
+}
+
+void PRINCIPAL::angulodeGiroZSlider_ValueChanged()
+{
+    angulodeGiroZ->setText(integerToText(angulodeGiroZSlider->value()));
+    Recalcular->setEnabled(false);
+    Inicio();
+}
+
+static bool rotationKeyDown(
+    PRINCIPAL &w, const QString &key, long long &property, TextField *field, QSlider *slider)
+{
+    return w.keystrokeRule(
+        key,
+        [&] {
+            property = truncateToInteger(fieldNumber(field));
+            slider->setValue(clampToSlider(property, slider));
+        },
+        nullptr);
+}
+
+bool PRINCIPAL::angulodeGiroX_KeyDown(const QString &key)
+{
+    return rotationKeyDown(*this, key, GiroX, angulodeGiroX, angulodeGiroXSlider);
+}
+
+bool PRINCIPAL::angulodeGiroY_KeyDown(const QString &key)
+{
+    return rotationKeyDown(*this, key, GiroY, angulodeGiroY, angulodeGiroYSlider);
+}
+
+bool PRINCIPAL::angulodeGiroZ_KeyDown(const QString &key)
+{
+    return rotationKeyDown(*this, key, GiroZ, angulodeGiroZ, angulodeGiroZSlider);
+}
+
+void PRINCIPAL::IndicehorizontalX1_TextChange() { }
+void PRINCIPAL::IndicehorizontalY1_TextChange() { }
+void PRINCIPAL::IndiceverticalZ1_TextChange() { }
+
+// ---- Graph mode ----
+
+void PRINCIPAL::setRotation(long long &property, TextField *field, QSlider *slider, int degrees)
+{
+    property = degrees;
+    field->setText(integerToText(degrees));
+    slider->setValue(degrees);
+}
+
+void PRINCIPAL::setStep(double step)
+{
+    Intervalo = step;
+    IncrementoSlider->setValue(static_cast<int>(std::trunc(10 * step)));
+    Incremento->setText(numberToText(IncrementoSlider->value() / 10.0));
+}
+
+void PRINCIPAL::Boton_Isovibracion_Action()
+{
+    zoom->setValue(100);
+    setRotation(GiroX, angulodeGiroX, angulodeGiroXSlider, 0);
+    setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, 0);
+    setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, 0);
+    setStep(4);
+}
+
+void PRINCIPAL::Boton_Isorrefraccion_Action()
+{
+    Boton_Isovibracion_Action();
+}
+void PRINCIPAL::Boton_Isobirrefringencia_Action()
+{
+    Boton_Isovibracion_Action();
+}
+void PRINCIPAL::Boton_IsorrefraccionN1_Action()
+{
+    setStep(4);
+}
+void PRINCIPAL::Boton_IsorrefraccionN2_Action()
+{
+    setStep(4);
+}
+
+void PRINCIPAL::Boton_FiguraInterferencia_Action()
+{
+    Boton_FiguraInterferencia65->setVisible(true);
+    Boton_FiguraInterferencia85->setVisible(true);
+    Boton_FiguraInterferenciaCompleta->setVisible(true);
+    setRotation(GiroX, angulodeGiroX, angulodeGiroXSlider, 0);
+    setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, 0);
+    setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, -45);
+    setStep(2);
+}
+
+void PRINCIPAL::Boton_FiguraInterferencia65_Action()
+{
+    setStep(1);
+}
+void PRINCIPAL::Boton_FiguraInterferencia85_Action()
+{
+    setStep(1.5);
+}
+void PRINCIPAL::Boton_FiguraInterferenciaCompleta_Action()
+{
+    setStep(2);
+}
+
+void PRINCIPAL::Boton_Seccion_AlfaGamma_Action()
+{
+    setRotation(GiroX, angulodeGiroX, angulodeGiroXSlider, 90);
+    setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, 0);
+    setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, 0);
+}
+
+void PRINCIPAL::Boton_Seccion_GammaBeta_Action()
+{
+    setRotation(GiroX, angulodeGiroX, angulodeGiroXSlider, 0);
+    setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, -90);
+    setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, -45);
+}
+
+void PRINCIPAL::Boton_Seccion_AlfaBeta_Action()
+{
+    setRotation(GiroX, angulodeGiroX, angulodeGiroXSlider, 0);
+    setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, 0);
+    setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, -45);
+}
+
+} // namespace telvandor

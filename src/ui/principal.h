@@ -1,0 +1,307 @@
+#pragma once
+// The main window: the whole state of the program (its properties), its 81
+// controls and their handlers. Handlers are named after their control and
+// event; they take no arguments and talk through the properties, as the
+// rest of the program expects.
+
+#include "core/colour.h"
+#include "render/pass.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+class QAction;
+class QGroupBox;
+class QImage;
+class QLabel;
+class QPainter;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+namespace telvandor {
+
+class Canvas;
+class FilledRect;
+class SegmentedButton;
+class TextField;
+
+class PRINCIPAL : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit PRINCIPAL(QWidget *parent = nullptr);
+    ~PRINCIPAL() override;
+
+    // ---- State (all zero until an operation writes it) ----
+    double alfa = 0;
+    double beta = 0;
+    double gamma = 0;
+    double phi = 0;
+    double birrefmax = 0;
+    double rho = 0;
+    double dosVz = 0;
+    double VZ = 0;
+    double dosVx = 0;
+    double rhoEO1 = 0;
+    double phiEO1 = 0;
+    double rhoEO2 = 0;
+    double phiEO2 = 0;
+    double coordX = 0;
+    double coordY = 0;
+    double coordZ = 0;
+    double birrefringencia = 0;
+    double retardo = 0;
+    double distancia = 0;
+    double escala = 0;
+    QString PageSetup;
+    Colour colorz = 0;
+    long long espesor = 0;
+    long long Compensador = 0;
+    double IndicehorizontalX = 0;
+    double IndiceverticalZ = 0;
+    double IndicehorizontalY = 0;
+    double rhoX = 0;
+    double rhoY = 0;
+    double rhoZ = 0;
+    double Intervalo = 0;
+    long long GiroX = 0;
+    Colour colorEV = 0;
+    long long GiroZ = 0;
+    long long GiroY = 0;
+    QString Buena;
+    double n1 = 0;
+    double n2 = 0;
+    QString TextoSalida1;
+    QString TextoSalida2;
+    QString TextoSalida3;
+    QString TextoSalida4;
+    long long TextoSalida_X = 0;
+    long long TextoSalida_Y = 0;
+    long long transparencia = 0;
+
+    // ---- Controls, in creation (stacking) order ----
+    QGroupBox *GroupBoxGrafico = nullptr;
+    QRadioButton *Boton_Isovibracion = nullptr;
+    QRadioButton *Boton_Isorrefraccion = nullptr;
+    QGroupBox *GroupBoxN1_N2 = nullptr;
+    QRadioButton *Boton_IsorrefraccionN1 = nullptr;
+    QRadioButton *Boton_IsorrefraccionN2 = nullptr;
+    QRadioButton *Boton_Isobirrefringencia = nullptr;
+    FilledRect *Rectangulo_fondocanvas = nullptr;
+    QGroupBox *GroupBox_datos_opticos = nullptr;
+    QLabel *Label_Angulo2VZ = nullptr;
+    TextField *Bisectriz1 = nullptr;
+    QLabel *Label_Bisectriz = nullptr;
+    TextField *Signooptico1 = nullptr;
+    QLabel *Label_signo_optico = nullptr;
+    TextField *Angulo2Vz = nullptr;
+    TextField *Birrefringencia1 = nullptr;
+    QLabel *Label_birrefringencia = nullptr;
+    QLabel *Label_Angulo2VX = nullptr;
+    TextField *Angulo2Vx = nullptr;
+    QLabel *Label_biaxico_uniaxico = nullptr;
+    QLabel *Label_n3 = nullptr;
+    QLabel *Label_n2 = nullptr;
+    QGroupBox *GroupBox_variables = nullptr;
+    QLabel *Label_Lambdacuarzo = nullptr;
+    QLabel *Label_Compensadores = nullptr;
+    TextField *Compensador1 = nullptr;
+    QSlider *IncrementoSlider = nullptr;
+    SegmentedButton *CompensadorSegmentedButton = nullptr;
+    TextField *Retardo1 = nullptr;
+    TextField *Espesor1 = nullptr;
+    QLabel *Label_Espesor = nullptr;
+    QLabel *Label_retardo_maximo = nullptr;
+    QLabel *Label_retardo_maximo_texto = nullptr;
+    QSlider *CompensadorSlider = nullptr;
+    TextField *Incremento = nullptr;
+    QLabel *Label_Incremento = nullptr;
+    QSlider *Espesor_Slider = nullptr;
+    QLabel *Label_Calidad = nullptr;
+    Canvas *Canvas1 = nullptr;
+    QLabel *Label_titulo = nullptr;
+    QLabel *Label_titulo_firma = nullptr;
+    QSlider *ngammaSlider = nullptr;
+    QSlider *nbetaSlider = nullptr;
+    TextField *ngamma1 = nullptr;
+    TextField *nbeta1 = nullptr;
+    TextField *nalfa1 = nullptr;
+    QSlider *nalfaSlider = nullptr;
+    QLabel *Label_n1 = nullptr;
+    QPushButton *Salir = nullptr;
+    FilledRect *Line3 = nullptr;
+    QPushButton *Recalcular = nullptr;
+    QSlider *zoom = nullptr;
+    QLabel *Label_zoom = nullptr;
+    TextField *zoom1 = nullptr;
+    QPushButton *ImprimirPushButton = nullptr;
+    QLabel *Label_angulodeGiroZ = nullptr;
+    QSlider *angulodeGiroZSlider = nullptr;
+    QSlider *angulodeGiroXSlider = nullptr;
+    TextField *angulodeGiroX = nullptr;
+    TextField *angulodeGiroZ = nullptr;
+    QSlider *angulodeGiroYSlider = nullptr;
+    QPushButton *Ayuda1 = nullptr;
+    QGroupBox *GroupBoxOrientacion = nullptr;
+    TextField *IndicehorizontalX1 = nullptr;
+    TextField *IndicehorizontalY1 = nullptr;
+    TextField *IndiceverticalZ1 = nullptr;
+    QLabel *Label_EnejeZ = nullptr;
+    QLabel *Label_EnejeY = nullptr;
+    QLabel *Label_EnejeX = nullptr;
+    QRadioButton *Boton_Seccion_AlfaGamma = nullptr;
+    QRadioButton *Boton_Seccion_GammaBeta = nullptr;
+    QRadioButton *Boton_Seccion_AlfaBeta = nullptr;
+    QPushButton *Imprimir_png = nullptr;
+    TextField *angulodeGiroY = nullptr;
+    TextField *Numcoordenadas = nullptr;
+    QLabel *Label_Numcoordenadas = nullptr;
+    QGroupBox *GroupBoxOpcionesFiguraInterferencia = nullptr;
+    QRadioButton *Boton_FiguraInterferencia65 = nullptr;
+    QRadioButton *Boton_FiguraInterferencia85 = nullptr;
+    QRadioButton *Boton_FiguraInterferenciaCompleta = nullptr;
+    QRadioButton *Boton_FiguraInterferencia = nullptr;
+
+    QAction *FilePageSetUp = nullptr;
+
+    // Every control in creation order (the stacking order).
+    QList<QWidget *> controls() const { return controls_; }
+
+    // ---- Methods ----
+    void Inicio();
+    void Signooptico();
+    void Seleccionarcolor();
+    void Seleccionarcolor2();
+    void SeleccionarcolorEspectroVisible();
+    void SALIDAGRAFICA(QPainter &g);
+
+    // The picture of the canvas at its current size: one complete pass
+    // drawn into an off-screen image, exactly as the PNG export makes it.
+    QImage canvasPicture();
+
+    // ---- Handlers ----
+    void Canvas1_Paint(QPainter &g);
+    void Recalcular_Pressed();
+    void Recalcular_Opening();
+    void Salir_Pressed();
+    void Opening();
+
+    void GroupBox_datos_opticos_Opening();
+    void GroupBoxGrafico_Opening();
+    void GroupBox_variables_Opening();
+    void Bisectriz1_Open();
+    void Signooptico1_Open();
+
+    void nalfa1_Open();
+    void nbeta1_Open();
+    void ngamma1_Open();
+    void nalfaSlider_Open();
+    void nbetaSlider_Open();
+    void ngammaSlider_Open();
+    void nalfaSlider_ValueChanged();
+    void nbetaSlider_ValueChanged();
+    void ngammaSlider_ValueChanged();
+    bool nalfa1_KeyDown(const QString &key);
+    bool nbeta1_KeyDown(const QString &key);
+    bool ngamma1_KeyDown(const QString &key);
+
+    void Espesor1_Open();
+    void Espesor_Slider_Open();
+    void Espesor_Slider_ValueChanged();
+    bool Espesor1_KeyDown(const QString &key);
+    void Retardo1_TextChange();
+    void Compensador1_Open();
+    void CompensadorSlider_Open();
+    void CompensadorSlider_ValueChanged();
+    void CompensadorSegmentedButton_Pressed(int index);
+    bool Compensador1_KeyDown(const QString &key);
+    void IncrementoSlider_Open();
+    void IncrementoSlider_ValueChanged();
+    void Incremento_Open();
+    void Incremento_TextChange();
+
+    void zoom_Open();
+    void zoom1_Open();
+    void zoom_ValueChanged();
+    bool zoom1_KeyDown(const QString &key);
+    void angulodeGiroXSlider_Open();
+    void angulodeGiroYSlider_Open();
+    void angulodeGiroZSlider_Open();
+    void angulodeGiroX_Open();
+    void angulodeGiroY_Open();
+    void angulodeGiroZ_Opening();
+    void angulodeGiroXSlider_ValueChanged();
+    void angulodeGiroYSlider_ValueChanged();
+    void angulodeGiroZSlider_ValueChanged();
+    bool angulodeGiroX_KeyDown(const QString &key);
+    bool angulodeGiroY_KeyDown(const QString &key);
+    bool angulodeGiroZ_KeyDown(const QString &key);
+    void IndicehorizontalX1_TextChange();
+    void IndicehorizontalY1_TextChange();
+    void IndiceverticalZ1_TextChange();
+
+    void Boton_Isovibracion_Action();
+    void Boton_Isorrefraccion_Action();
+    void Boton_Isobirrefringencia_Action();
+    void Boton_IsorrefraccionN1_Action();
+    void Boton_IsorrefraccionN2_Action();
+    void Boton_FiguraInterferencia_Action();
+    void Boton_FiguraInterferencia65_Action();
+    void Boton_FiguraInterferencia85_Action();
+    void Boton_FiguraInterferenciaCompleta_Action();
+    void Boton_Seccion_AlfaGamma_Action();
+    void Boton_Seccion_GammaBeta_Action();
+    void Boton_Seccion_AlfaBeta_Action();
+
+    void ImprimirPushButton_Pressed();
+    void Imprimir_png_Pressed();
+    void _FilePageSetUp_Action();
+    void Ayuda1_Pressed();
+
+    // The centring arithmetic of the opening handler, truncating toward zero.
+    static QPoint centredOrigin(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
+
+    // The keystroke rule of the nine input fields: refused characters beep
+    // and warn, the commit keys (Return, Tab, Enter) run `commit`, then the
+    // closing rule runs. The key is never consumed.
+    bool keystrokeRule(
+        const QString &key, const std::function<void()> &commit, const std::function<void()> &closing);
+
+    // Most input handlers end here: redraw now, or, when the step makes a
+    // pass slow, leave it to the Recalcular button.
+    void redrawRule();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void runOpeningHandlers();
+    void attachHandlers();
+    render::PassInput readPassInput();
+    void applyPassControls(render::Graph graph);
+    void showWarning(const QString &text);
+    void selectRadioQuietly(QRadioButton *button);
+    void setRotation(long long &property, TextField *field, QSlider *slider, int degrees);
+    void setStep(double step);
+    void registerControl(QWidget *widget, const char *name);
+
+    QWidget *content_ = nullptr;
+    QList<QWidget *> controls_;
+    bool inPass_ = false;
+    bool quietRadios_ = false;
+    QStringList deferredWarnings_;
+    render::Renderer renderer_;
+};
+
+// The one main window of the program, created on first use.
+PRINCIPAL &principal();
+// Whether the main window exists (for the help window and tools).
+bool principalExists();
+
+} // namespace telvandor

@@ -1,0 +1,288 @@
+// Building the main window: every control with its kind, name, parent,
+// place (in window coordinates), caption, font, colours, range and first
+// state, created in the stacking order of the layout.
+
+#include "ui/controls.h"
+#include "ui/principal.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace telvandor {
+
+namespace {
+
+constexpr Colour kInputBlue = rgb(0xC6, 0xE0, 0xFF);
+constexpr Colour kTitleBlue = rgb(0x03, 0x52, 0xB3);
+
+struct Rect
+{
+    int left, top, width, height;
+};
+
+} // namespace
+
+void PRINCIPAL::registerControl(QWidget *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    controls_.append(widget);
+}
+
+void PRINCIPAL::buildControls()
+{
+    // Controls are placed in window coordinates; a child of a group box (or
+    // of a label) is moved into its parent's coordinates here.
+    auto place = [this](QWidget *w, const char *name, const Rect &r, const FontSpec &font = {}) {
+        registerControl(w, name);
+        const QPoint origin
+            = w->parentWidget() == content_ ? QPoint() : w->parentWidget()->mapTo(content_, QPoint());
+        w->setGeometry(r.left - origin.x(), r.top - origin.y(), r.width, r.height);
+        applyFont(w, font);
+    };
+    auto label = [&](QWidget *parent, const char *name, const Rect &r, const QString &text,
+                     const FontSpec &font, Qt::Alignment align = Qt::AlignLeft) {
+        auto *l = new QLabel(text, parent);
+        place(l, name, r, font);
+        l->setAlignment(align | Qt::AlignVCenter);
+        setTextColour(l, colours::black);
+        return l;
+    };
+    auto field = [&](QWidget *parent, const char *name, const Rect &r, Colour background,
+                     Qt::Alignment align = Qt::AlignLeft, const FontSpec &font = {}) {
+        auto *f = new TextField(parent);
+        place(f, name, r, font);
+        f->setAlignment(align | Qt::AlignVCenter);
+        setBackgroundColour(f, background);
+        setTextColour(f, colours::black);
+        return f;
+    };
+    auto slider
+        = [&](QWidget *parent, const char *name, const Rect &r, int low, int high, int value, int line,
+              int page, bool reportOnRelease = false, Qt::Orientation orientation = Qt::Horizontal) {
+              auto *s = new QSlider(orientation, parent);
+              place(s, name, r);
+              s->setRange(low, high);
+              s->setValue(value);
+              s->setSingleStep(line);
+              s->setPageStep(page);
+              s->setTracking(!reportOnRelease);
+              return s;
+          };
+    // Radio buttons form one exclusive group per container. Qt's automatic
+    // exclusivity would also reach into nested group boxes (the n1 / n2
+    // choice inside the graph group), so each container gets its own group.
+    QHash<QWidget *, QButtonGroup *> radioGroups;
+    auto radio = [&](QWidget *parent, const char *name, const Rect &r, const QString &text,
+                     const FontSpec &font, bool selected = false) {
+        auto *b = new QRadioButton(text, parent);
+        QButtonGroup *&exclusive = radioGroups[parent];
+        if (!exclusive) {
+            exclusive = new QButtonGroup(parent);
+            exclusive->setExclusive(true);
+        }
+        exclusive->addButton(b);
+        place(b, name, r, font);
+        b->setChecked(selected);
+        setTextColour(b, colours::black);
+        return b;
+    };
+    auto group
+        = [&](QWidget *parent, const char *name, const Rect &r, const QString &title, const FontSpec &font) {
+              auto *g = new QGroupBox(title, parent);
+              place(g, name, r, font);
+              return g;
+          };
+    auto button = [&](const char *name, const Rect &r, const QString &text) {
+        auto *b = new QPushButton(text, content_);
+        place(b, name, r);
+        return b;
+    };
+
+    const FontSpec plain;
+    const FontSpec p14 { 14 };
+    const FontSpec b14 { 14, true };
+    const FontSpec b18 { 18, true };
+    const FontSpec groupCaption { 16, true, true, true };
+    const auto right = Qt::AlignRight;
+    const auto centre = Qt::AlignHCenter;
+    QWidget *w = content_;
+
+    GroupBoxGrafico
+        = group(w, "GroupBoxGrafico", { 364, 100, 258, 302 }, QStringLiteral("Gráfico"), groupCaption);
+    Boton_Isovibracion = radio(
+        GroupBoxGrafico, "Boton_Isovibracion", { 367, 140, 177, 16 }, QStringLiteral("ISOVIBRACIÓN"), b14);
+    Boton_Isorrefraccion = radio(GroupBoxGrafico, "Boton_Isorrefraccion", { 367, 196, 177, 16 },
+        QStringLiteral("ISORREFRACCIÓN"), b14);
+    GroupBoxN1_N2 = group(GroupBoxGrafico, "GroupBoxN1_N2", { 397, 215, 205, 66 }, QString(), plain);
+    GroupBoxN1_N2->setVisible(false);
+    Boton_IsorrefraccionN1 = radio(GroupBoxN1_N2, "Boton_IsorrefraccionN1", { 417, 225, 175, 16 },
+        QStringLiteral("n1 = nα' (α ≤ nα' ≤ β)"), p14, true);
+    Boton_IsorrefraccionN2 = radio(GroupBoxN1_N2, "Boton_IsorrefraccionN2", { 417, 250, 175, 16 },
+        QStringLiteral("n2 = nγ' (β ≤ nγ' ≤ γ)"), p14);
+    Boton_Isobirrefringencia = radio(GroupBoxGrafico, "Boton_Isobirrefringencia", { 367, 312, 247, 16 },
+        QStringLiteral("ISOBIRREFRINGENCIA (Telvandor)"), b14, true);
+
+    Rectangulo_fondocanvas = new FilledRect(w, colours::white);
+    place(Rectangulo_fondocanvas, "Rectangulo_fondocanvas", { 632, 100, 450, 550 });
+
+    GroupBox_datos_opticos = group(w, "GroupBox_datos_opticos", { 20, 100, 332, 302 },
+        QStringLiteral("Datos ópticos"), { 16, true, true });
+    QWidget *datos = GroupBox_datos_opticos;
+    Label_Angulo2VZ = label(
+        datos, "Label_Angulo2VZ", { 47, 285, 113, 20 }, QStringLiteral("Ángulo 2Vγ (º):"), p14, right);
+    Bisectriz1 = field(datos, "Bisectriz1", { 161, 362, 150, 22 }, colours::white);
+    Label_Bisectriz
+        = label(datos, "Label_Bisectriz", { 94, 362, 66, 20 }, QStringLiteral("Bisectriz:"), p14, right);
+    Signooptico1 = field(datos, "Signooptico1", { 161, 336, 150, 22 }, colours::white);
+    Label_signo_optico = label(
+        datos, "Label_signo_optico", { 68, 337, 92, 20 }, QStringLiteral("Signo óptico:"), p14, right);
+    Angulo2Vz = field(datos, "Angulo2Vz", { 160, 285, 150, 22 }, colours::white);
+    Birrefringencia1 = field(datos, "Birrefringencia1", { 160, 259, 150, 22 }, colours::white);
+    Label_birrefringencia = label(datos, "Label_birrefringencia", { 37, 259, 123, 20 },
+        QStringLiteral("Birrefringencia (δ):"), p14, right);
+    Label_Angulo2VX = label(
+        datos, "Label_Angulo2VX", { 47, 311, 113, 20 }, QStringLiteral("Ángulo 2Vα (º):"), p14, right);
+    Angulo2Vx = field(datos, "Angulo2Vx", { 160, 311, 150, 22 }, colours::white);
+    Label_biaxico_uniaxico = label(datos, "Label_biaxico_uniaxico", { 22, 219, 312, 20 },
+        QStringLiteral("(biáx., α < β < γ    uniáx., α = β = ω, γ = ε)"), { 16, false, true }, centre);
+    setTextColour(Label_biaxico_uniaxico, rgb(0x28, 0x32, 0xAB));
+    Label_n3 = label(datos, "Label_n3", { 37, 182, 43, 28 }, QStringLiteral("nγ:"), b18);
+    Label_n2 = label(datos, "Label_n2", { 37, 158, 43, 24 }, QStringLiteral("nβ:"), b18);
+
+    GroupBox_variables
+        = group(w, "GroupBox_variables", { 22, 439, 332, 276 }, QStringLiteral("Variables"), groupCaption);
+    QWidget *vars = GroupBox_variables;
+    Label_Lambdacuarzo = label(vars, "Label_Lambdacuarzo", { 25, 584, 224, 20 },
+        QStringLiteral("λ:                           Cuña de cuarzo:"), p14, right);
+    Label_Compensadores = label(vars, "Label_Compensadores", { 27, 553, 241, 20 },
+        QStringLiteral("Compensadores: λ o cuña de cuarzo:"), p14, right);
+    Compensador1 = field(vars, "Compensador1", { 270, 553, 74, 22 }, kInputBlue);
+    IncrementoSlider = slider(vars, "IncrementoSlider", { 251, 636, 97, 16 }, 5, 60, 40, 1, 2);
+    CompensadorSegmentedButton = new SegmentedButton(
+        vars, { QStringLiteral("- λ"), QStringLiteral("0"), QStringLiteral("+ λ") }, 29, 1);
+    place(CompensadorSegmentedButton, "CompensadorSegmentedButton", { 46, 584, 87, 24 });
+    Retardo1 = field(vars, "Retardo1", { 166, 506, 80, 22 }, colours::white);
+    Espesor1 = field(vars, "Espesor1", { 166, 472, 80, 22 }, kInputBlue);
+    Label_Espesor
+        = label(vars, "Label_Espesor", { 54, 475, 110, 20 }, QStringLiteral("Espesor (µm):"), p14, right);
+    Label_retardo_maximo = label(
+        vars, "Label_retardo_maximo", { 41, 508, 124, 20 }, QStringLiteral("Retardo máx. (nm):"), p14, right);
+    Label_retardo_maximo_texto = label(vars, "Label_retardo_maximo_texto", { 254, 506, 89, 20 },
+        QStringLiteral("(max. 7000)"), { 14, false, true });
+    CompensadorSlider = slider(vars, "CompensadorSlider", { 251, 588, 92, 16 }, -2750, 2750, 0, 1, 2);
+    Incremento = field(vars, "Incremento", { 201, 632, 45, 22 }, colours::white, centre);
+    Label_Incremento = label(vars, "Label_Incremento", { 27, 631, 171, 20 },
+        QStringLiteral("Intervalo entre puntos (º):"), p14, right);
+    Espesor_Slider = slider(vars, "Espesor_Slider", { 251, 479, 91, 16 }, 10, 100, 30, 1, 2);
+    Label_Calidad = label(
+        vars, "Label_Calidad", { 42, 666, 291, 20 }, QStringLiteral("Calidad del gráfico:"), p14, centre);
+
+    Canvas1 = new Canvas(w);
+    place(Canvas1, "Canvas1", { 632, 100, 450, 550 });
+
+    Label_titulo = label(w, "Label_titulo", { 50, 8, 1000, 57 },
+        QStringLiteral("TELVANDOR: Cálculo de indicatrices ópticas y colores de interferencia"), { 24, true },
+        centre);
+    Label_titulo->setWordWrap(true);
+    Label_titulo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setTextColour(Label_titulo, kTitleBlue);
+    Label_titulo_firma = label(Label_titulo, "Label_titulo_firma", { 126, 37, 844, 20 },
+        QStringLiteral("(el equipo de TELVANDOR · versión beta · diciembre de 2026)"), plain, centre);
+    setTextColour(Label_titulo_firma, kTitleBlue);
+
+    ngammaSlider = slider(w, "ngammaSlider", { 129, 190, 176, 16 }, 140000, 240000, 158000, 1, 20, true);
+    nbetaSlider = slider(w, "nbetaSlider", { 129, 166, 176, 16 }, 140000, 240000, 156000, 1, 20, true);
+    ngamma1 = field(w, "ngamma1", { 68, 186, 56, 22 }, kInputBlue);
+    nbeta1 = field(w, "nbeta1", { 68, 159, 56, 22 }, kInputBlue);
+    nalfa1 = field(w, "nalfa1", { 68, 133, 56, 22 }, kInputBlue);
+    for (TextField *f : { nalfa1, nbeta1, ngamma1 })
+        f->setTabIsKey(true);
+    nalfaSlider = slider(w, "nalfaSlider", { 129, 139, 176, 16 }, 140000, 240000, 155000, 1, 20, true);
+    Label_n1 = label(w, "Label_n1", { 37, 132, 43, 20 }, QStringLiteral("nα:"), b18);
+    Salir = button("Salir", { 395, 696, 199, 20 }, QStringLiteral("Salir"));
+    Line3 = new FilledRect(w, colours::black);
+    place(Line3, "Line3", { 0, 65, 1100, 1 });
+    Recalcular = button("Recalcular", { 395, 467, 199, 49 }, QStringLiteral("Recalcular gráfico"));
+    Recalcular->setDefault(true);
+    zoom = slider(w, "zoom", { 740, 702, 72, 16 }, 50, 300, 100, 1, 20);
+    Label_zoom = label(w, "Label_zoom", { 636, 696, 98, 20 }, QStringLiteral("Zoom (0.5-3):"), p14);
+    Label_zoom->setEnabled(false);
+    zoom1 = field(w, "zoom1", { 818, 696, 36, 22 }, kInputBlue, centre, { 12 });
+    ImprimirPushButton
+        = button("ImprimirPushButton", { 395, 544, 199, 37 }, QStringLiteral("Imprimir o guardar como .pdf"));
+    Label_angulodeGiroZ = label(w, "Label_angulodeGiroZ", { 635, 664, 184, 20 },
+        QStringLiteral("Giro según el eje vertical (γ):"), p14, right);
+    angulodeGiroZSlider = slider(w, "angulodeGiroZSlider", { 829, 669, 140, 16 }, -90, 90, 0, 1, 20);
+    angulodeGiroXSlider
+        = slider(w, "angulodeGiroXSlider", { 465, 741, 28, 128 }, -90, 90, 0, 1, 20, false, Qt::Vertical);
+    angulodeGiroXSlider->setVisible(false);
+    angulodeGiroX = field(w, "angulodeGiroX", { 518, 778, 36, 22 }, kInputBlue, centre);
+    angulodeGiroX->setVisible(false);
+    angulodeGiroZ = field(w, "angulodeGiroZ", { 972, 663, 36, 22 }, kInputBlue, centre);
+    angulodeGiroYSlider = slider(w, "angulodeGiroYSlider", { 588, 786, 140, 16 }, -90, 90, 0, 1, 20);
+    angulodeGiroYSlider->setVisible(false);
+    Ayuda1 = button("Ayuda1", { 395, 669, 199, 20 }, QStringLiteral("Ayuda"));
+
+    GroupBoxOrientacion = group(
+        w, "GroupBoxOrientacion", { 179, 831, 258, 108 }, QStringLiteral("Orientación"), groupCaption);
+    GroupBoxOrientacion->setVisible(false);
+    QWidget *orient = GroupBoxOrientacion;
+    IndicehorizontalX1 = field(orient, "IndicehorizontalX1", { 326, 855, 58, 22 }, colours::white);
+    IndicehorizontalY1 = field(orient, "IndicehorizontalY1", { 326, 880, 58, 22 }, colours::white);
+    IndiceverticalZ1 = field(orient, "IndiceverticalZ1", { 326, 905, 58, 22 }, colours::white);
+    Label_EnejeZ
+        = label(orient, "Label_EnejeZ", { 255, 906, 68, 20 }, QStringLiteral("En el eje Z:"), plain, right);
+    Label_EnejeY
+        = label(orient, "Label_EnejeY", { 255, 882, 68, 20 }, QStringLiteral("En el eje Y:"), plain, right);
+    Label_EnejeX
+        = label(orient, "Label_EnejeX", { 255, 857, 68, 20 }, QStringLiteral("En el eje X:"), plain, right);
+    Boton_Seccion_AlfaGamma
+        = radio(orient, "Boton_Seccion_AlfaGamma", { 188, 909, 72, 16 }, QStringLiteral("α - γ"), { 16 });
+    Boton_Seccion_GammaBeta
+        = radio(orient, "Boton_Seccion_GammaBeta", { 188, 886, 72, 16 }, QStringLiteral("γ - β"), { 16 });
+    Boton_Seccion_AlfaBeta = radio(
+        orient, "Boton_Seccion_AlfaBeta", { 188, 861, 72, 16 }, QStringLiteral("α - β"), { 16 }, true);
+    Imprimir_png = button("Imprimir_png", { 395, 584, 199, 37 }, QStringLiteral("Guardar gráfico como .png"));
+    angulodeGiroY = field(w, "angulodeGiroY", { 731, 778, 36, 22 }, kInputBlue, centre);
+    angulodeGiroY->setVisible(false);
+    Numcoordenadas = field(w, "Numcoordenadas", { 337, 786, 75, 22 }, colours::white, centre);
+    Numcoordenadas->setVisible(false);
+    Label_Numcoordenadas = label(w, "Label_Numcoordenadas", { 163, 787, 171, 20 },
+        QStringLiteral("nº de puntos calculados:"), p14, right);
+    Label_Numcoordenadas->setVisible(false);
+    GroupBoxOpcionesFiguraInterferencia
+        = group(w, "GroupBoxOpcionesFiguraInterferencia", { 562, 849, 205, 81 }, QString(), plain);
+    GroupBoxOpcionesFiguraInterferencia->setVisible(false);
+    QWidget *options = GroupBoxOpcionesFiguraInterferencia;
+    Boton_FiguraInterferencia65 = radio(
+        options, "Boton_FiguraInterferencia65", { 581, 901, 100, 16 }, QStringLiteral("A.N. = 0.65"), p14);
+    Boton_FiguraInterferencia85 = radio(
+        options, "Boton_FiguraInterferencia85", { 582, 879, 100, 16 }, QStringLiteral("A.N. = 0.85"), p14);
+    Boton_FiguraInterferenciaCompleta = radio(options, "Boton_FiguraInterferenciaCompleta",
+        { 581, 856, 100, 16 }, QStringLiteral("Completa"), p14, true);
+    Boton_FiguraInterferencia = radio(w, "Boton_FiguraInterferencia", { 528, 831, 235, 20 },
+        QStringLiteral("FIGURA DE INTERFERENCIA"), b14);
+    Boton_FiguraInterferencia->setVisible(false);
+}
+
+void PRINCIPAL::buildMenu()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    FilePageSetUp = file->addAction(QStringLiteral("Configurar página…"));
+    FilePageSetUp->setObjectName(QStringLiteral("FilePageSetUp"));
+    file->addSeparator();
+    QAction *quit = file->addAction(QStringLiteral("Salir"));
+    quit->setObjectName(QStringLiteral("FileQuit"));
+    quit->setShortcut(QKeySequence::Quit);
+    connect(FilePageSetUp, &QAction::triggered, this, &PRINCIPAL::_FilePageSetUp_Action);
+    connect(quit, &QAction::triggered, this, &PRINCIPAL::Salir_Pressed);
+}
+
+} // namespace telvandor

@@ -1,0 +1,62 @@
+#pragma once
+// Inputs and pictures shared by the render tests.
+
+#include "core/colour.h"
+#include "render/pass.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+namespace telvandor::render::testing {
+
+// The crystal the window opens with, classified as the window would:
+// cos Vz = (na / nb) * sqrt((ng^2 - nb^2) / (ng^2 - na^2)), degrees by 180 / 3.14159.
+inline PassInput defaultInput(Graph graph = Graph::Isobirefringence)
+{
+    PassInput in;
+    in.alfa = 1.55;
+    in.beta = 1.56;
+    in.gamma = 1.58;
+    in.espesor = 30;
+    in.compensador = 0;
+    in.intervalo = 4;
+    in.escala = 100;
+    in.graph = graph;
+    const double s
+        = std::sqrt((in.gamma * in.gamma - in.beta * in.beta) / (in.gamma * in.gamma - in.alfa * in.alfa));
+    in.dosVz = std::acos((in.alfa / in.beta) * s) * 2 * 57.295827908797776;
+    in.VZ = in.dosVz * 0.5;
+    in.birrefmax = std::fabs(in.gamma - in.alfa);
+    in.rhoEO1 = in.VZ;
+    in.phiEO1 = 0;
+    in.rhoEO2 = in.VZ;
+    in.phiEO2 = 180;
+    return in;
+}
+
+struct Picture
+{
+    QImage image;
+    PassResult result;
+};
+
+inline Picture renderPass(const PassInput &in)
+{
+    Picture p;
+    p.image = QImage(450, 550, QImage::Format_ARGB32);
+    p.image.fill(Qt::black); // the pass must whiten it
+    QPainter g(&p.image);
+    p.result = Renderer().draw(&g, in);
+    g.end();
+    return p;
+}
+
+inline Colour pixelAt(const QImage &image, int x, int y)
+{
+    const QRgb c = image.pixel(x, y);
+    return rgb(qRed(c), qGreen(c), qBlue(c));
+}
+
+} // namespace telvandor::render::testing

@@ -1,0 +1,190 @@
+#include "fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+using namespace telvandor;
+
+TEST_F(WindowTest, MovingASliderRewritesItsFieldAndReclassifies)
+{
+    w->nalfaSlider->setValue(157000);
+    EXPECT_EQ(w->nalfa1->text(), QStringLiteral("1.57"));
+    // nα = 1.58 > nβ: nβ is raised silently and the crystal turns uniaxial.
+    EXPECT_EQ(w->Signooptico1->text(), QStringLiteral("Uniáxico +"));
+    EXPECT_TRUE(recorder.warnings.isEmpty());
+}
+
+struct CommitCase
+{
+    const char *typed;
+    int slider;
+    const char *shown;
+};
+
+class IndexCommit : public WindowTest, public ::testing::WithParamInterface<CommitCase>
+{
+};
+
+TEST_P(IndexCommit, ReturnMovesTheSliderWhichRewritesTheField)
+{
+    const CommitCase &c = GetParam();
+    commit(w->nalfa1, QString::fromUtf8(c.typed));
+    EXPECT_EQ(w->nalfaSlider->value(), c.slider);
+    EXPECT_EQ(w->nalfa1->text().toStdString(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, IndexCommit,
+    ::testing::Values(CommitCase { "2.05", 205000, "2.05" }, CommitCase { "2.6", 240000, "2.4" },
+        CommitCase { "abc", 140000, "1.4" }, CommitCase { "1,55", 140000, "1.4" },
+        CommitCase { "1e999", 240000, "2.4" }));
+
+TEST_F(WindowTest, TabAndEnterCommitToo)
+{
+    w->nalfa1->setText(QStringLiteral("1.52"));
+    press(w->nalfa1, Qt::Key_Tab);
+    EXPECT_EQ(w->nalfaSlider->value(), 152000);
+    w->nbeta1->setText(QStringLiteral("1.57"));
+    press(w->nbeta1, Qt::Key_Enter);
+    EXPECT_EQ(w->nbetaSlider->value(), 157000);
+}
+
+TEST_F(WindowTest, RefusedKeyBeepsWarnsAndStillLands)
+{
+    w->nalfa1->setText(QStringLiteral("1.5"));
+    w->nalfa1->setCursorPosition(3);
+    type(w->nalfa1, QStringLiteral("a"));
+    EXPECT_EQ(recorder.beeps, 1);
+    ASSERT_EQ(recorder.warnings.size(), 1);
+    EXPECT_EQ(recorder.warnings.first().toStdString(), "Error ' a ' caracter not valid");
+    EXPECT_EQ(w->nalfa1->text(), QStringLiteral("1.5a"));
+}
+
+TEST_F(WindowTest, KeysWithoutTextPassSilently)
+{
+    for (Qt::Key key :
+        { Qt::Key_Left, Qt::Key_Right, Qt::Key_Delete, Qt::Key_Escape, Qt::Key_F5, Qt::Key_Home })
+        press(w->nalfa1, key);
+    QTest::keyClick(w->nalfa1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(recorder.beeps, 0);
+    EXPECT_TRUE(recorder.warnings.isEmpty());
+}
+
+TEST_F(WindowTest, AcceptedCharactersRaiseNothing)
+{
+    w->nalfa1->clear();
+    type(w->nalfa1, QStringLiteral("0.123456789,-"));
+    press(w->nalfa1, Qt::Key_Backspace);
+    EXPECT_EQ(recorder.beeps, 0);
+}
+
+TEST_F(WindowTest, RetypingTheSameNumberChangesNothing)
+{
+    const QString signo = w->Signooptico1->text();
+    w->Recalcular->setEnabled(false);
+    w->Signooptico1->setText(QStringLiteral("marker"));
+    commit(w->nalfa1, QStringLiteral("1.55"));
+    EXPECT_EQ(w->nalfaSlider->value(), 155000);
+    // No classification ran: the marker is still there.
+    EXPECT_EQ(w->Signooptico1->text(), QStringLiteral("marker"));
+    EXPECT_FALSE(w->Recalcular->isEnabled());
+}
+
+TEST_F(WindowTest, AFineStepEnablesRecalcularOnAnyKey)
+{
+    w->IncrementoSlider->setValue(5);
+    paint();
+    ASSERT_FALSE(w->Recalcular->isEnabled());
+    type(w->nalfa1, QStringLiteral("5"));
+    EXPECT_TRUE(w->Recalcular->isEnabled());
+    paint();
+    w->Signooptico1->setText(QStringLiteral("marker"));
+    commit(w->nalfa1, QStringLiteral("1.53"));
+    EXPECT_NE(w->Signooptico1->text(), QStringLiteral("marker")); // reclassified
+    EXPECT_TRUE(w->Recalcular->isEnabled()); // but not redrawn
+}
+
+TEST_F(WindowTest, ZoomFollowsThePreviousGamma)
+{
+    w->ngammaSlider->setValue(220000); // the stored nγ was 1.58
+    EXPECT_EQ(w->zoom->value(), 100);
+    w->ngammaSlider->setValue(221000); // now 2.2 is stored
+    EXPECT_EQ(w->zoom->value(), 60);
+    EXPECT_EQ(w->zoom1->text(), QStringLiteral("0.6"));
+    EXPECT_DOUBLE_EQ(w->escala, 60);
+}
+
+TEST_F(WindowTest, ZoomStaysWhenGammaIsExactlyABoundary)
+{
+    w->zoom->setValue(150);
+    w->gamma = 1.85;
+    w->ngammaSlider->setValue(190000);
+    EXPECT_EQ(w->zoom->value(), 150);
+}
+
+TEST_F(WindowTest, TypedGammaChoosesTheZoomAtOnce)
+{
+    commit(w->ngamma1, QStringLiteral("2.2"));
+    EXPECT_EQ(w->zoom->value(), 60);
+}
+
+TEST_F(WindowTest, ImpossibleOrderWarnsOnceAndRepairsGamma)
+{
+    commit(w->nbeta1, QStringLiteral("1.60"));
+    ASSERT_EQ(recorder.warnings.size(), 1);
+    EXPECT_EQ(recorder.warnings.first().toStdString(), "Error:  case not valid");
+    EXPECT_EQ(w->ngamma1->text(), QStringLiteral("1.61"));
+    EXPECT_EQ(w->ngammaSlider->value(), 161000);
+    EXPECT_FALSE(w->Canvas1->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Signooptico1->text(), QStringLiteral("Biáxico -"));
+    EXPECT_EQ(w->Bisectriz1->text(), QStringLiteral("Bisectriz obtusa"));
+    EXPECT_EQ(textColour(w->ngamma1), colours::red);
+    // The repaired crystal's own classification (run by the nγ slider's
+    // handler) fills the numeric fields.
+    EXPECT_EQ(w->Angulo2Vz->text(), QStringLiteral("133.02"));
+    // A second classification finds a valid crystal and says nothing.
+    w->Signooptico();
+    EXPECT_EQ(recorder.warnings.size(), 1);
+    // Changing nγ shows the canvas again.
+    w->ngammaSlider->setValue(162000);
+    EXPECT_TRUE(w->Canvas1->isVisibleTo(w.get()));
+}
+
+TEST_F(WindowTest, UniaxialVocabularyAndFaintBeta)
+{
+    commit(w->nbeta1, QStringLiteral("1.55"));
+    EXPECT_EQ(w->Label_n1->text(), QStringLiteral("nω"));
+    EXPECT_EQ(w->Label_n2->text(), QStringLiteral("nω"));
+    EXPECT_EQ(w->Label_n3->text(), QStringLiteral("nε"));
+    EXPECT_EQ(textColour(w->Label_n2), colours::faint);
+    EXPECT_EQ(textColour(w->nbeta1), colours::faint);
+    EXPECT_EQ(w->Angulo2Vz->text(), QStringLiteral("-"));
+    EXPECT_EQ(w->Boton_Seccion_GammaBeta->text(), QStringLiteral("ε - ω"));
+}
+
+TEST_F(WindowTest, IsotropicHidesTheSpectrumGraphs)
+{
+    w->Boton_Isovibracion->click();
+    commit(w->nbeta1, QStringLiteral("1.55"));
+    commit(w->ngamma1, QStringLiteral("1.55"));
+    EXPECT_EQ(w->Signooptico1->text(), QStringLiteral("Isótropo"));
+    EXPECT_FALSE(w->Boton_Isovibracion->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Boton_Isorrefraccion->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Boton_Isobirrefringencia->isChecked());
+    EXPECT_EQ(w->TextoSalida3, QStringLiteral("   "));
+    EXPECT_EQ(textColour(w->ngamma1), colours::faint);
+    commit(w->ngamma1, QStringLiteral("1.58"));
+    EXPECT_TRUE(w->Boton_Isovibracion->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Boton_Isobirrefringencia->isChecked());
+}
+
+TEST_F(WindowTest, RetardationAboveTheTableTurnsRed)
+{
+    w->retardo = 7000;
+    w->Signooptico();
+    EXPECT_EQ(textColour(w->Retardo1), colours::black);
+    w->retardo = 7001;
+    w->Signooptico();
+    EXPECT_EQ(textColour(w->Retardo1), colours::red);
+}

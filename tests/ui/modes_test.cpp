@@ -1,0 +1,119 @@
+#include "fixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+using namespace telvandor;
+
+TEST_F(WindowTest, ChoosingAGraphResetsTheView)
+{
+    w->zoom->setValue(150);
+    w->angulodeGiroXSlider->setValue(30);
+    w->IncrementoSlider->setValue(10);
+    w->Boton_Isovibracion->click();
+    EXPECT_EQ(w->zoom->value(), 100);
+    for (QSlider *s : { w->angulodeGiroXSlider, w->angulodeGiroYSlider, w->angulodeGiroZSlider })
+        EXPECT_EQ(s->value(), 0);
+    for (QLineEdit *f : { w->angulodeGiroX, w->angulodeGiroY, w->angulodeGiroZ })
+        EXPECT_EQ(f->text(), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(w->Intervalo, 4);
+    EXPECT_EQ(w->IncrementoSlider->value(), 40);
+    EXPECT_EQ(w->Incremento->text(), QStringLiteral("4"));
+}
+
+TEST_F(WindowTest, TheSurfaceChoiceChangesOnlyTheStep)
+{
+    w->Boton_Isorrefraccion->click();
+    w->zoom->setValue(150);
+    w->angulodeGiroZSlider->setValue(20);
+    w->IncrementoSlider->setValue(10);
+    w->Boton_IsorrefraccionN2->click();
+    EXPECT_EQ(w->zoom->value(), 150);
+    EXPECT_EQ(w->angulodeGiroZSlider->value(), 20);
+    EXPECT_EQ(w->IncrementoSlider->value(), 40);
+}
+
+TEST_F(WindowTest, FigureControlsReset)
+{
+    w->Boton_FiguraInterferencia->click();
+    EXPECT_EQ(w->angulodeGiroZ->text(), QStringLiteral("-45"));
+    EXPECT_EQ(w->IncrementoSlider->value(), 20);
+    w->Boton_FiguraInterferencia85->click();
+    EXPECT_DOUBLE_EQ(w->Intervalo, 1.5);
+    EXPECT_EQ(w->IncrementoSlider->value(), 15);
+    EXPECT_EQ(w->Incremento->text(), QStringLiteral("1.5"));
+    w->Boton_Seccion_GammaBeta->click();
+    EXPECT_EQ(w->angulodeGiroX->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->angulodeGiroY->text(), QStringLiteral("-90"));
+    EXPECT_EQ(w->angulodeGiroZ->text(), QStringLiteral("-45"));
+    w->Boton_Seccion_AlfaGamma->click();
+    EXPECT_EQ(w->angulodeGiroX->text(), QStringLiteral("90"));
+    w->Boton_FiguraInterferencia65->click();
+    EXPECT_EQ(w->IncrementoSlider->value(), 10);
+}
+
+struct PassControlsCase
+{
+    const char *name;
+    std::function<void(PRINCIPAL &)> choose;
+    bool n1n2Visible, figureVisible, variablesEnabled;
+    const char *texto3;
+};
+
+class PassControls : public WindowTest, public ::testing::WithParamInterface<PassControlsCase>
+{
+};
+
+TEST_P(PassControls, APassShowsAndEnablesForItsGraph)
+{
+    const PassControlsCase &c = GetParam();
+    c.choose(*w);
+    paint();
+    EXPECT_EQ(w->GroupBoxN1_N2->isVisibleTo(w.get()), c.n1n2Visible);
+    EXPECT_EQ(w->Boton_IsorrefraccionN1->isVisibleTo(w.get()), c.n1n2Visible);
+    EXPECT_EQ(w->GroupBoxOrientacion->isVisibleTo(w.get()), c.figureVisible);
+    EXPECT_EQ(w->Bisectriz1->isVisibleTo(w.get()), c.figureVisible);
+    EXPECT_EQ(w->Label_Bisectriz->isVisibleTo(w.get()), c.figureVisible);
+    for (QWidget *v : { static_cast<QWidget *>(w->Espesor1), static_cast<QWidget *>(w->Espesor_Slider),
+             static_cast<QWidget *>(w->Retardo1), static_cast<QWidget *>(w->Compensador1),
+             static_cast<QWidget *>(w->CompensadorSlider),
+             static_cast<QWidget *>(w->CompensadorSegmentedButton) })
+        EXPECT_EQ(v->isEnabled(), c.variablesEnabled) << v->objectName().toStdString();
+    EXPECT_TRUE(w->Incremento->isEnabled());
+    EXPECT_EQ(w->TextoSalida3.toStdString(), c.texto3);
+    EXPECT_FALSE(w->Recalcular->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphs, PassControls,
+    ::testing::Values(PassControlsCase { "isobirrefringencia", [](PRINCIPAL &) {}, false, false, true,
+                          "ISOBIRREFRINGENCIA    " },
+        PassControlsCase { "isovibracion", [](PRINCIPAL &p) { p.Boton_Isovibracion->click(); }, false, false,
+            false, "ISOVIBRACIÓN    " },
+        PassControlsCase { "isorrefraccion", [](PRINCIPAL &p) { p.Boton_Isorrefraccion->click(); }, true,
+            false, false, "ISORREFRACCIÓN     n1 = nα' (nα ≤ nα' ≤ nβ)" },
+        PassControlsCase {
+            "figura", [](PRINCIPAL &p) { p.Boton_FiguraInterferencia->click(); }, false, true, true, "" }),
+    [](const ::testing::TestParamInfo<PassControlsCase> &info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, SwitchingBackEnablesTheVariablesAgain)
+{
+    w->Boton_Isovibracion->click();
+    paint();
+    EXPECT_FALSE(w->Espesor1->isEnabled());
+    w->Boton_Isobirrefringencia->click();
+    paint();
+    EXPECT_TRUE(w->Espesor1->isEnabled());
+    EXPECT_TRUE(w->Numcoordenadas->isEnabled());
+}
+
+TEST_F(WindowTest, APassFillsTheOrientationFields)
+{
+    w->nalfa1->setText(QStringLiteral("1.5555"));
+    paint();
+    // The pass writes three decimals, the closing classification four.
+    EXPECT_EQ(w->IndicehorizontalX1->text(), QStringLiteral("1.5555"));
+    EXPECT_DOUBLE_EQ(w->IndicehorizontalX, 1.5555);
+}

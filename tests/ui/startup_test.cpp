@@ -1,0 +1,166 @@
+#include "fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+
+using namespace telvandor;
+
+TEST(Centring, TruncatesTowardZero)
+{
+    EXPECT_EQ(PRINCIPAL::centredOrigin(1440, 900, 1100, 750), QPoint(170, 75));
+    EXPECT_EQ(PRINCIPAL::centredOrigin(1024, 768, 1100, 750), QPoint(-38, 9));
+    EXPECT_EQ(PRINCIPAL::centredOrigin(1025, 751, 1100, 750), QPoint(-37, 0));
+}
+
+TEST_F(WindowTest, EverySliderStandsAtItsFieldsValue)
+{
+    const struct
+    {
+        QSlider *slider;
+        QLineEdit *field;
+        int value;
+        const char *text;
+    } pairs[] = {
+        { w->nalfaSlider, w->nalfa1, 155000, "1.550" },
+        { w->nbetaSlider, w->nbeta1, 156000, "1.560" },
+        { w->ngammaSlider, w->ngamma1, 158000, "1.580" },
+        { w->Espesor_Slider, w->Espesor1, 30, "30" },
+        { w->CompensadorSlider, w->Compensador1, 0, "0" },
+        { w->IncrementoSlider, w->Incremento, 40, "4" },
+        { w->zoom, w->zoom1, 100, "1" },
+        { w->angulodeGiroXSlider, w->angulodeGiroX, 0, "0" },
+        { w->angulodeGiroYSlider, w->angulodeGiroY, 0, "0" },
+        { w->angulodeGiroZSlider, w->angulodeGiroZ, 0, "0" },
+    };
+    for (const auto &p : pairs) {
+        EXPECT_EQ(p.slider->value(), p.value) << p.slider->objectName().toStdString();
+        EXPECT_EQ(p.field->text().toStdString(), p.text) << p.field->objectName().toStdString();
+    }
+    EXPECT_DOUBLE_EQ(w->escala, 100);
+    EXPECT_DOUBLE_EQ(w->Intervalo, 4);
+}
+
+TEST_F(WindowTest, AcceptedCharactersAreReadyBeforeTheFirstKey)
+{
+    EXPECT_EQ(w->Buena, QStringLiteral("0.123456789,\r\b\t\x03-"));
+}
+
+TEST_F(WindowTest, StartupClassifiesBeforeTheFirstPicture)
+{
+    EXPECT_NEAR(w->birrefmax, 0.03, 1e-12);
+    EXPECT_NEAR(w->dosVz, 71.31, 0.005);
+    EXPECT_EQ(w->Signooptico1->text().toStdString(), "Biáxico +");
+    EXPECT_EQ(w->Bisectriz1->text().toStdString(), "Bisectriz aguda");
+    EXPECT_EQ(w->Retardo1->text().toStdString(), "900");
+    EXPECT_EQ(textColour(w->Retardo1), colours::black);
+}
+
+TEST_F(WindowTest, HasEightyOneNamedControlsInStackingOrder)
+{
+    const QList<QWidget *> controls = w->controls();
+    ASSERT_EQ(controls.size(), 81);
+    EXPECT_EQ(controls.first()->objectName(), QStringLiteral("GroupBoxGrafico"));
+    EXPECT_EQ(controls.last()->objectName(), QStringLiteral("Boton_FiguraInterferencia"));
+    // Among siblings, a later control is stacked above an earlier one.
+    for (QWidget *parent : { w->centralWidget(), static_cast<QWidget *>(w->GroupBox_variables) }) {
+        QList<QWidget *> siblings;
+        for (QWidget *c : controls)
+            if (c->parentWidget() == parent)
+                siblings.append(c);
+        const QObjectList children = parent->children();
+        int last = -1;
+        for (QWidget *c : siblings) {
+            const int at = static_cast<int>(children.indexOf(c));
+            EXPECT_GT(at, last) << c->objectName().toStdString();
+            last = at;
+        }
+    }
+    QSet<QString> names;
+    for (QWidget *c : controls)
+        names.insert(c->objectName());
+    EXPECT_EQ(names.size(), 81);
+}
+
+TEST_F(WindowTest, HiddenAndDisabledAsLaidOut)
+{
+    w->show();
+    for (QWidget *c : { static_cast<QWidget *>(w->Boton_FiguraInterferencia),
+             static_cast<QWidget *>(w->GroupBoxOrientacion),
+             static_cast<QWidget *>(w->GroupBoxOpcionesFiguraInterferencia),
+             static_cast<QWidget *>(w->angulodeGiroXSlider), static_cast<QWidget *>(w->angulodeGiroX),
+             static_cast<QWidget *>(w->angulodeGiroYSlider), static_cast<QWidget *>(w->angulodeGiroY),
+             static_cast<QWidget *>(w->Numcoordenadas), static_cast<QWidget *>(w->Label_Numcoordenadas),
+             static_cast<QWidget *>(w->GroupBoxN1_N2) })
+        EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
+    EXPECT_FALSE(w->Label_zoom->isEnabled());
+    EXPECT_TRUE(w->zoom->isEnabled());
+    EXPECT_TRUE(w->Canvas1->isVisible());
+    EXPECT_EQ(w->Canvas1->size(), QSize(450, 550));
+    EXPECT_EQ(w->centralWidget()->size(), QSize(1100, 750));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Cálculo de telvandor"));
+    EXPECT_EQ(w->Canvas1->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(w->nalfaSlider->hasTracking());
+    EXPECT_TRUE(w->zoom->hasTracking());
+    EXPECT_TRUE(w->Recalcular->isDefault());
+}
+
+TEST_F(WindowTest, ChildPositionsAreInWindowCoordinates)
+{
+    EXPECT_EQ(w->Label_n2->mapTo(w->centralWidget(), QPoint()), QPoint(37, 158));
+    EXPECT_EQ(w->Boton_IsorrefraccionN1->mapTo(w->centralWidget(), QPoint()), QPoint(417, 225));
+    EXPECT_EQ(w->Label_titulo_firma->mapTo(w->centralWidget(), QPoint()), QPoint(126, 37));
+}
+
+TEST_F(WindowTest, ThePageSetupItemHasItsName)
+{
+    ASSERT_NE(w->FilePageSetUp, nullptr);
+    EXPECT_EQ(w->FilePageSetUp->objectName(), QStringLiteral("FilePageSetUp"));
+}
+
+TEST_F(WindowTest, CanvasFollowsTheWindowsHeight)
+{
+    w->show();
+    w->resize(w->width(), w->height() + 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->Canvas1->height(), 650);
+    EXPECT_EQ(w->Canvas1->y(), 100);
+    EXPECT_EQ(w->Rectangulo_fondocanvas->height(), 550);
+}
+
+TEST_F(WindowTest, RecalcularIsDisabledAfterAPaint)
+{
+    w->Recalcular->setEnabled(true);
+    paint();
+    EXPECT_FALSE(w->Recalcular->isEnabled());
+    EXPECT_EQ(w->Numcoordenadas->text(), QStringLiteral("4186"));
+}
+
+// Quitting ends the event loop of the whole process, so each case runs in
+// a child process of its own and must end it with status 0.
+static void quitDuringEventLoop(const std::function<void(PRINCIPAL &)> &how)
+{
+    PRINCIPAL window;
+    QWidget other;
+    other.show();
+    window.show();
+    QTimer::singleShot(0, [&] { how(window); });
+    QTimer::singleShot(5000, [] { std::_Exit(3); });
+    std::_Exit(QCoreApplication::exec());
+}
+
+TEST(Quitting, ClosingTheMainWindowQuitsEvenWithAnotherWindowOpen)
+{
+    EXPECT_EXIT(quitDuringEventLoop([](PRINCIPAL &w) { w.close(); }), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Quitting, SalirQuits)
+{
+    EXPECT_EXIT(
+        quitDuringEventLoop([](PRINCIPAL &w) { w.Salir->click(); }), ::testing::ExitedWithCode(0), "");
+}

@@ -1,0 +1,171 @@
+#include "fixture.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+using namespace telvandor;
+
+TEST_F(WindowTest, ThicknessSliderShowsTheMaximumRetardation)
+{
+    w->Espesor_Slider->setValue(45);
+    EXPECT_EQ(w->Espesor1->text(), QStringLiteral("45"));
+    EXPECT_EQ(w->espesor, 45);
+    EXPECT_EQ(w->Retardo1->text(), QStringLiteral("1350"));
+    EXPECT_EQ(textColour(w->Retardo1), colours::black);
+}
+
+TEST_F(WindowTest, ThicknessTypedBeyondTheSliderEndIsKept)
+{
+    w->Espesor_Slider->setValue(10);
+    commit(w->Espesor1, QStringLiteral("5"));
+    EXPECT_EQ(w->Espesor_Slider->value(), 10);
+    EXPECT_EQ(w->Espesor1->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->espesor, 5);
+    EXPECT_EQ(w->Retardo1->text(), QStringLiteral("150"));
+    paint(); // the pass reads the field: a 5 um section draws without trouble
+    EXPECT_EQ(w->espesor, 5);
+}
+
+TEST_F(WindowTest, TypingIntoTheMaximumRetardationIsUndone)
+{
+    const QString before = w->Retardo1->text();
+    type(w->Retardo1, QStringLiteral("77"));
+    EXPECT_EQ(w->Retardo1->text(), before);
+}
+
+TEST_F(WindowTest, LambdaSegmentsWriteTheCompensatorOnly)
+{
+    w->CompensadorSlider->setValue(100);
+    const struct
+    {
+        int index;
+        const char *text;
+    } cases[] = { { 2, "551" }, { 0, "-551" }, { 1, "0" } };
+    for (const auto &c : cases) {
+        w->CompensadorSegmentedButton->segment(c.index)->click();
+        EXPECT_EQ(w->Compensador1->text().toStdString(), c.text);
+        EXPECT_EQ(w->CompensadorSlider->value(), 100);
+    }
+}
+
+TEST_F(WindowTest, WedgeSliderWritesTheCompensator)
+{
+    w->CompensadorSlider->setValue(-551);
+    EXPECT_EQ(w->Compensador1->text(), QStringLiteral("-551"));
+    EXPECT_EQ(w->CompensadorSegmentedButton->selectedIndex(), 1);
+}
+
+TEST_F(WindowTest, EmptyCompensatorBecomesZeroBeforeTheKey)
+{
+    w->Compensador1->clear();
+    type(w->Compensador1, QStringLiteral("5"));
+    // The caret stays after the "0".
+    EXPECT_EQ(w->Compensador1->text(), QStringLiteral("05"));
+    press(w->Compensador1, Qt::Key_Return);
+    EXPECT_EQ(w->Compensador, 5);
+    EXPECT_EQ(w->CompensadorSlider->value(), 5);
+}
+
+struct StepCase
+{
+    int slider;
+    const char *shown;
+    const char *quality;
+    Colour colour;
+    bool recalcular;
+};
+
+class StepSlider : public WindowTest, public ::testing::WithParamInterface<StepCase>
+{
+};
+
+TEST_P(StepSlider, NamesTheQualityAndChoosesTheRedraw)
+{
+    const StepCase &c = GetParam();
+    paint();
+    w->IncrementoSlider->setValue(c.slider);
+    EXPECT_EQ(w->Incremento->text().toStdString(), c.shown);
+    EXPECT_EQ(w->Label_Calidad->text().toStdString(), c.quality);
+    EXPECT_EQ(textColour(w->Label_Calidad), c.colour);
+    EXPECT_EQ(w->Recalcular->isEnabled(), c.recalcular);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepSlider,
+    ::testing::Values(StepCase { 60, "6", "Calidad del gráfico: borrador", rgb(255, 0, 0), false },
+        StepCase { 21, "2.1", "Calidad del gráfico: borrador", rgb(255, 0, 0), false },
+        StepCase { 20, "2", "Calidad del gráfico: media", rgb(0, 100, 0), false },
+        StepCase { 19, "1.9", "Calidad del gráfico: media", rgb(0, 100, 0), true },
+        StepCase { 7, "0.7", "Calidad del gráfico: media", rgb(0, 100, 0), true },
+        StepCase { 6, "0.6", "Calidad del gráfico: alta (lento)", rgb(0, 0, 255), true },
+        StepCase { 5, "0.5", "Calidad del gráfico: alta (lento)", rgb(0, 0, 255), true }));
+
+TEST_F(WindowTest, StepTypedIntoTheFieldIsThePassesBusiness)
+{
+    w->Incremento->setText(QStringLiteral("0.2"));
+    EXPECT_EQ(w->Label_Calidad->text(), QStringLiteral("Calidad del gráfico:"));
+    paint();
+    EXPECT_DOUBLE_EQ(w->Intervalo, 0.2);
+}
+
+TEST_F(WindowTest, ZoomSliderAndField)
+{
+    w->zoom->setValue(150);
+    EXPECT_EQ(w->zoom1->text(), QStringLiteral("1.5"));
+    EXPECT_DOUBLE_EQ(w->escala, 150);
+    commit(w->zoom1, QStringLiteral("1.15"));
+    EXPECT_EQ(w->zoom->value(), 115);
+    EXPECT_EQ(w->zoom1->text(), QStringLiteral("1.15"));
+}
+
+TEST_F(WindowTest, ZoomBeyondTheSliderEndIsKept)
+{
+    w->zoom->setValue(300);
+    commit(w->zoom1, QStringLiteral("5"));
+    EXPECT_EQ(w->zoom1->text(), QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(w->escala, 500);
+    paint();
+}
+
+TEST_F(WindowTest, ZoomWithAFineStepWaitsForRecalcular)
+{
+    w->IncrementoSlider->setValue(10);
+    paint();
+    w->zoom->setValue(150);
+    EXPECT_TRUE(w->Recalcular->isEnabled());
+}
+
+TEST_F(WindowTest, RotationAlwaysRedraws)
+{
+    w->IncrementoSlider->setValue(5);
+    w->Recalcular->setEnabled(true);
+    w->angulodeGiroZSlider->setValue(-45);
+    EXPECT_EQ(w->angulodeGiroZ->text(), QStringLiteral("-45"));
+    EXPECT_FALSE(w->Recalcular->isEnabled());
+}
+
+TEST_F(WindowTest, TypedRotationIsTruncated)
+{
+    commit(w->angulodeGiroZ, QStringLiteral("12.7"));
+    EXPECT_EQ(w->angulodeGiroZSlider->value(), 12);
+    EXPECT_EQ(w->angulodeGiroZ->text(), QStringLiteral("12"));
+    commit(w->angulodeGiroZ, QStringLiteral("1e9"));
+    EXPECT_EQ(w->angulodeGiroZSlider->value(), 90);
+    EXPECT_EQ(w->angulodeGiroZ->text(), QStringLiteral("90"));
+}
+
+TEST_F(WindowTest, PassReadsTheRotationsNegated)
+{
+    w->angulodeGiroZ->setText(QStringLiteral("-45"));
+    w->angulodeGiroX->setText(QStringLiteral("30"));
+    w->angulodeGiroY->setText(QStringLiteral("-0.5"));
+    w->Espesor1->setText(QStringLiteral("12.9"));
+    w->Compensador1->setText(QStringLiteral("-137.6"));
+    paint();
+    EXPECT_EQ(w->GiroZ, 45);
+    EXPECT_EQ(w->GiroX, -30);
+    EXPECT_EQ(w->GiroY, 0);
+    EXPECT_EQ(w->espesor, 12);
+    EXPECT_EQ(w->Compensador, -137);
+}
