@@ -36,6 +36,8 @@ void PRINCIPAL::ImprimirPushButton_Pressed()
     // The dialog starts from the system's settings, not from PageSetup:
     // those only pre-fill the next page-setup dialog.
     QPrinter printer(QPrinter::HighResolution);
+    // The pass draws from the page's own origin, as on the canvas.
+    printer.setFullPage(true);
     if (!dialogs().print(printer))
         return;
     QPainter painter;

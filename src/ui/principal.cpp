@@ -622,6 +622,14 @@ void PRINCIPAL::SALIDAGRAFICA(QPainter &g)
 
 QImage PRINCIPAL::canvasPicture()
 {
+    if (Canvas1->width() <= 0 || Canvas1->height() <= 0) {
+        // No picture to draw into, but the pass still has its effects on
+        // the controls, as any paint would.
+        QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&scratch);
+        Canvas1_Paint(painter);
+        return QImage();
+    }
     QImage picture(Canvas1->size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);
     QPainter painter(&picture);

@@ -1,0 +1,208 @@
+// The help window: its text, its attributes and how "Ayuda" shows it.
+
+#include "ui/ayuda.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/principal.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using telvandor::Ayuda;
+using telvandor::PRINCIPAL;
+
+namespace {
+
+// The windows may paint while shown; any warning they raise is recorded
+// instead of blocking.
+class QuietDialogs : public telvandor::Dialogs
+{
+public:
+    QuietDialogs() { previous_ = telvandor::installDialogs(this); }
+    ~QuietDialogs() override { telvandor::installDialogs(previous_); }
+    QStringList warnings;
+    void warning(const QString &text) override { warnings.append(text); }
+    void beep() override { }
+    bool print(QPrinter &) override { return false; }
+    bool pageSetup(QPrinter &) override { return false; }
+    QString saveFileName(const QString &) override { return QString(); }
+
+private:
+    telvandor::Dialogs *previous_ = nullptr;
+};
+
+// Closing deletes the window later; run that deletion now.
+void closeHelp()
+{
+    if (telvandor::ayudaExists())
+        telvandor::ayuda().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class HelpTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        closeHelp();
+        w = std::make_unique<PRINCIPAL>();
+    }
+    void TearDown() override
+    {
+        closeHelp();
+        w.reset();
+    }
+    // Lets the platform deliver the show, expose and activation events.
+    static void settle() { QCoreApplication::processEvents(); }
+
+    QuietDialogs quiet;
+    std::unique_ptr<PRINCIPAL> w;
+};
+
+TEST(HelpText, FollowsTheOutlineOfTheHelpPage)
+{
+    const QString text = Ayuda::helpText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("TELVANDOR ")));
+    EXPECT_GE(text.size(), 2000);
+    EXPECT_LE(text.size(), 2500);
+    EXPECT_FALSE(text.contains(QLatin1Char('\n'))) << "lines are separated by carriage returns";
+
+    // The pieces the user looks for, in the order the page presents them.
+    const char *inOrder[] = {
+        "Versión 1.0",
+        "el equipo de TELVANDOR",
+        "\r\r\rAYUDA\r\r", // after two empty lines, then a paragraph break
+        "casillas azules",
+        "signo óptico",
+        "isorrefracción",
+        "«Variables»",
+        "30 μm",
+        "cuña de cuarzo",
+        "551 nm",
+        "positivos o negativos",
+        "4°",
+        "¡ATENCIÓN!",
+        "Recalcular gráfico",
+        "Imprimir o guardar como .pdf",
+        "Guardar gráfico como .png",
+    };
+    int from = 0;
+    for (const char *piece : inOrder) {
+        const int at = text.indexOf(QString::fromUtf8(piece), from);
+        EXPECT_GE(at, 0) << "missing or out of order: " << piece;
+        if (at >= 0)
+            from = at;
+    }
+
+    // Paragraphs are separated by exactly one empty line, except before the
+    // heading.
+    EXPECT_EQ(text.count(QStringLiteral("\r\r\r\r")), 0);
+    EXPECT_EQ(text.count(QStringLiteral("\r\r\r")), 1);
+    EXPECT_FALSE(text.endsWith(QLatin1Char('\r')));
+}
+
+TEST_F(HelpTest, WindowAndLabelsAreLaidOutAsTheHelpPage)
+{
+    Ayuda &help = telvandor::ayuda();
+    EXPECT_EQ(help.windowTitle(), QStringLiteral("TELVANDOR: AYUDA"));
+    EXPECT_EQ(help.size(), QSize(823, 806));
+    EXPECT_EQ(help.minimumSize(), QSize(64, 64));
+    EXPECT_EQ(help.maximumSize(), QSize(32000, 32000));
+    EXPECT_TRUE(help.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(help.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(help.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(help.testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_TRUE(help.isVisible());
+
+    const struct
+    {
+        QLabel *label;
+        QRect geometry;
+        telvandor::Colour colour;
+    } labels[] = {
+        { help.Label1, QRect(20, 761, 773, 772), telvandor::rgb(0x36, 0x49, 0xBA) },
+        { help.StaticText1, QRect(27, 16, 773, 712), telvandor::rgb(0, 0, 0) },
+    };
+    for (const auto &l : labels) {
+        SCOPED_TRACE(l.label->objectName().toStdString());
+        EXPECT_EQ(l.label->geometry(), l.geometry);
+        EXPECT_EQ(l.label->font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(l.label->font().pixelSize(), 12) << "12 points of a 72-per-inch layout";
+        EXPECT_EQ(telvandor::textColour(l.label), l.colour);
+        EXPECT_TRUE(l.label->wordWrap());
+        EXPECT_EQ(l.label->textInteractionFlags(), Qt::NoTextInteraction) << "not selectable";
+    }
+    EXPECT_EQ(help.Label1->text(),
+        QStringLiteral("Pulsar en cualquier punto de la ventana para volver a la pantalla princial."));
+    // Shown with line breaks the label understands, otherwise unchanged.
+    QString shown = help.StaticText1->text();
+    EXPECT_FALSE(shown.contains(QLatin1Char('\r')));
+    EXPECT_EQ(shown.replace(QLatin1Char('\n'), QLatin1Char('\r')), Ayuda::helpText());
+    EXPECT_EQ(help.StaticText1->textFormat(), Qt::PlainText);
+
+    // Anchored on all four sides: a larger window grows both labels.
+    help.resize(1023, 906);
+    EXPECT_EQ(help.StaticText1->geometry(), QRect(27, 16, 973, 812));
+    EXPECT_EQ(help.Label1->geometry(), QRect(20, 761, 973, 872));
+}
+
+TEST_F(HelpTest, FirstPressShowsBothWindowsWithHelpInFront)
+{
+    w->show();
+    settle();
+    ASSERT_FALSE(telvandor::ayudaExists());
+
+    w->Ayuda1->click();
+    settle();
+
+    ASSERT_TRUE(telvandor::ayudaExists());
+    Ayuda &help = telvandor::ayuda();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &help);
+}
+
+TEST_F(HelpTest, PressWhileHelpIsOpenLeavesMainWindowHidden)
+{
+    w->show();
+    w->Ayuda1->click();
+    settle();
+    QPointer<Ayuda> first = &telvandor::ayuda();
+
+    w->Ayuda1->click();
+    settle();
+
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_FALSE(first.isNull()) << "the open help window is reused";
+    EXPECT_EQ(&telvandor::ayuda(), first.data());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), first.data());
+}
+
+TEST_F(HelpTest, PressAfterClosingHelpOpensANewOneAndShowsBoth)
+{
+    w->show();
+    w->Ayuda1->click();
+    w->Ayuda1->click(); // main window now hidden
+    settle();
+    QPointer<Ayuda> first = &telvandor::ayuda();
+    ASSERT_FALSE(w->isVisible());
+
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(first.isNull()) << "closing ends the help window";
+    ASSERT_FALSE(telvandor::ayudaExists());
+
+    w->Ayuda1->click();
+    settle();
+
+    ASSERT_TRUE(telvandor::ayudaExists());
+    EXPECT_TRUE(telvandor::ayuda().isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &telvandor::ayuda());
+}
+
+} // namespace

@@ -1,0 +1,493 @@
+// Printing (and PDF through the print dialog), PNG export and page setup,
+// driven through the main window's handlers with scripted dialogs.
+
+#include "output/export.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/principal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <sys/resource.h>
+
+using telvandor::PRINCIPAL;
+
+namespace {
+
+// Answers the modal dialogs from a script and records what was shown.
+class Recorder : public telvandor::Dialogs
+{
+public:
+    Recorder() { previous_ = telvandor::installDialogs(this); }
+    ~Recorder() override { telvandor::installDialogs(previous_); }
+
+    QStringList warnings;
+    int beeps = 0;
+    int prints = 0;
+    int pageSetups = 0;
+    QStringList suggestedNames;
+
+    std::function<bool(QPrinter &)> onPrint = [](QPrinter &) { return false; };
+    std::function<bool(QPrinter &)> onPageSetup = [](QPrinter &) { return false; };
+    QString saveAnswer; // empty: the user cancels
+
+    void warning(const QString &text) override { warnings.append(text); }
+    void beep() override { ++beeps; }
+    bool print(QPrinter &printer) override
+    {
+        ++prints;
+        return onPrint(printer);
+    }
+    bool pageSetup(QPrinter &printer) override
+    {
+        ++pageSetups;
+        return onPageSetup(printer);
+    }
+    QString saveFileName(const QString &suggestedName) override
+    {
+        suggestedNames.append(suggestedName);
+        return saveAnswer;
+    }
+
+private:
+    telvandor::Dialogs *previous_ = nullptr;
+};
+
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile f(fileName);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &fileName, const QByteArray &bytes)
+{
+    QFile f(fileName);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// Per-channel distance of two colours, the largest of the three.
+int colourDistance(QRgb a, QRgb b)
+{
+    return std::max(
+        { std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
+}
+
+bool isWhite(QRgb c)
+{
+    return qRed(c) > 250 && qGreen(c) > 250 && qBlue(c) > 250;
+}
+
+class OutputTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        w = std::make_unique<PRINCIPAL>();
+    }
+    void TearDown() override { w.reset(); }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    Recorder recorder;
+    QTemporaryDir dir;
+    std::unique_ptr<PRINCIPAL> w;
+};
+
+// ---------------------------------------------------------------- printing
+
+TEST_F(OutputTest, CancelledPrintPrintsNothingAndChangesNothing)
+{
+    const QString pdf = path("grafico.pdf");
+    recorder.onPrint = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return false;
+    };
+    // A pass would disable Recalcular and rewrite the point count.
+    w->Recalcular->setEnabled(true);
+    w->Numcoordenadas->setText(QStringLiteral("sin pasada"));
+
+    w->ImprimirPushButton->click();
+
+    EXPECT_EQ(recorder.prints, 1);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(w->Recalcular->isEnabled());
+    EXPECT_EQ(w->Numcoordenadas->text(), QStringLiteral("sin pasada"));
+    EXPECT_TRUE(w->PageSetup.isEmpty());
+    EXPECT_TRUE(recorder.warnings.isEmpty());
+}
+
+TEST_F(OutputTest, PrintToPdfGivesOnePageWithTheGraphicAsOnTheCanvas)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+
+    const QString pdf = path("grafico.pdf");
+    QPointF origin; // where the printer's drawing context starts, in points
+    recorder.onPrint = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        origin = printer.pageLayout().paintRectPoints().topLeft();
+        return true;
+    };
+    w->Recalcular->setEnabled(true);
+
+    w->ImprimirPushButton->click();
+
+    ASSERT_TRUE(recorder.warnings.isEmpty()) << recorder.warnings.join('\n').toStdString();
+    ASSERT_TRUE(QFileInfo(pdf).size() > 0);
+    EXPECT_FALSE(w->Recalcular->isEnabled()) << "the print ran a complete pass";
+
+    QProcess render;
+    render.start(pdftoppm,
+        { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), pdf, path("pagina") });
+    ASSERT_TRUE(render.waitForFinished(-1));
+    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    const QStringList pages = QDir(dir.path()).entryList({ QStringLiteral("pagina*.png") });
+    ASSERT_EQ(pages.size(), 1) << "one page";
+
+    const QImage page = QImage(path(pages.first())).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(page.size(), QSize(595, 842)) << "A4 at 72 per inch";
+    const QImage canvas = w->canvasPicture().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(canvas.size(), QSize(450, 550));
+
+    const int ox = qRound(origin.x());
+    const int oy = qRound(origin.y());
+    ASSERT_LE(ox + 450, page.width());
+    ASSERT_LE(oy + 550, page.height());
+
+    // Below the window-sized white ground and at the page's far corner the
+    // page stays white.
+    EXPECT_TRUE(isWhite(page.pixel(page.width() - 3, page.height() - 3)));
+    EXPECT_TRUE(isWhite(page.pixel(ox + 2, oy + 2)));
+
+    // The graphic lands at the origin at the canvas's scale: compared
+    // point by point, the printed area matches the canvas except along
+    // edges, where the two rasterisations differ by a pixel.
+    int inked = 0, close = 0;
+    for (int y = 0; y < 550; ++y) {
+        for (int x = 0; x < 450; ++x) {
+            const QRgb printed = page.pixel(ox + x, oy + y);
+            if (!isWhite(printed))
+                ++inked;
+            if (colourDistance(printed, canvas.pixel(x, y)) <= 40)
+                ++close;
+        }
+    }
+    EXPECT_GT(inked, 450 * 550 / 10) << "the indicatrix is on the page";
+    EXPECT_GT(close, 450 * 550 * 95 / 100);
+
+    // The colour bar of the legend (x 40 to 190, y 480 to 500 on the
+    // canvas) is printed in the canvas's colours.
+    int barMatches = 0, barPoints = 0;
+    for (int y = 484; y <= 496; y += 4) {
+        for (int x = 45; x <= 185; x += 10) {
+            ++barPoints;
+            const QRgb printed = page.pixel(ox + x, oy + y);
+            EXPECT_FALSE(isWhite(printed)) << "bar at " << x << "," << y;
+            if (colourDistance(printed, canvas.pixel(x, y)) <= 40)
+                ++barMatches;
+        }
+    }
+    EXPECT_GE(barMatches, barPoints * 9 / 10);
+}
+
+TEST_F(OutputTest, PrintJobThatCannotWriteItsPdfWarnsWithFileAndReason)
+{
+    const QString pdf = path("no existe/grafico.pdf");
+    recorder.onPrint = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+
+    w->ImprimirPushButton->click();
+
+    ASSERT_EQ(recorder.warnings.size(), 1);
+    EXPECT_EQ(recorder.warnings.first(),
+        QStringLiteral("No se pudo guardar el documento «%1»: la carpeta «%2» no "
+                       "existe.")
+            .arg(pdf, path("no existe")));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+TEST_F(OutputTest, PrintDialogStartsFromTheSystemSettingsNotFromPageSetup)
+{
+    recorder.onPageSetup = [](QPrinter &printer) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    };
+    w->_FilePageSetUp_Action();
+    ASSERT_FALSE(w->PageSetup.isEmpty());
+
+    QPageLayout::Orientation seen = QPageLayout::Landscape;
+    recorder.onPrint = [&](QPrinter &printer) {
+        seen = printer.pageLayout().orientation();
+        return false;
+    };
+    w->ImprimirPushButton->click();
+
+    EXPECT_EQ(seen, QPageLayout::Portrait);
+}
+
+// -------------------------------------------------------------- PNG export
+
+TEST_F(OutputTest, PngHasTheCanvasSizeAndItsPixels)
+{
+    recorder.saveAnswer = path("captura_canvas.png");
+
+    w->Imprimir_png->click();
+
+    ASSERT_EQ(recorder.suggestedNames, QStringList { QStringLiteral("captura_canvas.png") });
+    EXPECT_TRUE(recorder.warnings.isEmpty());
+    const QImage saved(recorder.saveAnswer, "png");
+    ASSERT_FALSE(saved.isNull());
+    const QImage canvas = w->canvasPicture();
+    EXPECT_EQ(saved.size(), w->Canvas1->size());
+    EXPECT_EQ(saved.size(), QSize(450, 550));
+    EXPECT_TRUE(
+        saved.convertToFormat(QImage::Format_ARGB32) == canvas.convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST_F(OutputTest, PngOfATallerWindowHasTheCanvasNewHeight)
+{
+    // A hidden window defers its resize handling until shown.
+    w->show();
+    w->resize(w->width(), w->height() + 120);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w->Canvas1->height(), 670);
+    recorder.saveAnswer = path("alto.png");
+
+    w->Imprimir_png->click();
+
+    EXPECT_EQ(QImage(recorder.saveAnswer).size(), QSize(450, 670));
+}
+
+TEST_F(OutputTest, PngGoesUnderExactlyTheNameGiven)
+{
+    // Whatever the user typed, the file gets that name and PNG content, and
+    // nothing else is left in the folder.
+    const struct
+    {
+        const char *name;
+        const char *folder;
+    } cases[] = {
+        { "captura", "" },
+        { "captura.jpg", "" },
+        { "Gráficos/captura canvas.png", "Gráficos" },
+        { "Año 2026/señal ñandú.PNG", "Año 2026" },
+    };
+    for (const auto &c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        SCOPED_TRACE(c.name);
+        QTemporaryDir where;
+        ASSERT_TRUE(where.isValid());
+        const QString folder = where.filePath(QString::fromUtf8(c.folder));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        recorder.saveAnswer = where.filePath(name);
+        recorder.warnings.clear();
+
+        w->Imprimir_png->click();
+
+        EXPECT_TRUE(recorder.warnings.isEmpty());
+        EXPECT_TRUE(readAll(recorder.saveAnswer).startsWith(kPngSignature));
+        EXPECT_EQ(entries(folder), QStringList { QFileInfo(name).fileName() });
+        EXPECT_EQ(QImage(recorder.saveAnswer, "png").size(), QSize(450, 550));
+    }
+}
+
+TEST_F(OutputTest, CancelledSaveWritesNothing)
+{
+    w->Imprimir_png->click();
+
+    EXPECT_EQ(recorder.suggestedNames.size(), 1);
+    EXPECT_TRUE(entries(dir.path()).isEmpty());
+    EXPECT_TRUE(recorder.warnings.isEmpty());
+}
+
+TEST_F(OutputTest, UnwritablePlaceWarnsAndLeavesNoFile)
+{
+    const QString missing = path("no existe/captura.png");
+    const struct
+    {
+        QString target;
+        QString expected; // empty: only the start of the text is known
+    } cases[] = {
+        { missing,
+            QStringLiteral("No se pudo guardar la imagen «%1»: la carpeta «%2» no existe.")
+                .arg(missing, path("no existe")) },
+        // Even root cannot create files in /proc.
+        { QStringLiteral("/proc/captura_canvas.png"), QString() },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        recorder.saveAnswer = c.target;
+        recorder.warnings.clear();
+
+        w->Imprimir_png->click();
+
+        ASSERT_EQ(recorder.warnings.size(), 1);
+        if (c.expected.isEmpty())
+            EXPECT_TRUE(recorder.warnings.first().startsWith(
+                QStringLiteral("No se pudo guardar la imagen «%1»: ").arg(c.target)))
+                << recorder.warnings.first().toStdString();
+        else
+            EXPECT_EQ(recorder.warnings.first(), c.expected);
+        EXPECT_FALSE(QFileInfo::exists(c.target));
+    }
+}
+
+TEST_F(OutputTest, WindowTooShortForTheCanvasWarnsInsteadOfWritingAnEmptyPicture)
+{
+    w->show();
+    w->resize(w->width(), 150);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w->Canvas1->height(), 0);
+    const QString target = path("captura_canvas.png");
+    recorder.saveAnswer = target;
+
+    w->Imprimir_png->click();
+
+    EXPECT_EQ(recorder.warnings,
+        QStringList { QStringLiteral("No se pudo guardar la imagen «%1»: la imagen está vacía (el lienzo no "
+                                     "tiene tamaño).")
+                          .arg(target) });
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+TEST_F(OutputTest, SavingOverAnExistingFileReplacesIt)
+{
+    const QString target = path("captura_canvas.png");
+    writeAll(target, "una imagen anterior");
+    recorder.saveAnswer = target;
+
+    w->Imprimir_png->click();
+
+    EXPECT_TRUE(recorder.warnings.isEmpty());
+    EXPECT_TRUE(QImage(target, "png").convertToFormat(QImage::Format_ARGB32)
+        == w->canvasPicture().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(entries(dir.path()), QStringList { QStringLiteral("captura_canvas.png") });
+}
+
+TEST_F(OutputTest, FailedWriteLeavesThePreviousFileIntact)
+{
+    // A file-size limit makes the write fail half-way, as a full disk
+    // would; it binds root too. SIGXFSZ would otherwise end the process.
+    const QString target = path("captura_canvas.png");
+    const QByteArray previous = "la imagen anterior, que debe sobrevivir";
+    writeAll(target, previous);
+    recorder.saveAnswer = target;
+
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    w->Imprimir_png->click();
+
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(recorder.warnings.size(), 1);
+    EXPECT_EQ(recorder.warnings.first(),
+        QStringLiteral("No se pudo guardar la imagen «%1»: el sistema no lo "
+                       "permitió (%2).")
+            .arg(target, QString::fromLocal8Bit(std::strerror(EFBIG))));
+    EXPECT_EQ(readAll(target), previous);
+    EXPECT_EQ(entries(dir.path()), QStringList { QStringLiteral("captura_canvas.png") })
+        << "no temporary left";
+}
+
+// -------------------------------------------------------------- page setup
+
+TEST_F(OutputTest, ConfirmedPageSetupPrefillsTheNextDialog)
+{
+    int call = 0;
+    QPageLayout::Orientation secondOrientation = QPageLayout::Portrait;
+    QPageSize::PageSizeId secondSize = QPageSize::A4;
+    recorder.onPageSetup = [&](QPrinter &printer) {
+        ++call;
+        if (call == 1) {
+            EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            return true;
+        }
+        secondOrientation = printer.pageLayout().orientation();
+        secondSize = printer.pageLayout().pageSize().id();
+        printer.setPageOrientation(QPageLayout::Portrait);
+        return false; // cancelled: the kept settings stay
+    };
+
+    w->_FilePageSetUp_Action();
+    const QString kept = w->PageSetup;
+    ASSERT_FALSE(kept.isEmpty());
+    w->FilePageSetUp->trigger();
+
+    EXPECT_EQ(recorder.pageSetups, 2);
+    EXPECT_EQ(secondOrientation, QPageLayout::Landscape);
+    EXPECT_EQ(secondSize, QPageSize::Letter);
+    EXPECT_EQ(w->PageSetup, kept);
+}
+
+TEST_F(OutputTest, CancelledFirstPageSetupKeepsNoSettings)
+{
+    recorder.onPageSetup = [](QPrinter &printer) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        return false;
+    };
+    w->_FilePageSetUp_Action();
+    EXPECT_TRUE(w->PageSetup.isEmpty());
+}
+
+TEST(PageLayoutText, RoundTripsAndRejectsUnreadableText)
+{
+    const QPageLayout custom(QPageSize(QSizeF(123.4, 210.5), QPageSize::Millimeter), QPageLayout::Landscape,
+        QMarginsF(7.5, 10, 12.25, 3), QPageLayout::Millimeter);
+    QPageLayout read;
+    ASSERT_TRUE(telvandor::pageLayoutFromText(telvandor::pageLayoutToText(custom), read));
+    EXPECT_EQ(telvandor::pageLayoutToText(read), telvandor::pageLayoutToText(custom));
+    EXPECT_EQ(read.orientation(), QPageLayout::Landscape);
+    EXPECT_NEAR(read.pageSize().size(QPageSize::Millimeter).width(), 123.4, 1e-6);
+    EXPECT_NEAR(read.margins(QPageLayout::Millimeter).right(), 12.25, 1e-6);
+
+    for (const char *bad : { "", "basura", "pageSize=A4;width=210;height=297;orientation=portrait",
+             "pageSize=A4;width=0;height=297;orientation=portrait;margins=1,1,1,1",
+             "pageSize=A4;width=210;height=297;orientation=diagonal;margins=1,1,1,1" }) {
+        SCOPED_TRACE(bad);
+        QPageLayout untouched = custom;
+        EXPECT_FALSE(telvandor::pageLayoutFromText(QString::fromLatin1(bad), untouched));
+        EXPECT_TRUE(untouched.isEquivalentTo(custom));
+    }
+}
+
+} // namespace
