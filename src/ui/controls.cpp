@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -146,6 +148,18 @@ void applyFont(QWidget *widget, const FontSpec &spec)
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
+    widget->setFont(font);
+}
+
+void fitCaption(QWidget *widget, const QString &text, int extra)
+{
+    QFont font = widget->font();
+    int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    constexpr int kSmallest = 8;
+    while (size > kSmallest && QFontMetrics(font).horizontalAdvance(text) + extra > widget->width()) {
+        --size;
+        font.setPixelSize(size);
+    }
     widget->setFont(font);
 }
 

@@ -103,6 +103,11 @@ struct FontSpec
 void applyFont(QWidget *widget, const FontSpec &spec);
 void setFontPoints(QWidget *widget, int points);
 
+// Shrinks a caption's font, a pixel at a time, until `text` plus `extra`
+// pixels (a radio button's indicator) fits the control's width, so that a
+// caption laid out for a narrower system font is never cut off.
+void fitCaption(QWidget *widget, const QString &text, int extra = 0);
+
 // Text colour of a control (labels, fields, buttons); transparency allowed.
 void setTextColour(QWidget *widget, Colour colour);
 Colour textColour(const QWidget *widget);

@@ -21,6 +21,8 @@ namespace {
 
 constexpr Colour kInputBlue = rgb(0xC6, 0xE0, 0xFF);
 constexpr Colour kTitleBlue = rgb(0x03, 0x52, 0xB3);
+// Room a radio button's indicator and its spacing take before the caption.
+constexpr int kRadioIndicator = 24;
 
 struct Rect
 {
@@ -52,6 +54,7 @@ void PRINCIPAL::buildControls()
         place(l, name, r, font);
         l->setAlignment(align | Qt::AlignVCenter);
         setTextColour(l, colours::black);
+        fitCaption(l, text);
         return l;
     };
     auto field = [&](QWidget *parent, const char *name, const Rect &r, Colour background,
@@ -89,6 +92,7 @@ void PRINCIPAL::buildControls()
         }
         exclusive->addButton(b);
         place(b, name, r, font);
+        fitCaption(b, text, kRadioIndicator);
         b->setChecked(selected);
         setTextColour(b, colours::black);
         return b;
