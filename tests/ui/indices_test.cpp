@@ -188,3 +188,20 @@ TEST_F(WindowTest, RetardationAboveTheTableTurnsRed)
     w->Signooptico();
     EXPECT_EQ(textColour(w->Retardo1), colours::red);
 }
+
+TEST_F(WindowTest, AnInvalidOrderMetByAPaintWarnsAfterThePaint)
+{
+    w->show();
+    QCoreApplication::processEvents();
+    recorder.warnings.clear();
+    w->nbeta1->setText(QStringLiteral("1.60")); // typed, not committed
+    w->Canvas1->repaint();
+    // No modal box inside the paint: the warning waits for the event loop.
+    EXPECT_TRUE(recorder.warnings.isEmpty());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(recorder.warnings.size(), 1);
+    EXPECT_EQ(recorder.warnings.first().toStdString(), "Error:  case not valid");
+    EXPECT_FALSE(w->Canvas1->isVisible());
+    EXPECT_EQ(w->ngamma1->text(), QStringLiteral("1.61"));
+}
