@@ -90,13 +90,18 @@ void PRINCIPAL::ngammaSlider_Open()
     ngammaSlider->setValue(158000);
 }
 
-void PRINCIPAL::nalfaSlider_ValueChanged()
+void PRINCIPAL::readOpticalFields()
 {
-    nalfa1->setText(numberToText(nalfaSlider->value() / 100000.0));
     alfa = fieldNumber(nalfa1);
     beta = fieldNumber(nbeta1);
     gamma = fieldNumber(ngamma1);
     espesor = truncateToInteger(fieldNumber(Espesor1));
+}
+
+void PRINCIPAL::nalfaSlider_ValueChanged()
+{
+    nalfa1->setText(numberToText(nalfaSlider->value() / 100000.0));
+    readOpticalFields();
     Signooptico();
     redrawRule();
 }
@@ -104,10 +109,7 @@ void PRINCIPAL::nalfaSlider_ValueChanged()
 void PRINCIPAL::nbetaSlider_ValueChanged()
 {
     nbeta1->setText(numberToText(nbetaSlider->value() / 100000.0));
-    alfa = fieldNumber(nalfa1);
-    beta = fieldNumber(nbeta1);
-    gamma = fieldNumber(ngamma1);
-    espesor = truncateToInteger(fieldNumber(Espesor1));
+    readOpticalFields();
     Signooptico();
     redrawRule();
 }
@@ -129,10 +131,7 @@ void PRINCIPAL::ngammaSlider_ValueChanged()
         zoom->setValue(50);
     zoom1->setText(numberToText(zoom->value() / 100.0));
     escala = 100 * fieldNumber(zoom1);
-    alfa = fieldNumber(nalfa1);
-    beta = fieldNumber(nbeta1);
-    gamma = fieldNumber(ngamma1);
-    espesor = truncateToInteger(fieldNumber(Espesor1));
+    readOpticalFields();
     Signooptico();
     Canvas1->setVisible(true);
     redrawRule();
@@ -190,10 +189,7 @@ bool PRINCIPAL::Espesor1_KeyDown(const QString &key)
     return keystrokeRule(
         key,
         [this] {
-            alfa = fieldNumber(nalfa1);
-            beta = fieldNumber(nbeta1);
-            gamma = fieldNumber(ngamma1);
-            espesor = truncateToInteger(fieldNumber(Espesor1));
+            readOpticalFields();
             Espesor_Slider->setValue(clampToSlider(truncateToInteger(fieldNumber(Espesor1)), Espesor_Slider));
             Retardo1->setText(numberToText(std::fabs(static_cast<double>(espesor) * birrefmax * 1000)));
         },

@@ -279,6 +279,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // nα, nβ, nγ and the thickness from their fields, as a handler reads them.
+    void readOpticalFields();
     void buildControls();
     void buildMenu();
     void runOpeningHandlers();
