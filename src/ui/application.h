@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace telvandor {
 
@@ -20,7 +22,14 @@ public:
     {
         setApplicationName(QStringLiteral("TELVANDOR"));
         setApplicationVersion(QStringLiteral("1.0.0"));
+        // The interface speaks Spanish; so should the platform's dialogs
+        // (print, page setup, save), when their translation is installed.
+        if (qtTranslator_.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            installTranslator(&qtTranslator_);
     }
+
+private:
+    QTranslator qtTranslator_;
 };
 
 } // namespace telvandor

@@ -3,7 +3,9 @@
 #include "ui/controls.h"
 #include "ui/principal.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPointer>
 #include <QResizeEvent>
 
@@ -79,6 +81,11 @@ Ayuda::Ayuda()
         rgb(0x36, 0x49, 0xBA));
     StaticText1 = helpLabel(this, "StaticText1", kStaticText1, displayedText(), colours::black);
 
+    // Centred on the main screen, like the main window.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.topLeft() + PRINCIPAL::centredOrigin(area.width(), area.height(), kWidth, kHeight));
+    }
     show();
     Opening();
 }
