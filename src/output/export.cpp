@@ -1,5 +1,10 @@
 #include "output/export.h"
 
+#include <QBuffer>
+
+#include <cerrno>
+#include <cstring>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -33,26 +38,35 @@ bool writePng(const QImage &picture, const QString &fileName, QString *error)
             *error = QStringLiteral("la imagen está vacía (el lienzo no tiene tamaño)");
         return false;
     }
+    // Encode in memory first: the encoder then never meets a failing disk
+    // (libpng gives up on one without freeing its row buffer), and the file
+    // receives a complete PNG or nothing. The format is named explicitly:
+    // the user may have typed any ending.
+    QByteArray encoded;
+    {
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(picture)) {
+            if (error)
+                *error = writer.errorString();
+            return false;
+        }
+    }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
             *error = writeFailureReason(fileName, file.errorString());
         return false;
     }
-    // The format is named explicitly: the user may have typed any ending.
-    QImageWriter writer(&file, "png");
-    if (!writer.write(picture)) {
-        if (error) {
-            if (file.error() != QFileDevice::NoError) {
-                // The encoder's failed write leaves only a vague text on the
-                // file; flushing repeats the write and gets the system's
-                // reason (a full disk, a size limit).
-                file.flush();
-                *error = writeFailureReason(fileName, file.errorString());
-            } else {
-                *error = writer.errorString();
-            }
-        }
+    errno = 0;
+    if (file.write(encoded) != encoded.size() || !file.flush()) {
+        // The file device keeps only a vague text for a failed write; the
+        // system's own reason (a full disk, a size limit) is in errno.
+        const int reason = errno;
+        if (error)
+            *error = writeFailureReason(
+                fileName, reason ? QString::fromLocal8Bit(std::strerror(reason)) : file.errorString());
         file.cancelWriting();
         return false;
     }
