@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace telvandor::render {
@@ -15,6 +16,48 @@ static double sanitizedExtent(double v)
     if (!(v > 0))
         return 0;
     return v > 1e5 ? 1e5 : v;
+}
+
+// How far beyond its corners a cell's pixels can lie: the outline is a
+// pixel wide, its ends are drawn half a pixel long, and where it turns a
+// corner the rasteriser may add a pixel so that no gap shows.
+constexpr int kReach = 2;
+
+// Floor of a value known to lie well within the range of int.
+static int floorToInt(double v)
+{
+    const int i = static_cast<int>(v);
+    return i - (v < i);
+}
+
+bool reachedPixels(const double (&corner)[8], QPointF offset, const QRect &area, QRect &box)
+{
+    double xMin = corner[0], xMax = corner[0], yMin = corner[1], yMax = corner[1];
+    bool finite = true;
+    for (int k = 0; k < 8; k += 2) {
+        finite = finite && std::isfinite(corner[k]) && std::isfinite(corner[k + 1]);
+        xMin = std::min(xMin, corner[k]);
+        xMax = std::max(xMax, corner[k]);
+        yMin = std::min(yMin, corner[k + 1]);
+        yMax = std::max(yMax, corner[k + 1]);
+    }
+    if (!finite || area.isEmpty())
+        return false;
+    xMin += offset.x();
+    xMax += offset.x();
+    yMin += offset.y();
+    yMax += offset.y();
+    // The reach is floor(min) - 2 .. floor(max) + 2. Far-off corners are
+    // brought near the area before any integer conversion.
+    const double left = area.left(), right = area.right() + 1.0;
+    const double top = area.top(), bottom = area.bottom() + 1.0;
+    if (xMax < left - 2 || xMin >= right + 2 || yMax < top - 2 || yMin >= bottom + 2)
+        return false;
+    box.setCoords(std::max(floorToInt(std::max(xMin, left - 2)) - kReach, area.left()),
+        std::max(floorToInt(std::max(yMin, top - 2)) - kReach, area.top()),
+        std::min(floorToInt(std::min(xMax, right)) + kReach, area.right()),
+        std::min(floorToInt(std::min(yMax, bottom)) + kReach, area.bottom()));
+    return box.left() <= box.right() && box.top() <= box.bottom();
 }
 
 CellPainter::CellPainter(QPainter *g, double canvasWidth, double canvasHeight)
@@ -47,54 +90,49 @@ const QPointF *CellPainter::polygon(const double (&corner)[8], int &n)
     return clipped_;
 }
 
-void CellPainter::use(Style style, Colour c)
+void CellPainter::select(CellStyle style, Colour c)
 {
-    if (style == style_ && c == colour_)
+    if (selected_ && style == style_ && c == colour_)
         return;
-    const QColor qc = toQColor(c);
-    switch (style) {
-    case Style::Indicatrix:
-        g_->setPen(QPen(qc, 1));
-        break;
-    case Style::Figure:
-    case Style::Overlay:
-        // Cosmetic: one pixel whatever the device. The overlay is outlined
-        // too, or the figure cell's outline would show as pale lines through
-        // the dark isogyres.
-        g_->setPen(QPen(qc, 0));
-        break;
-    case Style::None:
-        g_->setPen(Qt::NoPen);
-        break;
+    if (tools_.empty())
+        tools_.resize(kToolSlots);
+    // Direct-mapped: a colour always lands in the same slot, and a newcomer
+    // simply replaces what was there.
+    const Colour key = (c ^ static_cast<Colour>(style) << 27) * 0x9E3779B1u;
+    Tools &t = tools_[key >> 24];
+    if (!t.made || t.style != style || t.colour != c) {
+        const QColor qc = toQColor(c);
+        // The figure's pens are cosmetic: one pixel whatever the device. The
+        // overlay is outlined too, or the figure cell's outline would show as
+        // pale lines through the dark isogyres.
+        t.pen = QPen(qc, style == CellStyle::Indicatrix ? 1 : 0);
+        t.brush = QBrush(qc);
+        t.made = true;
+        t.style = style;
+        t.colour = c;
     }
-    g_->setBrush(QBrush(qc));
+    g_->setPen(t.pen);
+    g_->setBrush(t.brush);
+    selected_ = true;
     style_ = style;
     colour_ = c;
 }
 
-void CellPainter::paint(const double (&corner)[8], Style style, Colour c)
+bool CellPainter::draws(const double (&corner)[8])
+{
+    int n = 0;
+    polygon(corner, n);
+    return n >= 3;
+}
+
+void CellPainter::paint(const double (&corner)[8], CellStyle style, Colour c)
 {
     int n = 0;
     const QPointF *points = polygon(corner, n);
     if (n < 3)
         return;
-    use(style, c);
+    select(style, c);
     g_->drawPolygon(points, n);
-}
-
-void CellPainter::indicatrixCell(const double (&corner)[8], Colour c)
-{
-    paint(corner, Style::Indicatrix, c);
-}
-
-void CellPainter::figureCell(const double (&corner)[8], Colour c)
-{
-    paint(corner, Style::Figure, c);
-}
-
-void CellPainter::overlay(const double (&corner)[8], Colour c)
-{
-    paint(corner, Style::Overlay, c);
 }
 
 } // namespace telvandor::render

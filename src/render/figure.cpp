@@ -1,6 +1,7 @@
 #include "render/figure.h"
 
 #include <cmath>
+#include <limits>
 
 namespace telvandor::render {
 
@@ -116,12 +117,19 @@ double vibrationAngle(const OpticAxisPoints &axes, double px, double py, double 
 
 double extinctionSum(double theta, double retardo)
 {
+    return extinctionSum(theta, retardo, std::numeric_limits<double>::infinity());
+}
+
+double extinctionSum(double theta, double retardo, double limit)
+{
     const double s = std::sin(toRadians(2 * theta));
     const double s2 = s * s;
     double sum = 0;
     for (double lambda = 380; lambda <= 780; lambda += 20) {
         const double t = std::sin(toRadians(retardo / lambda));
         sum = sum + ((s2 * 100) * (t * t)) * 180;
+        if (sum >= limit)
+            break;
     }
     return sum;
 }

@@ -63,6 +63,12 @@ double vibrationAngle(const OpticAxisPoints &axes, double px, double py, double 
 // wavelength is taken as an angle in degrees.
 double extinctionSum(double theta, double retardo);
 
+// The same sum, taken only as far as it must be to tell whether it stays
+// below `limit`: the terms are never negative, so once the running sum
+// reaches the limit the rest cannot bring it back. Below the limit the
+// result is the full sum, bit for bit.
+double extinctionSum(double theta, double retardo, double limit);
+
 // The compensator's retardation C added to or taken from the cell's, by the
 // quadrant (phi) and by whether the slow direction lies across the
 // compensator's (theta outside 0..90, or undefined). Three rules applied in

@@ -1,6 +1,7 @@
 #include "render/geometry.h"
 
 #include <cmath>
+#include <limits>
 
 namespace telvandor::render {
 
@@ -147,9 +148,10 @@ void computeRow(const SamplingGrid &grid, std::size_t i, const CellParams &param
         double radius = d.distancia;
         if (params.figure) {
             radius = params.figureRadius;
-            cell.rhoX = toDegrees(std::acos(d.x));
-            cell.rhoY = toDegrees(std::acos(d.y));
-            cell.rhoZ = toDegrees(std::acos(d.z));
+            const double unset = std::numeric_limits<double>::quiet_NaN();
+            cell.rhoX = (params.angles & CellParams::kAngleX) ? toDegrees(std::acos(d.x)) : unset;
+            cell.rhoY = (params.angles & CellParams::kAngleY) ? toDegrees(std::acos(d.y)) : unset;
+            cell.rhoZ = (params.angles & CellParams::kAngleZ) ? toDegrees(std::acos(d.z)) : unset;
             const Vec3 centre = rotation.apply({ radius * d.x, radius * d.y, radius * d.z });
             cell.centreX = centre.x;
             cell.centreY = centre.y;

@@ -155,7 +155,12 @@ struct CellParams
     long long espesor = 0, compensador = 0;
     bool figure = false; // cells on the figure sphere, seen along z
     double figureRadius = 1.0; // radius of that sphere
+    // Figure: which of a cell's angles to the axes to work out (kAngleX |
+    // kAngleY | kAngleZ); the others are left NaN.
+    unsigned angles = kAllAngles;
     CanvasMapping canvas;
+
+    static constexpr unsigned kAngleX = 1, kAngleY = 2, kAngleZ = 4, kAllAngles = 7;
 };
 
 // One sampled direction and its cell. Corners run once round the cell:

@@ -74,14 +74,37 @@ struct OutputTexts
     int x = 5, y = 20;
 };
 
+// How a pass shares out its work.
+enum class Painting {
+    // Cells are computed on every core; on a raster picture without
+    // anti-aliasing or scaling (the canvas, a PNG) they are also painted
+    // in horizontal bands at once. Any other painter (a printer page, a PDF)
+    // gets them one by one, so vector output stays vector.
+    Parallel,
+    // The whole pass on the calling thread, every cell painted by the
+    // caller's painter: the reference the parallel pass is held to.
+    Plain,
+};
+
 class Renderer
 {
 public:
+    // workers: threads of a parallel pass, 0 for one per core.
+    explicit Renderer(Painting painting = Painting::Parallel, unsigned workers = 0)
+        : painting_(painting)
+        , workers_(workers)
+    {
+    }
+
     // Background, cells, legend and orientation marks. Runs to completion.
     PassResult draw(QPainter *g, const PassInput &in) const;
 
     // The four output lines, in black (credits in dark grey), text size 12.
     void drawOutputTexts(QPainter *g, const OutputTexts &texts) const;
+
+private:
+    Painting painting_;
+    unsigned workers_;
 };
 
 } // namespace telvandor::render

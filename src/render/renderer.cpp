@@ -10,8 +10,17 @@
 #include "render/legend.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace telvandor::render {
@@ -24,121 +33,591 @@ double clampedExtent(double v)
     return v > 1e5 ? 1e5 : v;
 }
 
-// One pass over the directions: cells in loop order, each coloured with the
-// held colours of the cells before it and painted at once, so a later cell
+unsigned workerCount(unsigned asked)
+{
+    const unsigned n = asked > 0 ? asked : std::thread::hardware_concurrency();
+    return std::clamp(n, 1u, 64u);
+}
+
+// Runs job(0) .. job(n - 1) side by side, job(0) on the calling thread. A
+// thread the system refuses leaves its job to the calling thread.
+template <typename Job> void runTogether(unsigned n, const Job &job)
+{
+    std::vector<std::thread> others;
+    others.reserve(n);
+    for (unsigned t = 1; t < n; ++t) {
+        try {
+            others.emplace_back([&job, t] { job(t); });
+        } catch (const std::system_error &) {
+            job(t);
+        }
+    }
+    job(0);
+    for (std::thread &thread : others)
+        thread.join();
+}
+
+enum CellFlag : std::uint8_t {
+    kDrawn = 1, // the cell goes to the painter (figure cells outside the aperture do not)
+    kFound = 2, // its colour lookup found a key
+    kOverlay = 4, // it lies on an isogyre
+};
+
+// What painting needs of a cell. Computing fills `fill` with the lookup's
+// colour and `overlay` with the overlay's transparency; resolving the held
+// colours turns them into the colours painted. When the pass paints in
+// bands, left..right and top..bottom are the target pixels the cell can
+// reach (none when top is below bottom).
+struct PaintCell
+{
+    double corner[8];
+    Colour fill;
+    Colour overlay;
+    std::int16_t left, top, right, bottom;
+    std::uint8_t flags;
+};
+
+// Where a raster target's pixels are, when the cells can be painted there
+// in bands.
+struct BandTarget
+{
+    bool usable = false;
+    const QImage *image = nullptr; // the target, when it is a picture
+    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+    int width = 0, height = 0;
+    QTransform world; // a translation at most
+};
+
+BandTarget bandTarget(QPainter *g, const PassInput &in)
+{
+    BandTarget t;
+    QPaintEngine *engine = g->paintEngine();
+    QPaintDevice *device = g->device();
+    if (!engine || !device || engine->type() != QPaintEngine::Raster)
+        return t;
+    // Edges placed with anti-aliasing, scaled or faded would not come out
+    // of the bands as they come out of the target.
+    if (g->testRenderHint(QPainter::Antialiasing) || g->opacity() != 1.0
+        || g->compositionMode() != QPainter::CompositionMode_SourceOver || g->hasClipping())
+        return t;
+    t.world = g->worldTransform();
+    if (t.world.type() > QTransform::TxTranslate || g->deviceTransform().type() > QTransform::TxTranslate
+        || device->devicePixelRatio() != 1)
+        return t;
+    t.width = device->width();
+    t.height = device->height();
+    // Pixel coordinates are kept in 16 bits.
+    if (t.width <= 0 || t.height <= 0 || t.width > 32000 || t.height > 32000)
+        return t;
+    if (device->devType() == QInternal::Image) {
+        const auto *image = static_cast<const QImage *>(device);
+        switch (image->format()) {
+        case QImage::Format_ARGB32_Premultiplied:
+        case QImage::Format_ARGB32:
+        case QImage::Format_RGB32:
+            break;
+        default:
+            return t;
+        }
+        if (g->deviceTransform() != t.world)
+            return t;
+        t.image = image;
+        t.format = image->format();
+    } else {
+        // Nothing to read the pixels back from: the bands start white, which
+        // is right only where the background has whitened the whole device.
+        const QRectF ground
+            = t.world.mapRect(QRectF(0, 0, clampedExtent(in.windowWidth), clampedExtent(in.windowHeight)));
+        if (!ground.contains(QRectF(0, 0, t.width, t.height)))
+            return t;
+    }
+    t.usable = true;
+    return t;
+}
+
+// How much painting falls on each pixel row of the target, for placing the
+// band edges. Painting a cell costs about as much as sixteen of the rows
+// it spans, and an overlay paints the cell twice.
+class BandLoad
+{
+public:
+    void reset(int height)
+    {
+        starts_.assign(static_cast<std::size_t>(height), 0);
+        spans_.assign(static_cast<std::size_t>(height) + 1, 0);
+    }
+
+    void add(const PaintCell &p)
+    {
+        if (p.top > p.bottom)
+            return;
+        const std::uint32_t times = (p.flags & kOverlay) ? 2 : 1;
+        starts_[static_cast<std::size_t>(p.top)] += 16 * times;
+        spans_[static_cast<std::size_t>(p.top)] += static_cast<std::int32_t>(times);
+        spans_[static_cast<std::size_t>(p.bottom) + 1] -= static_cast<std::int32_t>(times);
+    }
+
+    static std::vector<std::uint64_t> perRow(const std::vector<BandLoad> &loads)
+    {
+        const std::size_t height = loads.empty() ? 0 : loads[0].starts_.size();
+        std::vector<std::uint64_t> rows(height, 0);
+        std::int64_t spanning = 0;
+        for (std::size_t y = 0; y < height; ++y) {
+            std::uint64_t w = 0;
+            for (const BandLoad &load : loads) {
+                spanning += load.spans_[y];
+                w += load.starts_[y];
+            }
+            rows[y] = w + static_cast<std::uint64_t>(spanning);
+        }
+        return rows;
+    }
+
+private:
+    std::vector<std::uint32_t> starts_;
+    std::vector<std::int32_t> spans_;
+};
+
+// One pass over the directions. Every cell is computed first (on every core,
+// into a flat table in loop order), then coloured in loop order with the
+// held colours of the cells before it, then painted so that a later cell
 // covers an earlier one.
 class Pass
 {
 public:
-    Pass(QPainter *g, const PassInput &in, PassResult &state)
-        : in_(in)
+    Pass(QPainter *g, const PassInput &in, PassResult &state, Painting painting, unsigned workers)
+        : g_(g)
+        , in_(in)
         , state_(state)
-        , painter_(g, in.canvasWidth, in.canvasHeight)
         , rotation_(in.giroX, in.giroY, in.giroZ)
+        , workers_(painting == Painting::Plain ? 1 : workerCount(workers))
     {
+        if (painting == Painting::Parallel)
+            target_ = bandTarget(g, in);
     }
 
     void run(const FigureSetup &setup, double step)
     {
-        const bool figure = in_.graph == Graph::Figure;
-        const SamplingGrid grid = makeGrid(setup.rhoStart, setup.rhoEnd, setup.phiStart, setup.phiEnd, step);
-        CellParams params;
-        params.n = { in_.alfa, in_.beta, in_.gamma };
-        params.espesor = in_.espesor;
-        params.compensador = in_.compensador;
-        params.figure = figure;
-        params.figureRadius = setup.radius;
-        params.canvas = { in_.escala, in_.canvasWidth, in_.canvasHeight };
-        if (figure) {
+        figure_ = in_.graph == Graph::Figure;
+        grid_ = makeGrid(setup.rhoStart, setup.rhoEnd, setup.phiStart, setup.phiEnd, step);
+        params_.n = { in_.alfa, in_.beta, in_.gamma };
+        params_.espesor = in_.espesor;
+        params_.compensador = in_.compensador;
+        params_.figure = figure_;
+        params_.figureRadius = setup.radius;
+        params_.canvas = { in_.escala, in_.canvasWidth, in_.canvasHeight };
+        if (figure_) {
             axes_ = opticAxisPoints(in_, setup.radius, rotation_);
             cutoff_ = setup.cutoff;
+            Colour c = 0;
+            compensatorFound_
+                = colour::interferenceColour(static_cast<double>(in_.compensador), compensatorRetardo_, c);
+            compensatorColour_ = c;
         }
 
-        std::vector<Cell> row;
-        row.reserve(grid.phi.value.size());
-        for (std::size_t i = 0; i < grid.rho.value.size(); ++i) {
-            computeRow(grid, i, params, rotation_, row);
-            for (std::size_t j = 0; j < row.size(); ++j) {
-                if (figure)
-                    figureCell(row[j], grid.phi.value[j]);
-                else
-                    indicatrixCell(row[j]);
+        state_.points = static_cast<long long>(grid_.directions());
+        state_.rho = grid_.rho.beyond;
+        count_ = grid_.directions();
+        if (count_ == 0)
+            return;
+        state_.phi = grid_.phi.beyond;
+
+        // Bands pay off with more than one worker, and for the surface
+        // graphs, whose hidden cells they skip, with one.
+        bands_ = target_.usable && (workers_ > 1 || !figure_);
+        cells_.reset(new PaintCell[count_]);
+        const std::vector<BandLoad> loads = computeCells();
+        resolveColours();
+        if (bands_)
+            placeBands(loads);
+        if (!bands_ || !paintBands())
+            paintInOrder();
+        cells_.reset();
+        leaveLastDirection();
+    }
+
+private:
+    // The rows are handed out one at a time, so that cheap rows (figure rows
+    // outside the aperture) do not leave a core idle. Returns each worker's
+    // share of the band load.
+    std::vector<BandLoad> computeCells()
+    {
+        const std::size_t rows = grid_.rho.value.size();
+        std::vector<BandLoad> loads(workers_);
+        std::vector<std::vector<Cell>> rowBuffers(workers_);
+        for (unsigned t = 0; t < workers_; ++t) {
+            rowBuffers[t].reserve(grid_.phi.value.size());
+            if (bands_)
+                loads[t].reset(target_.height);
+        }
+        std::atomic<std::size_t> next { 0 };
+        runTogether(workers_, [&](unsigned t) {
+            BandLoad *load = bands_ ? &loads[t] : nullptr;
+            for (std::size_t i = next++; i < rows; i = next++)
+                computeRowCells(i, rowBuffers[t], load);
+        });
+        return loads;
+    }
+
+    void computeRowCells(std::size_t i, std::vector<Cell> &row, BandLoad *load)
+    {
+        const bool lastRow = i + 1 == grid_.rho.value.size();
+        if (figure_ && !lastRow) {
+            // Only the selected sections' angles decide; the last direction
+            // hands all three on.
+            CellParams params = params_;
+            params.angles = (in_.sectionGammaBeta ? CellParams::kAngleX : 0)
+                | (in_.sectionAlphaGamma ? CellParams::kAngleY : 0)
+                | (in_.sectionAlphaBeta ? CellParams::kAngleZ : 0);
+            computeRow(grid_, i, params, rotation_, row);
+        } else {
+            computeRow(grid_, i, params_, rotation_, row);
+        }
+        const std::size_t width = row.size();
+        PaintCell *out = cells_.get() + i * width;
+        const QRect device(0, 0, target_.width, target_.height);
+        const QPointF offset(target_.world.dx(), target_.world.dy());
+        double retardo = 0, distancia = 0;
+        for (std::size_t j = 0; j < width; ++j) {
+            const Cell &cell = row[j];
+            PaintCell &p = out[j];
+            std::copy(cell.corner, cell.corner + 8, p.corner);
+            if (figure_)
+                figureCell(cell, grid_.phi.value[j], p, retardo);
+            else
+                indicatrixCell(cell, p, retardo, distancia);
+            QRect box;
+            if (load && (p.flags & kDrawn) && reachedPixels(p.corner, offset, device, box)) {
+                p.left = static_cast<std::int16_t>(box.left());
+                p.top = static_cast<std::int16_t>(box.top());
+                p.right = static_cast<std::int16_t>(box.right());
+                p.bottom = static_cast<std::int16_t>(box.bottom());
+                load->add(p);
+            } else {
+                p.left = p.right = 0;
+                p.top = 1;
+                p.bottom = 0;
             }
         }
-        state_.points = static_cast<long long>(grid.directions());
-        state_.rho = grid.rho.beyond;
-        if (row.empty())
-            return;
-        state_.phi = grid.phi.beyond;
+        if (lastRow && width > 0) {
+            last_ = row.back();
+            lastRetardo_ = retardo;
+            lastDistancia_ = distancia;
+        }
+    }
 
-        // The last direction's values, as its painter left them.
-        const Cell &last = row.back();
-        const DirectionValues &d = last.values;
+    // retardo and distancia receive what the cell leaves in the working values.
+    void indicatrixCell(const Cell &cell, PaintCell &p, double &retardo, double &distancia) const
+    {
+        const DirectionValues &d = cell.values;
+        Colour c = 0;
+        bool found;
+        if (in_.graph == Graph::Isobirefringence) {
+            found = colour::interferenceColour(d.retardo, retardo, c);
+        } else {
+            const double index = in_.graph == Graph::Isovibration ? d.distancia
+                : in_.isorefractionN1                             ? d.n1
+                                                                  : d.n2;
+            distancia = spectrumPosition(index, in_.alfa, in_.gamma);
+            found = colour::spectrum(distancia, c);
+        }
+        p.fill = c;
+        p.overlay = 0;
+        p.flags = found ? kDrawn | kFound : kDrawn;
+    }
+
+    void figureCell(const Cell &cell, double phi, PaintCell &p, double &retardo) const
+    {
+        const DirectionValues &d = cell.values;
+        p.fill = 0;
+        p.overlay = 0;
+        // The angle a cell inherits when no section is selected is the one
+        // the pass starts with: no cell ever sets another.
+        const double angle = viewingAngle(in_, cell.rhoX, cell.rhoY, cell.rhoZ, 0);
+        if (beyondCutoff(angle, cutoff_)) {
+            retardo = d.retardo;
+            p.flags = 0;
+            return;
+        }
+        double r = inclinedRetardation(in_.espesor, angle, d.birrefringencia);
+        const double theta = vibrationAngle(axes_, cell.centreX, cell.centreY, phi);
+        const double extinction = extinctionSum(theta, r, kIsogyreLimit);
+        r = compensate(r, theta, phi, in_);
+        Colour c = 0;
+        const bool found = colour::interferenceColour(r, retardo, c);
+        p.fill = c;
+        p.flags = found ? kDrawn | kFound : kDrawn;
+        // Near extinction the cell darkens towards the compensator's colour.
+        if (extinction < kIsogyreLimit) {
+            p.flags |= kOverlay;
+            p.overlay = static_cast<Colour>(overlayTransparency(extinction));
+            retardo = compensatorRetardo_;
+        }
+    }
+
+    // A lookup without a key paints the colour held from the cells before.
+    void resolveColours()
+    {
+        Colour &held = figure_ || in_.graph == Graph::Isobirefringence ? state_.colorz : state_.colorEV;
+        for (std::size_t k = 0; k < count_; ++k) {
+            PaintCell &p = cells_[k];
+            if (!(p.flags & kDrawn))
+                continue;
+            if (p.flags & kFound)
+                held = p.fill;
+            p.fill = held;
+            opaque_ = opaque_ && transparency(held) == 0;
+            if (p.flags & kOverlay) {
+                if (compensatorFound_)
+                    held = compensatorColour_;
+                const int t = static_cast<int>(p.overlay);
+                state_.transparencia = t;
+                p.overlay = rgb(red(held), green(held), blue(held), t);
+            }
+        }
+    }
+
+    CellStyle style() const { return figure_ ? CellStyle::Figure : CellStyle::Indicatrix; }
+
+    void paintCell(CellPainter &painter, const PaintCell &p) const
+    {
+        painter.paint(p.corner, style(), p.fill);
+        if (p.flags & kOverlay)
+            painter.paint(p.corner, CellStyle::Overlay, p.overlay);
+    }
+
+    void paintInOrder()
+    {
+        CellPainter painter(g_, in_.canvasWidth, in_.canvasHeight);
+        for (std::size_t k = 0; k < count_; ++k) {
+            if (cells_[k].flags & kDrawn)
+                paintCell(painter, cells_[k]);
+        }
+    }
+
+    // Band edges that give every band about the same painting work, as far
+    // as it can be told beforehand; a few bands per worker, handed out in
+    // turn, even out the rest (how many cells turn out hidden, how dear the
+    // overlays are).
+    void placeBands(const std::vector<BandLoad> &loads)
+    {
+        const unsigned bands = workers_ == 1 ? 1 : count_ < kManyCells ? workers_ : 3 * workers_;
+        const int height = target_.height;
+        edges_.assign(bands + 1, height);
+        edges_[0] = 0;
+        const std::vector<std::uint64_t> rows = BandLoad::perRow(loads);
+        std::uint64_t total = 0;
+        for (std::uint64_t w : rows)
+            total += w;
+        if (total == 0) {
+            for (unsigned b = 1; b < bands; ++b)
+                edges_[b] = static_cast<int>(static_cast<long long>(height) * b / bands);
+            return;
+        }
+        std::uint64_t sum = 0;
+        unsigned b = 1;
+        for (int y = 0; y < height && b < bands; ++y) {
+            sum += rows[static_cast<std::size_t>(y)];
+            while (b < bands && sum * bands >= total * b)
+                edges_[b++] = y + 1;
+        }
+    }
+    static constexpr std::size_t kManyCells = 5000;
+
+    // Every band paints, on a picture of the target's size, the cells that
+    // reach its rows; those rows then go to the target. A pixel is painted by
+    // exactly the cells, in exactly the order and on exactly the coordinates,
+    // that painting the target alone would use. False, with the target
+    // untouched, when a band's picture cannot be had.
+    bool paintBands()
+    {
+        const unsigned bands = static_cast<unsigned>(edges_.size()) - 1;
+        const bool backwards = !figure_ && opaque_;
+        // The pictures are had here, so that their memory comes back to
+        // this thread's heap pass after pass; the workers only fill them.
+        std::vector<QImage> images(bands);
+        for (unsigned b = 0; b < bands; ++b) {
+            if (edges_[b] >= edges_[b + 1])
+                continue;
+            images[b] = QImage(target_.width, target_.height,
+                backwards ? QImage::Format_ARGB32_Premultiplied : target_.format);
+            if (images[b].isNull())
+                return false;
+        }
+        const QPainter::RenderHints hints = g_->renderHints();
+        std::atomic<unsigned> next { 0 };
+        runTogether(workers_, [&](unsigned) {
+            for (;;) {
+                const unsigned b = next.fetch_add(1);
+                if (b >= bands)
+                    break;
+                const QRect rows(0, edges_[b], target_.width, edges_[b + 1] - edges_[b]);
+                if (rows.isEmpty())
+                    continue;
+                QImage &image = images[b];
+                if (backwards)
+                    std::memset(image.bits(), 0, static_cast<std::size_t>(image.sizeInBytes()));
+                else
+                    startFromTarget(image, rows);
+                QPainter band(&image);
+                band.setRenderHints(hints);
+                band.setWorldTransform(target_.world);
+                if (backwards)
+                    paintBandBackwards(&band, image, rows);
+                else
+                    paintBand(&band, rows);
+            }
+        });
+
+        g_->save();
+        g_->resetTransform();
+        // Forwards the band's rows replace the target's; backwards they go
+        // over them, where nothing was painted transparent.
+        if (!backwards)
+            g_->setCompositionMode(QPainter::CompositionMode_Source);
+        for (unsigned b = 0; b < bands; ++b) {
+            const int top = edges_[b], bottom = edges_[b + 1];
+            if (top < bottom)
+                g_->drawImage(QPoint(0, top), images[b], QRect(0, top, target_.width, bottom - top));
+        }
+        g_->restore();
+        leaveLastPen();
+        return true;
+    }
+
+    // The band's rows start as the target's, white where the target cannot
+    // be read; the other rows are never looked at.
+    void startFromTarget(QImage &image, const QRect &rows) const
+    {
+        std::memset(image.bits(), 0, static_cast<std::size_t>(image.sizeInBytes()));
+        const std::size_t rowBytes = static_cast<std::size_t>(target_.width) * 4;
+        for (int y = rows.top(); y <= rows.bottom(); ++y) {
+            uchar *row = image.scanLine(y);
+            if (target_.image)
+                std::memcpy(row, target_.image->constScanLine(y), rowBytes);
+            else
+                std::memset(row, 0xff, rowBytes);
+        }
+    }
+
+    bool reachesRows(const PaintCell &p, const QRect &rows) const
+    {
+        return (p.flags & kDrawn) && p.top <= rows.bottom() && p.bottom >= rows.top();
+    }
+
+    void paintBand(QPainter *g, const QRect &rows) const
+    {
+        CellPainter painter(g, in_.canvasWidth, in_.canvasHeight);
+        for (std::size_t k = 0; k < count_; ++k) {
+            const PaintCell &p = cells_[k];
+            if (!reachesRows(p, rows))
+                continue;
+            // An opaque overlay covers exactly the pixels of its cell (same
+            // corners, same hairline), so the cell beneath it never shows.
+            // Without anti-aliasing that holds pixel for pixel.
+            if ((p.flags & kOverlay) && transparency(p.overlay) == 0)
+                painter.paint(p.corner, CellStyle::Overlay, p.overlay);
+            else
+                paintCell(painter, p);
+        }
+    }
+
+    // With opaque cells only, painting from the last cell back to the first,
+    // each under what is already there, gives the picture of painting them
+    // in order: a pixel keeps the colour of the last cell that covers it.
+    // But then a cell whose pixels are all covered already is hidden and
+    // need not be painted at all, and at fine steps many are: the back of
+    // the surface, and the overlaps at the poles and at the seam. The band
+    // starts transparent and goes over the target afterwards.
+    void paintBandBackwards(QPainter *g, const QImage &image, const QRect &rows) const
+    {
+        g->setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        CellPainter painter(g, in_.canvasWidth, in_.canvasHeight);
+        const uchar *bits = image.constBits();
+        const auto stride = static_cast<std::size_t>(image.bytesPerLine());
+        for (std::size_t k = count_; k-- > 0;) {
+            const PaintCell &p = cells_[k];
+            if (!reachesRows(p, rows))
+                continue;
+            const int top = std::max<int>(p.top, rows.top()), bottom = std::min<int>(p.bottom, rows.bottom());
+            bool hidden = true;
+            for (int y = top; y <= bottom && hidden; ++y) {
+                const auto *row = reinterpret_cast<const QRgb *>(bits + static_cast<std::size_t>(y) * stride);
+                for (int x = p.left; x <= p.right; ++x) {
+                    if (qAlpha(row[x]) != 255) {
+                        hidden = false;
+                        break;
+                    }
+                }
+            }
+            if (!hidden)
+                painter.paint(p.corner, style(), p.fill);
+        }
+    }
+
+    // The legend takes its first colour from the pen the cells left: the
+    // target gets the pen and brush of the last cell painted.
+    void leaveLastPen()
+    {
+        CellPainter painter(g_, in_.canvasWidth, in_.canvasHeight);
+        for (std::size_t k = count_; k-- > 0;) {
+            const PaintCell &p = cells_[k];
+            if (!(p.flags & kDrawn) || !painter.draws(p.corner))
+                continue;
+            if (p.flags & kOverlay)
+                painter.select(CellStyle::Overlay, p.overlay);
+            else
+                painter.select(style(), p.fill);
+            return;
+        }
+    }
+
+    // The last direction's values, as its painter left them.
+    void leaveLastDirection()
+    {
+        const DirectionValues &d = last_.values;
         state_.coordX = d.coordX;
         state_.coordY = d.coordY;
         state_.coordZ = d.coordZ;
         state_.n1 = d.n1;
         state_.n2 = d.n2;
         state_.birrefringencia = d.birrefringencia;
-        if (figure) {
-            state_.rhoX = last.rhoX;
-            state_.rhoY = last.rhoY;
-            state_.rhoZ = last.rhoZ;
+        if (figure_) {
+            state_.rhoX = last_.rhoX;
+            state_.rhoY = last_.rhoY;
+            state_.rhoZ = last_.rhoZ;
         }
-        if (in_.graph == Graph::Isobirefringence || figure)
+        if (in_.graph == Graph::Isobirefringence || figure_) {
             state_.distancia = d.distancia;
-        if (in_.graph == Graph::Isovibration || in_.graph == Graph::Isorefraction)
+            state_.retardo = lastRetardo_;
+        } else {
+            state_.distancia = lastDistancia_;
             state_.retardo = d.retardo;
-    }
-
-private:
-    void indicatrixCell(const Cell &cell)
-    {
-        const DirectionValues &d = cell.values;
-        if (in_.graph == Graph::Isobirefringence) {
-            colour::interferenceColour(d.retardo, state_.retardo, state_.colorz);
-            painter_.indicatrixCell(cell.corner, state_.colorz);
-            return;
-        }
-        const double index = in_.graph == Graph::Isovibration ? d.distancia
-            : in_.isorefractionN1                             ? d.n1
-                                                              : d.n2;
-        state_.distancia = spectrumPosition(index, in_.alfa, in_.gamma);
-        colour::spectrum(state_.distancia, state_.colorEV);
-        painter_.indicatrixCell(cell.corner, state_.colorEV);
-    }
-
-    void figureCell(const Cell &cell, double phi)
-    {
-        const DirectionValues &d = cell.values;
-        viewAngle_ = viewingAngle(in_, cell.rhoX, cell.rhoY, cell.rhoZ, viewAngle_);
-        if (beyondCutoff(viewAngle_, cutoff_)) {
-            state_.retardo = d.retardo;
-            return;
-        }
-        double r = inclinedRetardation(in_.espesor, viewAngle_, d.birrefringencia);
-        const double theta = vibrationAngle(axes_, cell.centreX, cell.centreY, phi);
-        const double extinction = extinctionSum(theta, r);
-        r = compensate(r, theta, phi, in_);
-        colour::interferenceColour(r, state_.retardo, state_.colorz);
-        painter_.figureCell(cell.corner, state_.colorz);
-
-        // Near extinction the cell darkens towards the compensator's colour.
-        if (extinction < kIsogyreLimit) {
-            colour::interferenceColour(static_cast<double>(in_.compensador), state_.retardo, state_.colorz);
-            state_.transparencia = overlayTransparency(extinction);
-            const Colour c = state_.colorz;
-            painter_.overlay(cell.corner, rgb(red(c), green(c), blue(c), state_.transparencia));
         }
     }
 
+    QPainter *g_;
     const PassInput &in_;
     PassResult &state_;
-    CellPainter painter_;
     Rotation rotation_;
+    unsigned workers_;
+    BandTarget target_;
+    bool bands_ = false;
+    bool figure_ = false;
+    SamplingGrid grid_;
+    CellParams params_;
     OpticAxisPoints axes_;
     double cutoff_ = 0;
-    double viewAngle_ = 0; // the last section's angle stands when no section is selected
+    bool compensatorFound_ = false;
+    double compensatorRetardo_ = 0;
+    Colour compensatorColour_ = 0;
+
+    std::size_t count_ = 0;
+    std::unique_ptr<PaintCell[]> cells_;
+    bool opaque_ = true; // every cell is painted in an opaque colour
+    std::vector<int> edges_;
+    Cell last_ {};
+    double lastRetardo_ = 0, lastDistancia_ = 0;
 };
 
 } // namespace
@@ -171,7 +650,7 @@ PassResult Renderer::draw(QPainter *g, const PassInput &in) const
 
     const double step = effectiveStep(in.intervalo);
     if (step > 0) {
-        Pass pass(g, in, state);
+        Pass pass(g, in, state, painting_, workers_);
         pass.run(setup, step);
     }
 

@@ -1,0 +1,116 @@
+// One drawing pass into a 450 x 550 picture, the way the PNG export and the
+// canvas draw it, for the graphs and steps people actually use. Wall-clock
+// time: the pass spreads its work over the machine's cores.
+
+#include "render/pass.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+using namespace telvandor::render;
+
+namespace {
+
+// The crystal the window opens with (1.55 / 1.56 / 1.58, 30 um, no
+// compensator), classified as the window would.
+PassInput openingCrystal(Graph graph, double step)
+{
+    PassInput in;
+    in.alfa = 1.55;
+    in.beta = 1.56;
+    in.gamma = 1.58;
+    in.espesor = 30;
+    in.compensador = 0;
+    in.intervalo = step;
+    in.graph = graph;
+    const double s
+        = std::sqrt((in.gamma * in.gamma - in.beta * in.beta) / (in.gamma * in.gamma - in.alfa * in.alfa));
+    in.dosVz = std::acos((in.alfa / in.beta) * s) * 2 * 180 / 3.14159;
+    in.VZ = in.dosVz * 0.5;
+    in.birrefmax = std::fabs(in.gamma - in.alfa);
+    in.rhoEO1 = in.VZ;
+    in.phiEO1 = 0;
+    in.rhoEO2 = in.VZ;
+    in.phiEO2 = 180;
+    return in;
+}
+
+void runPass(benchmark::State &state, const PassInput &in)
+{
+    QImage picture(450, 550, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    const Renderer renderer;
+    long long points = 0;
+    for (auto _ : state) {
+        QPainter g(&picture);
+        points = renderer.draw(&g, in).points;
+        g.end();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    state.counters["directions"] = static_cast<double>(points);
+}
+
+void isobirefringence(benchmark::State &state, double step)
+{
+    runPass(state, openingCrystal(Graph::Isobirefringence, step));
+}
+
+void isovibration(benchmark::State &state, double step)
+{
+    runPass(state, openingCrystal(Graph::Isovibration, step));
+}
+
+void isorefractionN1(benchmark::State &state, double step)
+{
+    PassInput in = openingCrystal(Graph::Isorefraction, step);
+    in.isorefractionN1 = true;
+    runPass(state, in);
+}
+
+// Complete aperture, section alpha-beta: the window's defaults for the figure.
+void figureCompleteAlphaBeta(benchmark::State &state, double step)
+{
+    runPass(state, openingCrystal(Graph::Figure, step));
+}
+
+void configure(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->DisplayAggregatesOnly(true);
+}
+
+} // namespace
+
+#define PASS_BENCH(function, step, label) BENCHMARK_CAPTURE(function, label, step)->Apply(configure)
+
+PASS_BENCH(isobirefringence, 4.0, step_4);
+PASS_BENCH(isobirefringence, 1.0, step_1);
+PASS_BENCH(isobirefringence, 0.5, step_0_5);
+PASS_BENCH(isovibration, 4.0, step_4);
+PASS_BENCH(isovibration, 1.0, step_1);
+PASS_BENCH(isovibration, 0.5, step_0_5);
+PASS_BENCH(isorefractionN1, 4.0, step_4);
+PASS_BENCH(isorefractionN1, 1.0, step_1);
+PASS_BENCH(isorefractionN1, 0.5, step_0_5);
+PASS_BENCH(figureCompleteAlphaBeta, 2.0, step_2);
+PASS_BENCH(figureCompleteAlphaBeta, 1.0, step_1);
+PASS_BENCH(figureCompleteAlphaBeta, 0.5, step_0_5);
+
+// Painting text and pictures needs a GUI application; without a display the
+// offscreen platform stands in.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,239 @@
+// The parallel pass (cells computed on several threads, painted in bands)
+// must give the picture and the working values of the plain pass, which
+// paints every cell in order through the caller's painter.
+
+#include "render/cellpainter.h"
+#include "render/figure.h"
+#include "render_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cmath>
+#include <random>
+
+using namespace telvandor;
+using namespace telvandor::render;
+using namespace telvandor::render::testing;
+
+namespace {
+
+// Three workers, so that the band seams are exercised on any machine.
+constexpr unsigned kWorkers = 3;
+
+struct Drawn
+{
+    QImage image;
+    PassResult result;
+};
+
+// The pass into a picture of the export's format, optionally through a
+// translated or anti-aliased painter.
+Drawn draw(const Renderer &renderer, const PassInput &in, QSize size = QSize(450, 550),
+    QPointF offset = QPointF(), bool antialiased = false)
+{
+    Drawn d;
+    d.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    d.image.fill(Qt::black);
+    QPainter g(&d.image);
+    g.setRenderHint(QPainter::Antialiasing, antialiased);
+    g.translate(offset);
+    d.result = renderer.draw(&g, in);
+    g.end();
+    return d;
+}
+
+double identicalShare(const QImage &a, const QImage &b)
+{
+    long long same = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            same += pa[x] == pb[x];
+    }
+    return static_cast<double>(same) / (static_cast<double>(a.width()) * a.height());
+}
+
+void expectSameResult(const PassResult &a, const PassResult &b)
+{
+    EXPECT_EQ(a.points, b.points);
+    EXPECT_EQ(a.retardo, b.retardo);
+    EXPECT_EQ(a.colorz, b.colorz);
+    EXPECT_EQ(a.colorEV, b.colorEV);
+    EXPECT_EQ(a.transparencia, b.transparencia);
+    EXPECT_EQ(a.distancia, b.distancia);
+    EXPECT_EQ(a.coordX, b.coordX);
+    EXPECT_EQ(a.n2, b.n2);
+    EXPECT_EQ(a.rhoZ, b.rhoZ);
+}
+
+} // namespace
+
+TEST(ParallelPass, MatchesThePlainPassInEveryGraphAndStep)
+{
+    const struct
+    {
+        const char *name;
+        Graph graph;
+        bool n1;
+    } graphs[] = {
+        { "isobirefringence", Graph::Isobirefringence, true },
+        { "isovibration", Graph::Isovibration, true },
+        { "isorefraction n1", Graph::Isorefraction, true },
+        { "isorefraction n2", Graph::Isorefraction, false },
+        { "figure complete alpha-beta", Graph::Figure, true },
+    };
+    const Renderer parallel(Painting::Parallel, kWorkers), plain(Painting::Plain);
+    for (const auto &g : graphs) {
+        for (double step : { 4.0, 1.0, 0.5 }) {
+            SCOPED_TRACE(::testing::Message() << g.name << " step " << step);
+            PassInput in = defaultInput(g.graph);
+            in.isorefractionN1 = g.n1;
+            in.intervalo = step;
+            // A compensator puts the figure's isogyres in a colour of their own.
+            if (g.graph == Graph::Figure && step == 1.0)
+                in.compensador = 137;
+            const Drawn fast = draw(parallel, in), reference = draw(plain, in);
+            EXPECT_GE(identicalShare(fast.image, reference.image), 0.9999);
+            expectSameResult(fast.result, reference.result);
+        }
+    }
+}
+
+// The canvas is painted through a translated painter: the bands follow it.
+TEST(ParallelPass, FollowsATranslatedPainter)
+{
+    const Renderer parallel(Painting::Parallel, kWorkers), plain(Painting::Plain);
+    for (Graph graph : { Graph::Isobirefringence, Graph::Figure }) {
+        SCOPED_TRACE(static_cast<int>(graph));
+        PassInput in = defaultInput(graph);
+        in.intervalo = 1;
+        in.giroX = -30;
+        in.giroZ = 20;
+        const QSize size(520, 600);
+        const QPointF offset(37, -21);
+        const Drawn fast = draw(parallel, in, size, offset), reference = draw(plain, in, size, offset);
+        EXPECT_GE(identicalShare(fast.image, reference.image), 0.9999);
+        expectSameResult(fast.result, reference.result);
+    }
+}
+
+// A widget paints through a painter whose pixels cannot be read back.
+TEST(ParallelPass, PaintsAWidgetLikeThePlainPass)
+{
+    class Canvas : public QWidget
+    {
+    public:
+        Canvas(const Renderer &renderer, const PassInput &in)
+            : renderer_(renderer)
+            , in_(in)
+        {
+            resize(450, 550);
+        }
+
+    protected:
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter g(this);
+            renderer_.draw(&g, in_);
+        }
+
+    private:
+        const Renderer &renderer_;
+        PassInput in_;
+    };
+
+    const Renderer parallel(Painting::Parallel, kWorkers), plain(Painting::Plain);
+    for (Graph graph : { Graph::Isorefraction, Graph::Figure }) {
+        SCOPED_TRACE(static_cast<int>(graph));
+        PassInput in = defaultInput(graph);
+        in.intervalo = 1;
+        const QImage fast = Canvas(parallel, in).grab().toImage();
+        const QImage reference = Canvas(plain, in).grab().toImage();
+        ASSERT_EQ(fast.size(), QSize(450, 550));
+        EXPECT_GE(identicalShare(fast, reference), 0.9999);
+    }
+}
+
+// Which cells a band paints, and which count as hidden, rests on where a
+// cell's pixels can lie: every pixel the painter gives a cell is within
+// the reach worked out for it.
+TEST(ParallelPass, CellsStayWithinTheirReach)
+{
+    const struct
+    {
+        CellStyle style;
+        double size;
+        QPointF offset;
+    } cases[] = {
+        { CellStyle::Indicatrix, 1.4, QPointF() },
+        { CellStyle::Indicatrix, 6, QPointF(0.37, -0.81) },
+        { CellStyle::Figure, 0.6, QPointF() },
+        { CellStyle::Figure, 3, QPointF(-5.5, 2.25) },
+        { CellStyle::Overlay, 25, QPointF() },
+    };
+    std::mt19937 random(2024);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.style) << " size " << c.size);
+        std::uniform_real_distribution<double> spread(0, c.size), centre(30, 40);
+        int escaped = 0;
+        for (int n = 0; n < 300; ++n) {
+            QImage image(80, 80, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            const double x = centre(random), y = centre(random);
+            // Once round the cell, or crossed over on every third.
+            double corner[8]
+                = { x + spread(random), y - spread(random), x + spread(random), y + spread(random),
+                      x - spread(random), y + spread(random), x - spread(random), y - spread(random) };
+            if (n % 3 == 0)
+                std::swap(corner[2], corner[4]);
+            QPainter g(&image);
+            g.translate(c.offset);
+            CellPainter(&g, 80, 80).paint(corner, c.style, rgb(0, 0, 0));
+            g.end();
+            QRect box;
+            ASSERT_TRUE(reachedPixels(corner, c.offset, image.rect(), box));
+            for (int py = 0; py < image.height(); ++py)
+                for (int px = 0; px < image.width(); ++px)
+                    escaped += image.pixel(px, py) != qRgb(255, 255, 255) && !box.contains(px, py);
+        }
+        EXPECT_EQ(escaped, 0);
+    }
+}
+
+// A printer page paints with anti-aliasing: it gets the cells one by one
+// through its own painter, exactly as the plain pass paints them.
+TEST(ParallelPass, AntialiasedPainterGetsThePlainPicture)
+{
+    const Renderer parallel(Painting::Parallel, kWorkers), plain(Painting::Plain);
+    PassInput in = defaultInput(Graph::Isovibration);
+    in.intervalo = 2;
+    const Drawn fast = draw(parallel, in, QSize(450, 550), QPointF(), true);
+    const Drawn reference = draw(plain, in, QSize(450, 550), QPointF(), true);
+    EXPECT_EQ(fast.image, reference.image);
+}
+
+// The figure stops summing the extinction once it is known to reach the
+// isogyre limit: below the limit the sum is the full one, bit for bit.
+TEST(ParallelPass, ExtinctionStopsOnlyAboveTheLimit)
+{
+    const struct
+    {
+        double theta, retardo;
+    } cases[] = { { 0, 300 }, { 3, 300 }, { 10, 250 }, { 20, 120 }, { 45, 300 }, { 30, 900 }, { 89, 2000 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.theta << " " << c.retardo);
+        const double full = extinctionSum(c.theta, c.retardo);
+        const double limited = extinctionSum(c.theta, c.retardo, kIsogyreLimit);
+        if (full < kIsogyreLimit)
+            EXPECT_EQ(limited, full);
+        else
+            EXPECT_GE(limited, kIsogyreLimit);
+    }
+    EXPECT_TRUE(std::isnan(extinctionSum(std::nan(""), 300, kIsogyreLimit)));
+}
