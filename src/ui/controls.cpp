@@ -136,18 +136,18 @@ void FilledRect::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), toQColor(fill_));
 }
 
-void applyFont(QWidget *widget, const FontSpec &spec)
+void applyFont(QWidget *widget, const FontStyle &style)
 {
     QFont font = QApplication::font();
-    if (spec.family)
-        font.setFamily(QString::fromLatin1(spec.family));
-    if (spec.points > 0)
-        font.setPixelSize(spec.points);
+    if (style.family)
+        font.setFamily(QString::fromLatin1(style.family));
+    if (style.points > 0)
+        font.setPixelSize(style.points);
     else
         font.setPointSizeF(QApplication::font().pointSizeF());
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
     widget->setFont(font);
 }
 

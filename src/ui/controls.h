@@ -94,13 +94,13 @@ private:
 // 16-pixel radio button). A size of 0 keeps the system's default size. Every
 // attribute is set explicitly so that nothing leaks in from a group box's
 // caption font.
-struct FontSpec
+struct FontStyle
 {
     int points = 0;
     bool bold = false, italic = false, underline = false;
     const char *family = nullptr;
 };
-void applyFont(QWidget *widget, const FontSpec &spec);
+void applyFont(QWidget *widget, const FontStyle &style);
 void setFontPoints(QWidget *widget, int points);
 
 // Shrinks a caption's font, a pixel at a time, until `text` plus `extra`

@@ -41,7 +41,7 @@ void PRINCIPAL::buildControls()
 {
     // Controls are placed in window coordinates; a child of a group box (or
     // of a label) is moved into its parent's coordinates here.
-    auto place = [this](QWidget *w, const char *name, const Rect &r, const FontSpec &font = {}) {
+    auto place = [this](QWidget *w, const char *name, const Rect &r, const FontStyle &font = {}) {
         registerControl(w, name);
         const QPoint origin
             = w->parentWidget() == content_ ? QPoint() : w->parentWidget()->mapTo(content_, QPoint());
@@ -49,7 +49,7 @@ void PRINCIPAL::buildControls()
         applyFont(w, font);
     };
     auto label = [&](QWidget *parent, const char *name, const Rect &r, const QString &text,
-                     const FontSpec &font, Qt::Alignment align = Qt::AlignLeft) {
+                     const FontStyle &font, Qt::Alignment align = Qt::AlignLeft) {
         auto *l = new QLabel(text, parent);
         place(l, name, r, font);
         l->setAlignment(align | Qt::AlignVCenter);
@@ -58,7 +58,7 @@ void PRINCIPAL::buildControls()
         return l;
     };
     auto field = [&](QWidget *parent, const char *name, const Rect &r, Colour background,
-                     Qt::Alignment align = Qt::AlignLeft, const FontSpec &font = {}) {
+                     Qt::Alignment align = Qt::AlignLeft, const FontStyle &font = {}) {
         auto *f = new TextField(parent);
         place(f, name, r, font);
         f->setAlignment(align | Qt::AlignVCenter);
@@ -83,7 +83,7 @@ void PRINCIPAL::buildControls()
     // choice inside the graph group), so each container gets its own group.
     QHash<QWidget *, QButtonGroup *> radioGroups;
     auto radio = [&](QWidget *parent, const char *name, const Rect &r, const QString &text,
-                     const FontSpec &font, bool selected = false) {
+                     const FontStyle &font, bool selected = false) {
         auto *b = new QRadioButton(text, parent);
         QButtonGroup *&exclusive = radioGroups[parent];
         if (!exclusive) {
@@ -98,7 +98,7 @@ void PRINCIPAL::buildControls()
         return b;
     };
     auto group
-        = [&](QWidget *parent, const char *name, const Rect &r, const QString &title, const FontSpec &font) {
+        = [&](QWidget *parent, const char *name, const Rect &r, const QString &title, const FontStyle &font) {
               auto *g = new QGroupBox(title, parent);
               place(g, name, r, font);
               return g;
@@ -109,11 +109,11 @@ void PRINCIPAL::buildControls()
         return b;
     };
 
-    const FontSpec plain;
-    const FontSpec p14 { 14 };
-    const FontSpec b14 { 14, true };
-    const FontSpec b18 { 18, true };
-    const FontSpec groupCaption { 16, true, true, true };
+    const FontStyle plain;
+    const FontStyle p14 { 14 };
+    const FontStyle b14 { 14, true };
+    const FontStyle b18 { 18, true };
+    const FontStyle groupCaption { 16, true, true, true };
     const auto right = Qt::AlignRight;
     const auto centre = Qt::AlignHCenter;
     QWidget *w = content_;
