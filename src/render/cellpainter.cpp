@@ -32,17 +32,19 @@ static int floorToInt(double v)
 
 bool reachedPixels(const double (&corner)[8], QPointF offset, const QRect &area, QRect &box)
 {
-    double xMin = corner[0], xMax = corner[0], yMin = corner[1], yMax = corner[1];
-    bool finite = true;
-    for (int k = 0; k < 8; k += 2) {
-        finite = finite && std::isfinite(corner[k]) && std::isfinite(corner[k + 1]);
-        xMin = std::min(xMin, corner[k]);
-        xMax = std::max(xMax, corner[k]);
-        yMin = std::min(yMin, corner[k + 1]);
-        yMax = std::max(yMax, corner[k + 1]);
-    }
-    if (!finite || area.isEmpty())
+    const double *c = corner;
+    // A corner that is not a finite number makes the sum not finite; only
+    // then, or when finite corners are so far out that the sum overflows,
+    // are they looked at one by one.
+    const double sum = ((c[0] + c[1]) + (c[2] + c[3])) + ((c[4] + c[5]) + (c[6] + c[7]));
+    if (!std::isfinite(sum) && !std::all_of(c, c + 8, [](double v) { return std::isfinite(v); }))
         return false;
+    if (area.isEmpty())
+        return false;
+    double xMin = std::min(std::min(c[0], c[2]), std::min(c[4], c[6]));
+    double xMax = std::max(std::max(c[0], c[2]), std::max(c[4], c[6]));
+    double yMin = std::min(std::min(c[1], c[3]), std::min(c[5], c[7]));
+    double yMax = std::max(std::max(c[1], c[3]), std::max(c[5], c[7]));
     xMin += offset.x();
     xMax += offset.x();
     yMin += offset.y();
@@ -96,10 +98,12 @@ void CellPainter::select(CellStyle style, Colour c)
         return;
     if (tools_.empty())
         tools_.resize(kToolSlots);
-    // Direct-mapped: a colour always lands in the same slot, and a newcomer
-    // simply replaces what was there.
+    // Direct-mapped: a colour always lands in the same slot (the top ten
+    // bits of a multiplicative hash), and a newcomer simply replaces what was
+    // there.
+    static_assert(kToolSlots == 1u << 10);
     const Colour key = (c ^ static_cast<Colour>(style) << 27) * 0x9E3779B1u;
-    Tools &t = tools_[key >> 24];
+    Tools &t = tools_[key >> 22];
     if (!t.made || t.style != style || t.colour != c) {
         const QColor qc = toQColor(c);
         // The figure's pens are cosmetic: one pixel whatever the device. The

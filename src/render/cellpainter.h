@@ -63,7 +63,7 @@ private:
         QPen pen;
         QBrush brush;
     };
-    static constexpr std::size_t kToolSlots = 256;
+    static constexpr std::size_t kToolSlots = 1024;
 
     QPainter *g_;
     QRectF guard_;

@@ -134,6 +134,23 @@ double extinctionSum(double theta, double retardo, double limit)
     return sum;
 }
 
+double overlayExtinction(double theta, double retardo)
+{
+    // Up to a quarter turn the terms fall as the wavelength grows, so 21
+    // times the first bounds the sum; the margin covers the rounding of
+    // the terms and of their sum. Below kOpaqueBelow the transparency
+    // rounds to 0.
+    constexpr double kOpaqueBelow = 2.015;
+    if (std::fabs(retardo) <= 380 * 90) {
+        const double s = std::sin(toRadians(2 * theta));
+        const double t = std::sin(toRadians(retardo / 380));
+        const double bound = 21 * (((s * s * 100) * (t * t)) * 180) * (1 + 1e-9);
+        if (bound < kOpaqueBelow)
+            return bound;
+    }
+    return extinctionSum(theta, retardo, kIsogyreLimit);
+}
+
 double compensate(double retardo, double theta, double phi, const PassInput &in)
 {
     const double C = static_cast<double>(in.compensador);

@@ -69,6 +69,12 @@ double extinctionSum(double theta, double retardo);
 // result is the full sum, bit for bit.
 double extinctionSum(double theta, double retardo, double limit);
 
+// The sum as far as the isogyre overlay needs it: whether it is below
+// kIsogyreLimit, and overlayTransparency of it, come out as for the full
+// sum. Where the first (largest) term already shows the sum to be so small
+// that the overlay is opaque, the rest is not added up.
+double overlayExtinction(double theta, double retardo);
+
 // The compensator's retardation C added to or taken from the cell's, by the
 // quadrant (phi) and by whether the slow direction lies across the
 // compensator's (theta outside 0..90, or undefined). Three rules applied in

@@ -65,17 +65,25 @@ enum CellFlag : std::uint8_t {
 
 // What painting needs of a cell. Computing fills `fill` with the lookup's
 // colour and `overlay` with the overlay's transparency; resolving the held
-// colours turns them into the colours painted. When the pass paints in
-// bands, left..right and top..bottom are the target pixels the cell can
-// reach (none when top is below bottom).
+// colours turns them into the colours painted.
 struct PaintCell
 {
     double corner[8];
     Colour fill;
     Colour overlay;
-    std::int16_t left, top, right, bottom;
     std::uint8_t flags;
 };
+
+// The target pixels a cell can reach, left..right and top..bottom. Kept
+// apart from the cells, so that a band looking for its cells reads a few
+// bytes per cell, not a whole cell.
+struct CellReach
+{
+    std::int16_t left, top, right, bottom;
+};
+
+// The reach of a cell that paints nothing: no rows at all.
+constexpr CellReach kNowhere = { 0, INT16_MAX, 0, INT16_MIN };
 
 // Where a raster target's pixels are, when the cells can be painted there
 // in bands.
@@ -147,14 +155,13 @@ public:
         spans_.assign(static_cast<std::size_t>(height) + 1, 0);
     }
 
-    void add(const PaintCell &p)
+    void add(const CellReach &r, bool overlay)
     {
-        if (p.top > p.bottom)
-            return;
-        const std::uint32_t times = (p.flags & kOverlay) ? 2 : 1;
-        starts_[static_cast<std::size_t>(p.top)] += 16 * times;
-        spans_[static_cast<std::size_t>(p.top)] += static_cast<std::int32_t>(times);
-        spans_[static_cast<std::size_t>(p.bottom) + 1] -= static_cast<std::int32_t>(times);
+        tallest_ = std::max(tallest_, r.bottom - r.top);
+        const std::uint32_t times = overlay ? 2 : 1;
+        starts_[static_cast<std::size_t>(r.top)] += 16 * times;
+        spans_[static_cast<std::size_t>(r.top)] += static_cast<std::int32_t>(times);
+        spans_[static_cast<std::size_t>(r.bottom) + 1] -= static_cast<std::int32_t>(times);
     }
 
     static std::vector<std::uint64_t> perRow(const std::vector<BandLoad> &loads)
@@ -173,9 +180,19 @@ public:
         return rows;
     }
 
+    // How many rows beyond a band the cells that reach it can paint.
+    static int overhang(const std::vector<BandLoad> &loads)
+    {
+        int rows = 0;
+        for (const BandLoad &load : loads)
+            rows = std::max(rows, load.tallest_);
+        return rows;
+    }
+
 private:
     std::vector<std::uint32_t> starts_;
     std::vector<std::int32_t> spans_;
+    int tallest_ = 0;
 };
 
 // One pass over the directions. Every cell is computed first (on every core,
@@ -225,15 +242,22 @@ public:
         // Bands pay off with more than one worker, and for the surface
         // graphs, whose hidden cells they skip, with one.
         bands_ = target_.usable && (workers_ > 1 || !figure_);
+        // The large tables go first and come back last, so that pass after
+        // pass they take the same place in the heap.
         cells_.reset(new PaintCell[count_]);
-        const std::vector<BandLoad> loads = computeCells();
-        resolveColours();
         if (bands_)
-            placeBands(loads);
+            reach_.reset(new CellReach[count_]);
+        {
+            const std::vector<BandLoad> loads = computeCells();
+            resolveColours();
+            if (bands_)
+                placeBands(loads);
+        }
         if (!bands_ || !paintBands())
             paintInOrder();
-        cells_.reset();
         leaveLastDirection();
+        reach_.reset();
+        cells_.reset();
     }
 
 private:
@@ -286,17 +310,16 @@ private:
                 figureCell(cell, grid_.phi.value[j], p, retardo);
             else
                 indicatrixCell(cell, p, retardo, distancia);
+            if (!load)
+                continue;
+            CellReach &r = reach_[i * width + j];
             QRect box;
-            if (load && (p.flags & kDrawn) && reachedPixels(p.corner, offset, device, box)) {
-                p.left = static_cast<std::int16_t>(box.left());
-                p.top = static_cast<std::int16_t>(box.top());
-                p.right = static_cast<std::int16_t>(box.right());
-                p.bottom = static_cast<std::int16_t>(box.bottom());
-                load->add(p);
+            if ((p.flags & kDrawn) && reachedPixels(p.corner, offset, device, box)) {
+                r = { static_cast<std::int16_t>(box.left()), static_cast<std::int16_t>(box.top()),
+                    static_cast<std::int16_t>(box.right()), static_cast<std::int16_t>(box.bottom()) };
+                load->add(r, p.flags & kOverlay);
             } else {
-                p.left = p.right = 0;
-                p.top = 1;
-                p.bottom = 0;
+                r = kNowhere;
             }
         }
         if (lastRow && width > 0) {
@@ -341,7 +364,7 @@ private:
         }
         double r = inclinedRetardation(in_.espesor, angle, d.birrefringencia);
         const double theta = vibrationAngle(axes_, cell.centreX, cell.centreY, phi);
-        const double extinction = extinctionSum(theta, r, kIsogyreLimit);
+        const double extinction = overlayExtinction(theta, r);
         r = compensate(r, theta, phi, in_);
         Colour c = 0;
         const bool found = colour::interferenceColour(r, retardo, c);
@@ -403,6 +426,7 @@ private:
     {
         const unsigned bands = workers_ == 1 ? 1 : count_ < kManyCells ? workers_ : 3 * workers_;
         const int height = target_.height;
+        overhang_ = BandLoad::overhang(loads);
         edges_.assign(bands + 1, height);
         edges_[0] = 0;
         const std::vector<std::uint64_t> rows = BandLoad::perRow(loads);
@@ -422,7 +446,7 @@ private:
                 edges_[b++] = y + 1;
         }
     }
-    static constexpr std::size_t kManyCells = 5000;
+    static constexpr std::size_t kManyCells = 20000;
 
     // Every band paints, on a picture of the target's size, the cells that
     // reach its rows; those rows then go to the target. A pixel is painted by
@@ -455,10 +479,7 @@ private:
                 if (rows.isEmpty())
                     continue;
                 QImage &image = images[b];
-                if (backwards)
-                    std::memset(image.bits(), 0, static_cast<std::size_t>(image.sizeInBytes()));
-                else
-                    startFromTarget(image, rows);
+                startBand(image, rows, backwards);
                 QPainter band(&image);
                 band.setRenderHints(hints);
                 band.setWorldTransform(target_.world);
@@ -485,33 +506,38 @@ private:
         return true;
     }
 
-    // The band's rows start as the target's, white where the target cannot
-    // be read; the other rows are never looked at.
-    void startFromTarget(QImage &image, const QRect &rows) const
+    // Backwards a band starts transparent; forwards its rows start as the
+    // target's (white where the target cannot be read). Beyond its rows only
+    // the overhang of its cells is ever painted, and starts transparent black;
+    // the rest of the picture is never touched.
+    void startBand(QImage &image, const QRect &rows, bool backwards) const
     {
-        std::memset(image.bits(), 0, static_cast<std::size_t>(image.sizeInBytes()));
         const std::size_t rowBytes = static_cast<std::size_t>(target_.width) * 4;
-        for (int y = rows.top(); y <= rows.bottom(); ++y) {
+        const int first = std::max(0, rows.top() - overhang_);
+        const int last = std::min(target_.height - 1, rows.bottom() + overhang_);
+        for (int y = first; y <= last; ++y) {
             uchar *row = image.scanLine(y);
-            if (target_.image)
+            if (backwards || y < rows.top() || y > rows.bottom())
+                std::memset(row, 0, rowBytes);
+            else if (target_.image)
                 std::memcpy(row, target_.image->constScanLine(y), rowBytes);
             else
                 std::memset(row, 0xff, rowBytes);
         }
     }
 
-    bool reachesRows(const PaintCell &p, const QRect &rows) const
+    static bool reachesRows(const CellReach &r, const QRect &rows)
     {
-        return (p.flags & kDrawn) && p.top <= rows.bottom() && p.bottom >= rows.top();
+        return r.top <= rows.bottom() && r.bottom >= rows.top();
     }
 
     void paintBand(QPainter *g, const QRect &rows) const
     {
         CellPainter painter(g, in_.canvasWidth, in_.canvasHeight);
         for (std::size_t k = 0; k < count_; ++k) {
-            const PaintCell &p = cells_[k];
-            if (!reachesRows(p, rows))
+            if (!reachesRows(reach_[k], rows))
                 continue;
+            const PaintCell &p = cells_[k];
             // An opaque overlay covers exactly the pixels of its cell (same
             // corners, same hairline), so the cell beneath it never shows.
             // Without anti-aliasing that holds pixel for pixel.
@@ -536,14 +562,14 @@ private:
         const uchar *bits = image.constBits();
         const auto stride = static_cast<std::size_t>(image.bytesPerLine());
         for (std::size_t k = count_; k-- > 0;) {
-            const PaintCell &p = cells_[k];
-            if (!reachesRows(p, rows))
+            const CellReach &r = reach_[k];
+            if (!reachesRows(r, rows))
                 continue;
-            const int top = std::max<int>(p.top, rows.top()), bottom = std::min<int>(p.bottom, rows.bottom());
+            const int top = std::max<int>(r.top, rows.top()), bottom = std::min<int>(r.bottom, rows.bottom());
             bool hidden = true;
             for (int y = top; y <= bottom && hidden; ++y) {
                 const auto *row = reinterpret_cast<const QRgb *>(bits + static_cast<std::size_t>(y) * stride);
-                for (int x = p.left; x <= p.right; ++x) {
+                for (int x = r.left; x <= r.right; ++x) {
                     if (qAlpha(row[x]) != 255) {
                         hidden = false;
                         break;
@@ -551,7 +577,7 @@ private:
                 }
             }
             if (!hidden)
-                painter.paint(p.corner, style(), p.fill);
+                painter.paint(cells_[k].corner, style(), cells_[k].fill);
         }
     }
 
@@ -614,8 +640,10 @@ private:
 
     std::size_t count_ = 0;
     std::unique_ptr<PaintCell[]> cells_;
+    std::unique_ptr<CellReach[]> reach_; // when painting in bands
     bool opaque_ = true; // every cell is painted in an opaque colour
     std::vector<int> edges_;
+    int overhang_ = 0; // rows beyond a band its cells can paint
     Cell last_ {};
     double lastRetardo_ = 0, lastDistancia_ = 0;
 };

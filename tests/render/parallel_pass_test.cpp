@@ -218,22 +218,34 @@ TEST(ParallelPass, AntialiasedPainterGetsThePlainPicture)
     EXPECT_EQ(fast.image, reference.image);
 }
 
-// The figure stops summing the extinction once it is known to reach the
-// isogyre limit: below the limit the sum is the full one, bit for bit.
-TEST(ParallelPass, ExtinctionStopsOnlyAboveTheLimit)
+// The figure adds up the extinction only as far as the isogyre overlay
+// needs: whether there is one and how transparent it is come out as from
+// the full sum, which the stopped sum equals wherever it stays below the
+// limit.
+TEST(ParallelPass, ShortenedExtinctionGivesTheSameOverlay)
 {
-    const struct
-    {
-        double theta, retardo;
-    } cases[] = { { 0, 300 }, { 3, 300 }, { 10, 250 }, { 20, 120 }, { 45, 300 }, { 30, 900 }, { 89, 2000 } };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.theta << " " << c.retardo);
-        const double full = extinctionSum(c.theta, c.retardo);
-        const double limited = extinctionSum(c.theta, c.retardo, kIsogyreLimit);
-        if (full < kIsogyreLimit)
-            EXPECT_EQ(limited, full);
-        else
-            EXPECT_GE(limited, kIsogyreLimit);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> theta(-200, 200), retardo(-3000, 3000);
+    int overlays = 0, opaque = 0;
+    for (int n = 0; n < 20000; ++n) {
+        // Near the polarisers too, where the overlay is dense.
+        const double t = n % 2 ? theta(random) : theta(random) / 100;
+        const double r = retardo(random);
+        const double full = extinctionSum(t, r);
+        const double stopped = extinctionSum(t, r, kIsogyreLimit);
+        const double needed = overlayExtinction(t, r);
+        ASSERT_EQ(needed < kIsogyreLimit, full < kIsogyreLimit) << t << " " << r;
+        if (full < kIsogyreLimit) {
+            ASSERT_EQ(stopped, full) << t << " " << r;
+            ASSERT_EQ(overlayTransparency(needed), overlayTransparency(full)) << t << " " << r;
+            ++overlays;
+            opaque += overlayTransparency(full) == 0;
+        } else {
+            ASSERT_GE(stopped, kIsogyreLimit) << t << " " << r;
+        }
     }
-    EXPECT_TRUE(std::isnan(extinctionSum(std::nan(""), 300, kIsogyreLimit)));
+    // Both kinds of overlay were met.
+    EXPECT_GT(opaque, 100);
+    EXPECT_GT(overlays - opaque, 100);
+    EXPECT_TRUE(std::isnan(overlayExtinction(std::nan(""), 300)));
 }
