@@ -3,8 +3,10 @@
 #include "render/clip.h"
 
 #include <QBrush>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -62,11 +64,38 @@ bool reachedPixels(const double (&corner)[8], QPointF offset, const QRect &area,
     return box.left() <= box.right() && box.top() <= box.bottom();
 }
 
-CellPainter::CellPainter(QPainter *g, double canvasWidth, double canvasHeight)
+CellPainter::CellPainter(QPainter *g, double canvasWidth, double canvasHeight, Fills fills)
     : g_(g)
 {
     const double w = sanitizedExtent(canvasWidth), h = sanitizedExtent(canvasHeight);
     guard_ = QRectF(-kGuardMargin, -kGuardMargin, w + 2 * kGuardMargin, h + 2 * kGuardMargin);
+    // Only an aliased raster painter samples pixel centres; a printer or a
+    // PDF gets every fill, and anti-aliasing covers partial pixels.
+    const QPaintEngine *engine = g->paintEngine();
+    const QTransform device = g->deviceTransform();
+    outlinesAlone_ = fills == Fills::WherePixelsShow && engine && engine->type() == QPaintEngine::Raster
+        && !g->testRenderHint(QPainter::Antialiasing) && device.type() <= QTransform::TxTranslate;
+    offset_ = QPointF(device.dx(), device.dy());
+}
+
+bool CellPainter::fillsNoPixel(const QPointF (&quad)[4], QPointF offset)
+{
+    // The rasteriser fills the pixels whose centres (i + 0.5) lie inside
+    // the cell, with its corners held to a fraction of a pixel. When no
+    // column of centres, or no row, crosses the corners' extent (widened by
+    // more than that fraction), there is nothing to fill.
+    constexpr double kSlack = 1.0 / 32;
+    const auto noCentreBetween
+        = [](double lo, double hi) { return std::floor(lo - kSlack - 0.5) == std::floor(hi + kSlack - 0.5); };
+    double xMin = quad[0].x(), xMax = xMin, yMin = quad[0].y(), yMax = yMin;
+    for (const QPointF &p : quad) {
+        xMin = std::min(xMin, p.x());
+        xMax = std::max(xMax, p.x());
+        yMin = std::min(yMin, p.y());
+        yMax = std::max(yMax, p.y());
+    }
+    return noCentreBetween(xMin + offset.x(), xMax + offset.x())
+        || noCentreBetween(yMin + offset.y(), yMax + offset.y());
 }
 
 // The polygon to draw (quad_, or clipped_ when a corner lies beyond the
@@ -92,10 +121,8 @@ const QPointF *CellPainter::polygon(const double (&corner)[8], int &n)
     return clipped_;
 }
 
-void CellPainter::select(CellStyle style, Colour c)
+const CellPainter::Tools &CellPainter::tools(CellStyle style, Colour c)
 {
-    if (selected_ && style == style_ && c == colour_)
-        return;
     if (tools_.empty())
         tools_.resize(kToolSlots);
     // Direct-mapped: a colour always lands in the same slot (the top ten
@@ -115,11 +142,41 @@ void CellPainter::select(CellStyle style, Colour c)
         t.style = style;
         t.colour = c;
     }
-    g_->setPen(t.pen);
-    g_->setBrush(t.brush);
-    selected_ = true;
-    style_ = style;
-    colour_ = c;
+    return t;
+}
+
+void CellPainter::selectPen(CellStyle style, Colour c)
+{
+    if (pen_ == Held::Colour && penStyle_ == style && penColour_ == c)
+        return;
+    g_->setPen(tools(style, c).pen);
+    pen_ = Held::Colour;
+    penStyle_ = style;
+    penColour_ = c;
+}
+
+void CellPainter::selectBrush(CellStyle style, Colour c)
+{
+    if (brush_ == Held::Colour && brushStyle_ == style && brushColour_ == c)
+        return;
+    g_->setBrush(tools(style, c).brush);
+    brush_ = Held::Colour;
+    brushStyle_ = style;
+    brushColour_ = c;
+}
+
+void CellPainter::selectNoBrush()
+{
+    if (brush_ == Held::NoBrush)
+        return;
+    g_->setBrush(Qt::NoBrush);
+    brush_ = Held::NoBrush;
+}
+
+void CellPainter::select(CellStyle style, Colour c)
+{
+    selectPen(style, c);
+    selectBrush(style, c);
 }
 
 bool CellPainter::draws(const double (&corner)[8])
@@ -135,7 +192,11 @@ void CellPainter::paint(const double (&corner)[8], CellStyle style, Colour c)
     const QPointF *points = polygon(corner, n);
     if (n < 3)
         return;
-    select(style, c);
+    selectPen(style, c);
+    if (outlinesAlone_ && points == quad_ && fillsNoPixel(quad_, offset_))
+        selectNoBrush();
+    else
+        selectBrush(style, c);
     g_->drawPolygon(points, n);
 }
 

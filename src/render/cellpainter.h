@@ -3,6 +3,11 @@
 // pen and brush change only when the colour or the style does; a pass
 // returns to the same few colours over and over, so the pens and brushes
 // made for them are kept for the painter's life.
+//
+// On a raster picture a cell narrower than the gap between two pixel
+// centres fills no pixel: its outline alone makes it. Such a cell can be
+// outlined without a brush, which gives the same pixels at about half the
+// cost; at fine steps a third of the cells are that small.
 
 #include "core/colour.h"
 #include "render/clip.h"
@@ -38,7 +43,12 @@ public:
     // Corners farther than the margin outside the canvas are clipped away.
     static constexpr double kGuardMargin = 20000;
 
-    CellPainter(QPainter *g, double canvasWidth, double canvasHeight);
+    // Whether a cell that fills no pixel may be painted as its outline
+    // alone. The plain pass fills every cell, as the reference the faster
+    // ways are held to.
+    enum class Fills { Always, WherePixelsShow };
+
+    CellPainter(QPainter *g, double canvasWidth, double canvasHeight, Fills fills = Fills::Always);
 
     // corner: pixel x, y of the four corners, once round the cell.
     void paint(const double (&corner)[8], CellStyle style, Colour c);
@@ -48,6 +58,10 @@ public:
 
     // Pen and brush as paint() leaves them, without drawing.
     void select(CellStyle style, Colour c);
+
+    // Whether a cell with these corners, painted by an aliased raster
+    // painter that translates by `offset` at most, fills no pixel centre.
+    static bool fillsNoPixel(const QPointF (&quad)[4], QPointF offset);
 
     // The area outside which corners are clipped.
     const QRectF &guard() const { return guard_; }
@@ -65,13 +79,23 @@ private:
     };
     static constexpr std::size_t kToolSlots = 1024;
 
+    const Tools &tools(CellStyle style, Colour c);
+    void selectPen(CellStyle style, Colour c);
+    void selectBrush(CellStyle style, Colour c);
+    void selectNoBrush();
+
     QPainter *g_;
     QRectF guard_;
     QPointF quad_[4];
     QPointF clipped_[kClipCapacity];
-    bool selected_ = false;
-    CellStyle style_ = CellStyle::Indicatrix;
-    Colour colour_ = 0;
+    bool outlinesAlone_ = false; // cells that fill no pixel may be outlined alone
+    QPointF offset_; // the painter's translation, when they may
+    // What the painter holds: pen and brush of a style and colour, or no
+    // brush at all.
+    enum class Held { Nothing, Colour, NoBrush };
+    Held pen_ = Held::Nothing, brush_ = Held::Nothing;
+    CellStyle penStyle_ = CellStyle::Indicatrix, brushStyle_ = CellStyle::Indicatrix;
+    Colour penColour_ = 0, brushColour_ = 0;
     std::vector<Tools> tools_;
 };
 

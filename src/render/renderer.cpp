@@ -208,6 +208,8 @@ public:
         , state_(state)
         , rotation_(in.giroX, in.giroY, in.giroZ)
         , workers_(painting == Painting::Plain ? 1 : workerCount(workers))
+        , fills_(
+              painting == Painting::Plain ? CellPainter::Fills::Always : CellPainter::Fills::WherePixelsShow)
     {
         if (painting == Painting::Parallel)
             target_ = bandTarget(g, in);
@@ -411,7 +413,7 @@ private:
 
     void paintInOrder()
     {
-        CellPainter painter(g_, in_.canvasWidth, in_.canvasHeight);
+        CellPainter painter(g_, in_.canvasWidth, in_.canvasHeight, fills_);
         for (std::size_t k = 0; k < count_; ++k) {
             if (cells_[k].flags & kDrawn)
                 paintCell(painter, cells_[k]);
@@ -533,7 +535,7 @@ private:
 
     void paintBand(QPainter *g, const QRect &rows) const
     {
-        CellPainter painter(g, in_.canvasWidth, in_.canvasHeight);
+        CellPainter painter(g, in_.canvasWidth, in_.canvasHeight, fills_);
         for (std::size_t k = 0; k < count_; ++k) {
             if (!reachesRows(reach_[k], rows))
                 continue;
@@ -558,7 +560,7 @@ private:
     void paintBandBackwards(QPainter *g, const QImage &image, const QRect &rows) const
     {
         g->setCompositionMode(QPainter::CompositionMode_DestinationOver);
-        CellPainter painter(g, in_.canvasWidth, in_.canvasHeight);
+        CellPainter painter(g, in_.canvasWidth, in_.canvasHeight, fills_);
         const uchar *bits = image.constBits();
         const auto stride = static_cast<std::size_t>(image.bytesPerLine());
         for (std::size_t k = count_; k-- > 0;) {
@@ -627,6 +629,7 @@ private:
     PassResult &state_;
     Rotation rotation_;
     unsigned workers_;
+    CellPainter::Fills fills_;
     BandTarget target_;
     bool bands_ = false;
     bool figure_ = false;

@@ -206,6 +206,62 @@ TEST(ParallelPass, CellsStayWithinTheirReach)
     }
 }
 
+// A cell too small to fill a pixel centre may be outlined alone: the
+// picture must not change by a single pixel, whatever the cell's place
+// within its pixels, the painter's translation or the style. Corners are
+// drawn near pixel edges and centres too, where the rasteriser's rounding
+// decides.
+TEST(ParallelPass, OutliningSmallCellsAloneChangesNoPixel)
+{
+    const struct
+    {
+        CellStyle style;
+        Colour colour;
+        QPointF offset;
+    } cases[] = {
+        { CellStyle::Indicatrix, rgb(200, 100, 50), QPointF() },
+        { CellStyle::Indicatrix, rgb(200, 100, 50), QPointF(0.5, 0.5) },
+        { CellStyle::Indicatrix, rgb(10, 200, 90), QPointF(137, -12.25) },
+        { CellStyle::Figure, rgb(0, 0, 255), QPointF(0.25, 0.75) },
+        { CellStyle::Overlay, rgb(0, 0, 0, 135), QPointF(0.5, 0) },
+    };
+    std::mt19937 random(99);
+    std::uniform_real_distribution<double> place(20, 24), extent(0, 1.6), unit(0, 1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message()
+            << static_cast<int>(c.style) << " offset " << c.offset.x() << "," << c.offset.y());
+        int outlinedAlone = 0;
+        for (int n = 0; n < 4000; ++n) {
+            const double x = place(random), y = place(random);
+            double corner[8] = { x, y, x + extent(random), y, x + extent(random), y + extent(random), x,
+                y + extent(random) };
+            for (double &v : corner) {
+                if (n % 3 == 1)
+                    v = std::round(v * 2) / 2 + (unit(random) - 0.5) * 1e-3;
+                else if (n % 3 == 2)
+                    v = std::round(v * 64) / 64;
+            }
+            QPointF quad[4];
+            for (int k = 0; k < 4; ++k)
+                quad[k] = QPointF(corner[2 * k], corner[2 * k + 1]);
+            outlinedAlone += CellPainter::fillsNoPixel(quad, c.offset);
+            QImage pictures[2];
+            const CellPainter::Fills fills[2]
+                = { CellPainter::Fills::Always, CellPainter::Fills::WherePixelsShow };
+            for (int m = 0; m < 2; ++m) {
+                pictures[m] = QImage(48, 48, QImage::Format_ARGB32_Premultiplied);
+                pictures[m].fill(Qt::white);
+                QPainter g(&pictures[m]);
+                g.translate(c.offset);
+                CellPainter(&g, 48, 48, fills[m]).paint(corner, c.style, c.colour);
+            }
+            ASSERT_EQ(pictures[0], pictures[1]) << n;
+        }
+        // The shortcut was taken often enough to mean something.
+        EXPECT_GT(outlinedAlone, 400);
+    }
+}
+
 // A printer page paints with anti-aliasing: it gets the cells one by one
 // through its own painter, exactly as the plain pass paints them.
 TEST(ParallelPass, AntialiasedPainterGetsThePlainPicture)
