@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QPainter;
 
 namespace telvandor::render {
@@ -90,11 +92,7 @@ class Renderer
 {
 public:
     // workers: threads of a parallel pass, 0 for one per core.
-    explicit Renderer(Painting painting = Painting::Parallel, unsigned workers = 0)
-        : painting_(painting)
-        , workers_(workers)
-    {
-    }
+    explicit Renderer(Painting painting = Painting::Parallel, unsigned workers = 0);
 
     // Background, cells, legend and orientation marks. Runs to completion.
     PassResult draw(QPainter *g, const PassInput &in) const;
@@ -102,9 +100,15 @@ public:
     // The four output lines, in black (credits in dark grey), text size 12.
     void drawOutputTexts(QPainter *g, const OutputTexts &texts) const;
 
+    // Working memory a pass fills from scratch. Kept from pass to pass, so
+    // that the next pass finds its tables and band pictures already mapped
+    // instead of asking the system for fresh pages.
+    struct Scratch;
+
 private:
     Painting painting_;
     unsigned workers_;
+    std::shared_ptr<Scratch> scratch_;
 };
 
 } // namespace telvandor::render

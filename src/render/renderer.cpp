@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -195,6 +196,61 @@ private:
     int tallest_ = 0;
 };
 
+} // namespace
+
+struct Renderer::Scratch
+{
+    // Held by the pass that uses the rest; a second pass at the same time
+    // (another thread) works in memory of its own.
+    std::mutex inUse;
+    std::unique_ptr<PaintCell[]> cells;
+    std::size_t cellCapacity = 0;
+    std::unique_ptr<CellReach[]> reach;
+    std::size_t reachCapacity = 0;
+    std::vector<QImage> bands;
+
+    PaintCell *cellTable(std::size_t count) { return grown(cells, cellCapacity, count); }
+    CellReach *reachTable(std::size_t count) { return grown(reach, reachCapacity, count); }
+
+    // Band pictures of the size and format asked for, their pixels as the
+    // last pass left them; null where memory ran out.
+    std::vector<QImage *> bandPictures(
+        const std::vector<int> &edges, int width, int height, QImage::Format format)
+    {
+        const std::size_t count = edges.size() - 1;
+        if (bands.size() < count)
+            bands.resize(count);
+        std::vector<QImage *> pictures(count, nullptr);
+        for (std::size_t b = 0; b < count; ++b) {
+            if (edges[b] < edges[b + 1])
+                pictures[b] = &band(b, width, height, format);
+        }
+        return pictures;
+    }
+
+private:
+    QImage &band(std::size_t b, int width, int height, QImage::Format format)
+    {
+        QImage &image = bands[b];
+        if (image.width() != width || image.height() != height || image.format() != format)
+            image = QImage(width, height, format);
+        return image;
+    }
+
+    template <typename T>
+    static T *grown(std::unique_ptr<T[]> &table, std::size_t &capacity, std::size_t count)
+    {
+        if (count > capacity) {
+            table.reset();
+            table.reset(new T[count]);
+            capacity = count;
+        }
+        return table.get();
+    }
+};
+
+namespace {
+
 // One pass over the directions. Every cell is computed first (on every core,
 // into a flat table in loop order), then coloured in loop order with the
 // held colours of the cells before it, then painted so that a later cell
@@ -202,7 +258,8 @@ private:
 class Pass
 {
 public:
-    Pass(QPainter *g, const PassInput &in, PassResult &state, Painting painting, unsigned workers)
+    Pass(QPainter *g, const PassInput &in, PassResult &state, Painting painting, unsigned workers,
+        Renderer::Scratch &scratch)
         : g_(g)
         , in_(in)
         , state_(state)
@@ -210,6 +267,7 @@ public:
         , workers_(painting == Painting::Plain ? 1 : workerCount(workers))
         , fills_(
               painting == Painting::Plain ? CellPainter::Fills::Always : CellPainter::Fills::WherePixelsShow)
+        , scratch_(scratch)
     {
         if (painting == Painting::Parallel)
             target_ = bandTarget(g, in);
@@ -244,11 +302,9 @@ public:
         // Bands pay off with more than one worker, and for the surface
         // graphs, whose hidden cells they skip, with one.
         bands_ = target_.usable && (workers_ > 1 || !figure_);
-        // The large tables go first and come back last, so that pass after
-        // pass they take the same place in the heap.
-        cells_.reset(new PaintCell[count_]);
+        cells_ = scratch_.cellTable(count_);
         if (bands_)
-            reach_.reset(new CellReach[count_]);
+            reach_ = scratch_.reachTable(count_);
         {
             const std::vector<BandLoad> loads = computeCells();
             resolveColours();
@@ -258,8 +314,6 @@ public:
         if (!bands_ || !paintBands())
             paintInOrder();
         leaveLastDirection();
-        reach_.reset();
-        cells_.reset();
     }
 
 private:
@@ -300,7 +354,7 @@ private:
             computeRow(grid_, i, params_, rotation_, row);
         }
         const std::size_t width = row.size();
-        PaintCell *out = cells_.get() + i * width;
+        PaintCell *out = cells_ + i * width;
         const QRect device(0, 0, target_.width, target_.height);
         const QPointF offset(target_.world.dx(), target_.world.dy());
         double retardo = 0, distancia = 0;
@@ -459,15 +513,11 @@ private:
     {
         const unsigned bands = static_cast<unsigned>(edges_.size()) - 1;
         const bool backwards = !figure_ && opaque_;
-        // The pictures are had here, so that their memory comes back to
-        // this thread's heap pass after pass; the workers only fill them.
-        std::vector<QImage> images(bands);
-        for (unsigned b = 0; b < bands; ++b) {
-            if (edges_[b] >= edges_[b + 1])
-                continue;
-            images[b] = QImage(target_.width, target_.height,
-                backwards ? QImage::Format_ARGB32_Premultiplied : target_.format);
-            if (images[b].isNull())
+        // The pictures are had here; the workers only fill them.
+        const std::vector<QImage *> images = scratch_.bandPictures(edges_, target_.width, target_.height,
+            backwards ? QImage::Format_ARGB32_Premultiplied : target_.format);
+        for (const QImage *image : images) {
+            if (image && image->isNull())
                 return false;
         }
         const QPainter::RenderHints hints = g_->renderHints();
@@ -480,7 +530,7 @@ private:
                 const QRect rows(0, edges_[b], target_.width, edges_[b + 1] - edges_[b]);
                 if (rows.isEmpty())
                     continue;
-                QImage &image = images[b];
+                QImage &image = *images[b];
                 startBand(image, rows, backwards);
                 QPainter band(&image);
                 band.setRenderHints(hints);
@@ -501,7 +551,7 @@ private:
         for (unsigned b = 0; b < bands; ++b) {
             const int top = edges_[b], bottom = edges_[b + 1];
             if (top < bottom)
-                g_->drawImage(QPoint(0, top), images[b], QRect(0, top, target_.width, bottom - top));
+                g_->drawImage(QPoint(0, top), *images[b], QRect(0, top, target_.width, bottom - top));
         }
         g_->restore();
         leaveLastPen();
@@ -642,8 +692,9 @@ private:
     Colour compensatorColour_ = 0;
 
     std::size_t count_ = 0;
-    std::unique_ptr<PaintCell[]> cells_;
-    std::unique_ptr<CellReach[]> reach_; // when painting in bands
+    Renderer::Scratch &scratch_;
+    PaintCell *cells_ = nullptr;
+    CellReach *reach_ = nullptr; // when painting in bands
     bool opaque_ = true; // every cell is painted in an opaque colour
     std::vector<int> edges_;
     int overhang_ = 0; // rows beyond a band its cells can paint
@@ -652,6 +703,13 @@ private:
 };
 
 } // namespace
+
+Renderer::Renderer(Painting painting, unsigned workers)
+    : painting_(painting)
+    , workers_(workers)
+    , scratch_(std::make_shared<Scratch>())
+{
+}
 
 PassResult Renderer::draw(QPainter *g, const PassInput &in) const
 {
@@ -681,7 +739,9 @@ PassResult Renderer::draw(QPainter *g, const PassInput &in) const
 
     const double step = effectiveStep(in.intervalo);
     if (step > 0) {
-        Pass pass(g, in, state, painting_, workers_);
+        std::unique_lock<std::mutex> held(scratch_->inUse, std::try_to_lock);
+        Scratch own;
+        Pass pass(g, in, state, painting_, workers_, held.owns_lock() ? *scratch_ : own);
         pass.run(setup, step);
     }
 

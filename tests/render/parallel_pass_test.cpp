@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <random>
+#include <thread>
 
 using namespace telvandor;
 using namespace telvandor::render;
@@ -102,6 +103,27 @@ TEST(ParallelPass, MatchesThePlainPassInEveryGraphAndStep)
             EXPECT_GE(identicalShare(fast.image, reference.image), 0.9999);
             expectSameResult(fast.result, reference.result);
         }
+    }
+}
+
+// A renderer keeps its working memory from pass to pass; two passes at once
+// through the same renderer (two threads) must not share it.
+TEST(ParallelPass, OneRendererServesTwoPassesAtOnce)
+{
+    const Renderer parallel(Painting::Parallel, kWorkers), plain(Painting::Plain);
+    PassInput first = defaultInput(Graph::Isobirefringence), second = defaultInput(Graph::Figure);
+    first.intervalo = 1;
+    second.intervalo = 1;
+    const Drawn firstReference = draw(plain, first), secondReference = draw(plain, second);
+    for (int round = 0; round < 3; ++round) {
+        Drawn a, b;
+        std::thread other([&] { b = draw(parallel, second); });
+        a = draw(parallel, first);
+        other.join();
+        EXPECT_GE(identicalShare(a.image, firstReference.image), 0.9999);
+        EXPECT_GE(identicalShare(b.image, secondReference.image), 0.9999);
+        expectSameResult(a.result, firstReference.result);
+        expectSameResult(b.result, secondReference.result);
     }
 }
 
