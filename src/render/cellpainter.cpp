@@ -64,8 +64,9 @@ bool reachedPixels(const double (&corner)[8], QPointF offset, const QRect &area,
     return box.left() <= box.right() && box.top() <= box.bottom();
 }
 
-CellPainter::CellPainter(QPainter *g, double canvasWidth, double canvasHeight, Fills fills)
+CellPainter::CellPainter(QPainter *g, double canvasWidth, double canvasHeight, Fills fills, CellTools *tools)
     : g_(g)
+    , tools_(tools ? tools : &ownTools_)
 {
     const double w = sanitizedExtent(canvasWidth), h = sanitizedExtent(canvasHeight);
     guard_ = QRectF(-kGuardMargin, -kGuardMargin, w + 2 * kGuardMargin, h + 2 * kGuardMargin);
@@ -85,8 +86,10 @@ bool CellPainter::fillsNoPixel(const QPointF (&quad)[4], QPointF offset)
     // column of centres, or no row, crosses the corners' extent (widened by
     // more than that fraction), there is nothing to fill.
     constexpr double kSlack = 1.0 / 32;
-    const auto noCentreBetween
-        = [](double lo, double hi) { return std::floor(lo - kSlack - 0.5) == std::floor(hi + kSlack - 0.5); };
+    // A span of a pixel or more always holds a centre.
+    const auto noCentreBetween = [](double lo, double hi) {
+        return hi - lo < 1 - 2 * kSlack && std::floor(lo - kSlack - 0.5) == std::floor(hi + kSlack - 0.5);
+    };
     double xMin = quad[0].x(), xMax = xMin, yMin = quad[0].y(), yMax = yMin;
     for (const QPointF &p : quad) {
         xMin = std::min(xMin, p.x());
@@ -121,16 +124,16 @@ const QPointF *CellPainter::polygon(const double (&corner)[8], int &n)
     return clipped_;
 }
 
-const CellPainter::Tools &CellPainter::tools(CellStyle style, Colour c)
+const CellTools::Tools &CellTools::get(CellStyle style, Colour c)
 {
-    if (tools_.empty())
-        tools_.resize(kToolSlots);
-    // Direct-mapped: a colour always lands in the same slot (the top ten
+    if (slots_.empty())
+        slots_.resize(kSlots);
+    // Direct-mapped: a colour always lands in the same slot (the top twelve
     // bits of a multiplicative hash), and a newcomer simply replaces what was
     // there.
-    static_assert(kToolSlots == 1u << 10);
+    static_assert(kSlots == 1u << 12);
     const Colour key = (c ^ static_cast<Colour>(style) << 27) * 0x9E3779B1u;
-    Tools &t = tools_[key >> 22];
+    Tools &t = slots_[key >> 20];
     if (!t.made || t.style != style || t.colour != c) {
         const QColor qc = toQColor(c);
         // The figure's pens are cosmetic: one pixel whatever the device. The
@@ -149,7 +152,7 @@ void CellPainter::selectPen(CellStyle style, Colour c)
 {
     if (pen_ == Held::Colour && penStyle_ == style && penColour_ == c)
         return;
-    g_->setPen(tools(style, c).pen);
+    g_->setPen(tools_->get(style, c).pen);
     pen_ = Held::Colour;
     penStyle_ = style;
     penColour_ = c;
@@ -159,7 +162,7 @@ void CellPainter::selectBrush(CellStyle style, Colour c)
 {
     if (brush_ == Held::Colour && brushStyle_ == style && brushColour_ == c)
         return;
-    g_->setBrush(tools(style, c).brush);
+    g_->setBrush(tools_->get(style, c).brush);
     brush_ = Held::Colour;
     brushStyle_ = style;
     brushColour_ = c;

@@ -37,6 +37,30 @@ enum class CellStyle {
 // that is not a finite number).
 bool reachedPixels(const double (&corner)[8], QPointF offset, const QRect &area, QRect &box);
 
+// The pens and brushes made for the colours painted. A painter makes its
+// own; one that outlives the painter (a renderer keeps one per worker from
+// pass to pass) saves making them again for the next pass's colours, which
+// are mostly the last pass's. Used by one painter at a time.
+class CellTools
+{
+public:
+    struct Tools
+    {
+        bool made = false;
+        CellStyle style = CellStyle::Indicatrix;
+        Colour colour = 0;
+        QPen pen;
+        QBrush brush;
+    };
+
+    // The pen and brush for a style and colour, made if need be.
+    const Tools &get(CellStyle style, Colour c);
+
+private:
+    static constexpr std::size_t kSlots = 4096;
+    std::vector<Tools> slots_;
+};
+
 class CellPainter
 {
 public:
@@ -48,7 +72,8 @@ public:
     // ways are held to.
     enum class Fills { Always, WherePixelsShow };
 
-    CellPainter(QPainter *g, double canvasWidth, double canvasHeight, Fills fills = Fills::Always);
+    CellPainter(QPainter *g, double canvasWidth, double canvasHeight, Fills fills = Fills::Always,
+        CellTools *tools = nullptr);
 
     // corner: pixel x, y of the four corners, once round the cell.
     void paint(const double (&corner)[8], CellStyle style, Colour c);
@@ -69,17 +94,6 @@ public:
 private:
     const QPointF *polygon(const double (&corner)[8], int &n);
 
-    struct Tools
-    {
-        bool made = false;
-        CellStyle style = CellStyle::Indicatrix;
-        Colour colour = 0;
-        QPen pen;
-        QBrush brush;
-    };
-    static constexpr std::size_t kToolSlots = 1024;
-
-    const Tools &tools(CellStyle style, Colour c);
     void selectPen(CellStyle style, Colour c);
     void selectBrush(CellStyle style, Colour c);
     void selectNoBrush();
@@ -96,7 +110,8 @@ private:
     Held pen_ = Held::Nothing, brush_ = Held::Nothing;
     CellStyle penStyle_ = CellStyle::Indicatrix, brushStyle_ = CellStyle::Indicatrix;
     Colour penColour_ = 0, brushColour_ = 0;
-    std::vector<Tools> tools_;
+    CellTools ownTools_;
+    CellTools *tools_;
 };
 
 } // namespace telvandor::render

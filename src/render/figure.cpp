@@ -120,13 +120,16 @@ double extinctionSum(double theta, double retardo)
     return extinctionSum(theta, retardo, std::numeric_limits<double>::infinity());
 }
 
-double extinctionSum(double theta, double retardo, double limit)
+// The sum, given the sines its first term is made of: sin 2 theta, and the
+// sine for the first wavelength.
+static double extinctionSumFrom(double s, double tFirst, double retardo, double limit)
 {
-    const double s = std::sin(toRadians(2 * theta));
     const double s2 = s * s;
     double sum = 0;
+    double t = tFirst;
     for (double lambda = 380; lambda <= 780; lambda += 20) {
-        const double t = std::sin(toRadians(retardo / lambda));
+        if (lambda != 380)
+            t = std::sin(toRadians(retardo / lambda));
         sum = sum + ((s2 * 100) * (t * t)) * 180;
         if (sum >= limit)
             break;
@@ -134,21 +137,27 @@ double extinctionSum(double theta, double retardo, double limit)
     return sum;
 }
 
+double extinctionSum(double theta, double retardo, double limit)
+{
+    return extinctionSumFrom(
+        std::sin(toRadians(2 * theta)), std::sin(toRadians(retardo / 380)), retardo, limit);
+}
+
 double overlayExtinction(double theta, double retardo)
 {
+    const double s = std::sin(toRadians(2 * theta));
+    const double t = std::sin(toRadians(retardo / 380));
     // Up to a quarter turn the terms fall as the wavelength grows, so 21
     // times the first bounds the sum; the margin covers the rounding of
     // the terms and of their sum. Below kOpaqueBelow the transparency
     // rounds to 0.
     constexpr double kOpaqueBelow = 2.015;
     if (std::fabs(retardo) <= 380 * 90) {
-        const double s = std::sin(toRadians(2 * theta));
-        const double t = std::sin(toRadians(retardo / 380));
         const double bound = 21 * (((s * s * 100) * (t * t)) * 180) * (1 + 1e-9);
         if (bound < kOpaqueBelow)
             return bound;
     }
-    return extinctionSum(theta, retardo, kIsogyreLimit);
+    return extinctionSumFrom(s, t, retardo, kIsogyreLimit);
 }
 
 double compensate(double retardo, double theta, double phi, const PassInput &in)

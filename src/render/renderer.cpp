@@ -208,6 +208,9 @@ struct Renderer::Scratch
     std::unique_ptr<CellReach[]> reach;
     std::size_t reachCapacity = 0;
     std::vector<QImage> bands;
+    std::vector<CellTools> tools; // one per worker
+
+    CellTools &toolsFor(unsigned worker) { return tools[worker]; }
 
     PaintCell *cellTable(std::size_t count) { return grown(cells, cellCapacity, count); }
     CellReach *reachTable(std::size_t count) { return grown(reach, reachCapacity, count); }
@@ -271,6 +274,8 @@ public:
     {
         if (painting == Painting::Parallel)
             target_ = bandTarget(g, in);
+        if (scratch_.tools.size() < workers_)
+            scratch_.tools.resize(workers_);
     }
 
     void run(const FigureSetup &setup, double step)
@@ -467,7 +472,7 @@ private:
 
     void paintInOrder()
     {
-        CellPainter painter(g_, in_.canvasWidth, in_.canvasHeight, fills_);
+        CellPainter painter(g_, in_.canvasWidth, in_.canvasHeight, fills_, &scratch_.toolsFor(0));
         for (std::size_t k = 0; k < count_; ++k) {
             if (cells_[k].flags & kDrawn)
                 paintCell(painter, cells_[k]);
@@ -522,7 +527,7 @@ private:
         }
         const QPainter::RenderHints hints = g_->renderHints();
         std::atomic<unsigned> next { 0 };
-        runTogether(workers_, [&](unsigned) {
+        runTogether(workers_, [&](unsigned worker) {
             for (;;) {
                 const unsigned b = next.fetch_add(1);
                 if (b >= bands)
@@ -536,9 +541,9 @@ private:
                 band.setRenderHints(hints);
                 band.setWorldTransform(target_.world);
                 if (backwards)
-                    paintBandBackwards(&band, image, rows);
+                    paintBandBackwards(&band, image, rows, scratch_.toolsFor(worker));
                 else
-                    paintBand(&band, rows);
+                    paintBand(&band, rows, scratch_.toolsFor(worker));
             }
         });
 
@@ -583,9 +588,9 @@ private:
         return r.top <= rows.bottom() && r.bottom >= rows.top();
     }
 
-    void paintBand(QPainter *g, const QRect &rows) const
+    void paintBand(QPainter *g, const QRect &rows, CellTools &tools) const
     {
-        CellPainter painter(g, in_.canvasWidth, in_.canvasHeight, fills_);
+        CellPainter painter(g, in_.canvasWidth, in_.canvasHeight, fills_, &tools);
         for (std::size_t k = 0; k < count_; ++k) {
             if (!reachesRows(reach_[k], rows))
                 continue;
@@ -607,10 +612,10 @@ private:
     // need not be painted at all, and at fine steps many are: the back of
     // the surface, and the overlaps at the poles and at the seam. The band
     // starts transparent and goes over the target afterwards.
-    void paintBandBackwards(QPainter *g, const QImage &image, const QRect &rows) const
+    void paintBandBackwards(QPainter *g, const QImage &image, const QRect &rows, CellTools &tools) const
     {
         g->setCompositionMode(QPainter::CompositionMode_DestinationOver);
-        CellPainter painter(g, in_.canvasWidth, in_.canvasHeight, fills_);
+        CellPainter painter(g, in_.canvasWidth, in_.canvasHeight, fills_, &tools);
         const uchar *bits = image.constBits();
         const auto stride = static_cast<std::size_t>(image.bytesPerLine());
         for (std::size_t k = count_; k-- > 0;) {
@@ -637,7 +642,8 @@ private:
     // target gets the pen and brush of the last cell painted.
     void leaveLastPen()
     {
-        CellPainter painter(g_, in_.canvasWidth, in_.canvasHeight);
+        CellPainter painter(
+            g_, in_.canvasWidth, in_.canvasHeight, CellPainter::Fills::Always, &scratch_.toolsFor(0));
         for (std::size_t k = count_; k-- > 0;) {
             const PaintCell &p = cells_[k];
             if (!(p.flags & kDrawn) || !painter.draws(p.corner))
