@@ -67,6 +67,10 @@ bool reachedPixels(const double (&corner)[8], QPointF offset, const QRect &area,
 CellPainter::CellPainter(QPainter *g, double canvasWidth, double canvasHeight, Fills fills, CellTools *tools)
     : g_(g)
     , tools_(tools ? tools : &ownTools_)
+    // Any brush without a colour of its own shares one instance across the
+    // program, whose use count every thread painting would then contend
+    // for; a colour makes this one the painter's own.
+    , noBrush_(QColor(Qt::white), Qt::NoBrush)
 {
     const double w = sanitizedExtent(canvasWidth), h = sanitizedExtent(canvasHeight);
     guard_ = QRectF(-kGuardMargin, -kGuardMargin, w + 2 * kGuardMargin, h + 2 * kGuardMargin);
@@ -148,38 +152,39 @@ const CellTools::Tools &CellTools::get(CellStyle style, Colour c)
     return t;
 }
 
-void CellPainter::selectPen(CellStyle style, Colour c)
+void CellPainter::select(CellStyle style, Colour c, bool fill)
 {
-    if (pen_ == Held::Colour && penStyle_ == style && penColour_ == c)
+    const bool penHeld = pen_ == Held::Colour && penStyle_ == style && penColour_ == c;
+    const bool brushHeld = fill ? brush_ == Held::Colour && brushStyle_ == style && brushColour_ == c
+                                : brush_ == Held::NoBrush;
+    if (penHeld && brushHeld)
         return;
-    g_->setPen(tools_->get(style, c).pen);
-    pen_ = Held::Colour;
-    penStyle_ = style;
-    penColour_ = c;
-}
-
-void CellPainter::selectBrush(CellStyle style, Colour c)
-{
-    if (brush_ == Held::Colour && brushStyle_ == style && brushColour_ == c)
+    const CellTools::Tools *t = nullptr;
+    if (!penHeld) {
+        t = &tools_->get(style, c);
+        g_->setPen(t->pen);
+        pen_ = Held::Colour;
+        penStyle_ = style;
+        penColour_ = c;
+    }
+    if (brushHeld)
         return;
-    g_->setBrush(tools_->get(style, c).brush);
-    brush_ = Held::Colour;
-    brushStyle_ = style;
-    brushColour_ = c;
-}
-
-void CellPainter::selectNoBrush()
-{
-    if (brush_ == Held::NoBrush)
-        return;
-    g_->setBrush(Qt::NoBrush);
-    brush_ = Held::NoBrush;
+    if (fill) {
+        if (!t)
+            t = &tools_->get(style, c);
+        g_->setBrush(t->brush);
+        brush_ = Held::Colour;
+        brushStyle_ = style;
+        brushColour_ = c;
+    } else {
+        g_->setBrush(noBrush_);
+        brush_ = Held::NoBrush;
+    }
 }
 
 void CellPainter::select(CellStyle style, Colour c)
 {
-    selectPen(style, c);
-    selectBrush(style, c);
+    select(style, c, true);
 }
 
 bool CellPainter::draws(const double (&corner)[8])
@@ -195,11 +200,7 @@ void CellPainter::paint(const double (&corner)[8], CellStyle style, Colour c)
     const QPointF *points = polygon(corner, n);
     if (n < 3)
         return;
-    selectPen(style, c);
-    if (outlinesAlone_ && points == quad_ && fillsNoPixel(quad_, offset_))
-        selectNoBrush();
-    else
-        selectBrush(style, c);
+    select(style, c, !(outlinesAlone_ && points == quad_ && fillsNoPixel(quad_, offset_)));
     g_->drawPolygon(points, n);
 }
 

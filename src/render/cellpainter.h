@@ -94,9 +94,9 @@ public:
 private:
     const QPointF *polygon(const double (&corner)[8], int &n);
 
-    void selectPen(CellStyle style, Colour c);
-    void selectBrush(CellStyle style, Colour c);
-    void selectNoBrush();
+    // Pen for the style and colour; the brush too when the cell is filled,
+    // none when it is outlined alone.
+    void select(CellStyle style, Colour c, bool fill);
 
     QPainter *g_;
     QRectF guard_;
@@ -112,6 +112,7 @@ private:
     Colour penColour_ = 0, brushColour_ = 0;
     CellTools ownTools_;
     CellTools *tools_;
+    QBrush noBrush_;
 };
 
 } // namespace telvandor::render
