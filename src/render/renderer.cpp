@@ -36,7 +36,9 @@ double clampedExtent(double v)
 
 unsigned workerCount(unsigned asked)
 {
-    const unsigned n = asked > 0 ? asked : std::thread::hardware_concurrency();
+    // Asking the system for its cores reads a file; once is enough.
+    static const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned n = asked > 0 ? asked : cores;
     return std::clamp(n, 1u, 64u);
 }
 
@@ -159,6 +161,7 @@ public:
     void add(const CellReach &r, bool overlay)
     {
         tallest_ = std::max(tallest_, r.bottom - r.top);
+        reached_ |= QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
         const std::uint32_t times = overlay ? 2 : 1;
         starts_[static_cast<std::size_t>(r.top)] += 16 * times;
         spans_[static_cast<std::size_t>(r.top)] += static_cast<std::int32_t>(times);
@@ -190,10 +193,20 @@ public:
         return rows;
     }
 
+    // The pixels any cell can reach.
+    static QRect reached(const std::vector<BandLoad> &loads)
+    {
+        QRect all;
+        for (const BandLoad &load : loads)
+            all |= load.reached_;
+        return all;
+    }
+
 private:
     std::vector<std::uint32_t> starts_;
     std::vector<std::int32_t> spans_;
     int tallest_ = 0;
+    QRect reached_;
 };
 
 } // namespace
@@ -488,6 +501,7 @@ private:
         const unsigned bands = workers_ == 1 ? 1 : count_ < kManyCells ? workers_ : 3 * workers_;
         const int height = target_.height;
         overhang_ = BandLoad::overhang(loads);
+        reached_ = BandLoad::reached(loads);
         edges_.assign(bands + 1, height);
         edges_[0] = 0;
         const std::vector<std::uint64_t> rows = BandLoad::perRow(loads);
@@ -532,7 +546,8 @@ private:
                 const unsigned b = next.fetch_add(1);
                 if (b >= bands)
                     break;
-                const QRect rows(0, edges_[b], target_.width, edges_[b + 1] - edges_[b]);
+                // Only where cells reach does a band differ from the target.
+                const QRect rows = bandArea(b);
                 if (rows.isEmpty())
                     continue;
                 QImage &image = *images[b];
@@ -554,32 +569,40 @@ private:
         if (!backwards)
             g_->setCompositionMode(QPainter::CompositionMode_Source);
         for (unsigned b = 0; b < bands; ++b) {
-            const int top = edges_[b], bottom = edges_[b + 1];
-            if (top < bottom)
-                g_->drawImage(QPoint(0, top), *images[b], QRect(0, top, target_.width, bottom - top));
+            const QRect area = bandArea(b);
+            if (!area.isEmpty())
+                g_->drawImage(area.topLeft(), *images[b], area);
         }
         g_->restore();
         leaveLastPen();
         return true;
     }
 
-    // Backwards a band starts transparent; forwards its rows start as the
+    // The band's rows, as far as any cell reaches.
+    QRect bandArea(unsigned b) const
+    {
+        return QRect(0, edges_[b], target_.width, edges_[b + 1] - edges_[b]) & reached_;
+    }
+
+    // Backwards a band starts transparent; forwards its area starts as the
     // target's (white where the target cannot be read). Beyond its rows only
     // the overhang of its cells is ever painted, and starts transparent black;
     // the rest of the picture is never touched.
-    void startBand(QImage &image, const QRect &rows, bool backwards) const
+    void startBand(QImage &image, const QRect &area, bool backwards) const
     {
-        const std::size_t rowBytes = static_cast<std::size_t>(target_.width) * 4;
-        const int first = std::max(0, rows.top() - overhang_);
-        const int last = std::min(target_.height - 1, rows.bottom() + overhang_);
+        const int left = area.left();
+        const std::size_t offset = static_cast<std::size_t>(left) * 4;
+        const std::size_t bytes = static_cast<std::size_t>(area.width()) * 4;
+        const int first = std::max(reached_.top(), area.top() - overhang_);
+        const int last = std::min(reached_.bottom(), area.bottom() + overhang_);
         for (int y = first; y <= last; ++y) {
-            uchar *row = image.scanLine(y);
-            if (backwards || y < rows.top() || y > rows.bottom())
-                std::memset(row, 0, rowBytes);
+            uchar *row = image.scanLine(y) + offset;
+            if (backwards || y < area.top() || y > area.bottom())
+                std::memset(row, 0, bytes);
             else if (target_.image)
-                std::memcpy(row, target_.image->constScanLine(y), rowBytes);
+                std::memcpy(row, target_.image->constScanLine(y) + offset, bytes);
             else
-                std::memset(row, 0xff, rowBytes);
+                std::memset(row, 0xff, bytes);
         }
     }
 
@@ -704,6 +727,7 @@ private:
     bool opaque_ = true; // every cell is painted in an opaque colour
     std::vector<int> edges_;
     int overhang_ = 0; // rows beyond a band its cells can paint
+    QRect reached_; // the target pixels any cell can reach
     Cell last_ {};
     double lastRetardo_ = 0, lastDistancia_ = 0;
 };
