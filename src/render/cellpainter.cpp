@@ -74,6 +74,10 @@ CellPainter::CellPainter(QPainter *g, double canvasWidth, double canvasHeight, F
 {
     const double w = sanitizedExtent(canvasWidth), h = sanitizedExtent(canvasHeight);
     guard_ = QRectF(-kGuardMargin, -kGuardMargin, w + 2 * kGuardMargin, h + 2 * kGuardMargin);
+    guardLeft_ = guard_.left();
+    guardRight_ = guard_.right();
+    guardTop_ = guard_.top();
+    guardBottom_ = guard_.bottom();
     // Only an aliased raster painter samples pixel centres; a printer or a
     // PDF gets every fill, and anti-aliasing covers partial pixels.
     const QPaintEngine *engine = g->paintEngine();
@@ -111,18 +115,21 @@ bool CellPainter::fillsNoPixel(const QPointF (&quad)[4], QPointF offset)
 const QPointF *CellPainter::polygon(const double (&corner)[8], int &n)
 {
     n = 0;
+    // A comparison with a value that is not a number fails, so corners all
+    // within the guard are finite too.
     bool inside = true;
     for (int k = 0; k < 4; ++k) {
         const double x = corner[2 * k], y = corner[2 * k + 1];
-        if (!std::isfinite(x) || !std::isfinite(y))
-            return quad_;
         quad_[k] = QPointF(x, y);
-        inside = inside && x >= guard_.left() && x <= guard_.right() && y >= guard_.top()
-            && y <= guard_.bottom();
+        inside = inside & (x >= guardLeft_) & (x <= guardRight_) & (y >= guardTop_) & (y <= guardBottom_);
     }
     if (inside) {
         n = 4;
         return quad_;
+    }
+    for (double v : corner) {
+        if (!std::isfinite(v))
+            return quad_;
     }
     n = clipPolygon(quad_, 4, guard_, clipped_);
     return clipped_;

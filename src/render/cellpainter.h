@@ -100,6 +100,7 @@ private:
 
     QPainter *g_;
     QRectF guard_;
+    double guardLeft_ = 0, guardRight_ = 0, guardTop_ = 0, guardBottom_ = 0;
     QPointF quad_[4];
     QPointF clipped_[kClipCapacity];
     bool outlinesAlone_ = false; // cells that fill no pixel may be outlined alone

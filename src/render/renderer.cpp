@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -161,7 +162,10 @@ public:
     void add(const CellReach &r, bool overlay)
     {
         tallest_ = std::max(tallest_, r.bottom - r.top);
-        reached_ |= QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+        left_ = std::min<int>(left_, r.left);
+        right_ = std::max<int>(right_, r.right);
+        top_ = std::min<int>(top_, r.top);
+        bottom_ = std::max<int>(bottom_, r.bottom);
         const std::uint32_t times = overlay ? 2 : 1;
         starts_[static_cast<std::size_t>(r.top)] += 16 * times;
         spans_[static_cast<std::size_t>(r.top)] += static_cast<std::int32_t>(times);
@@ -197,8 +201,10 @@ public:
     static QRect reached(const std::vector<BandLoad> &loads)
     {
         QRect all;
-        for (const BandLoad &load : loads)
-            all |= load.reached_;
+        for (const BandLoad &load : loads) {
+            if (load.left_ <= load.right_)
+                all |= QRect(QPoint(load.left_, load.top_), QPoint(load.right_, load.bottom_));
+        }
         return all;
     }
 
@@ -206,7 +212,7 @@ private:
     std::vector<std::uint32_t> starts_;
     std::vector<std::int32_t> spans_;
     int tallest_ = 0;
-    QRect reached_;
+    int left_ = INT_MAX, right_ = INT_MIN, top_ = INT_MAX, bottom_ = INT_MIN; // reached so far
 };
 
 } // namespace
