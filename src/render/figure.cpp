@@ -143,9 +143,43 @@ double extinctionSum(double theta, double retardo, double limit)
         std::sin(toRadians(2 * theta)), std::sin(toRadians(retardo / 380)), retardo, limit);
 }
 
+namespace {
+
+// Sums over the wavelengths of the sum, of k^2 and k^4, where k is the angle
+// in radians that one nanometre of retardation turns at that wavelength.
+struct WavelengthSums
+{
+    double k2 = 0, k4 = 0;
+};
+
+WavelengthSums wavelengthSums()
+{
+    WavelengthSums sums;
+    for (double lambda = 380; lambda <= 780; lambda += 20) {
+        const double k = toRadians(1 / lambda);
+        sums.k2 += k * k;
+        sums.k4 += k * k * k * k;
+    }
+    return sums;
+}
+
+} // namespace
+
 double overlayExtinction(double theta, double retardo)
 {
     const double s = std::sin(toRadians(2 * theta));
+    // Far from the isogyres the sum is large, and a bound without a sine
+    // shows it: with x = k * |retardo| (k as in wavelengthSums) and
+    // 0 <= x <= sqrt(6), sin x >= x - x^3/6 >= 0, so
+    // sin^2 x >= x^2 (1 - x^2/6)^2 >= x^2 - x^4/3, and the sum is at least
+    // 18000 s^2 r^2 (K2 - r^2 K4 / 3). The margin covers rounding.
+    static const WavelengthSums sums = wavelengthSums();
+    const double r = std::fabs(retardo);
+    if (r * toRadians(1.0 / 380) <= 2) {
+        const double lower = 18000 * (s * s) * (r * r) * (sums.k2 - r * r * sums.k4 / 3);
+        if (lower >= kIsogyreLimit * (1 + 1e-6))
+            return lower;
+    }
     const double t = std::sin(toRadians(retardo / 380));
     // Up to a quarter turn the terms fall as the wavelength grows, so 21
     // times the first bounds the sum; the margin covers the rounding of

@@ -71,8 +71,9 @@ double extinctionSum(double theta, double retardo, double limit);
 
 // The sum as far as the isogyre overlay needs it: whether it is below
 // kIsogyreLimit, and overlayTransparency of it, come out as for the full
-// sum. Where the first (largest) term already shows the sum to be so small
-// that the overlay is opaque, the rest is not added up.
+// sum. Where a bound already shows the sum to be at least the limit (no
+// overlay), or so small that the overlay is opaque, the terms are not all
+// added up.
 double overlayExtinction(double theta, double retardo);
 
 // The compensator's retardation C added to or taken from the cell's, by the
