@@ -43,23 +43,75 @@ unsigned workerCount(unsigned asked)
     return std::clamp(n, 1u, 64u);
 }
 
-// Runs job(0) .. job(n - 1) side by side, job(0) on the calling thread. A
-// thread the system refuses leaves its job to the calling thread.
-template <typename Job> void runTogether(unsigned n, const Job &job)
+// The helpers of one pass. Started once, they work through a first job
+// (computing cells) beside the calling thread, wait while it does what only
+// it can do (the held colours, the band edges), then work through a second
+// (painting bands) or stop. Starting a thread, or waking one that sleeps,
+// costs about as much as painting a hundred cells, so the helpers wait by
+// spinning, and only that short while. A thread the system refuses is
+// simply one helper fewer: the work is handed out piece by piece to whoever
+// is there.
+class Crew
 {
-    std::vector<std::thread> others;
-    others.reserve(n);
-    for (unsigned t = 1; t < n; ++t) {
-        try {
-            others.emplace_back([&job, t] { job(t); });
-        } catch (const std::system_error &) {
-            job(t);
+public:
+    Crew(unsigned helpers, std::function<void(unsigned)> first, std::function<void(unsigned)> second)
+        : first_(std::move(first))
+        , second_(std::move(second))
+    {
+        for (unsigned t = 1; t <= helpers; ++t) {
+            try {
+                threads_.emplace_back([this, t] { serve(t); });
+            } catch (const std::system_error &) {
+                break;
+            }
         }
     }
-    job(0);
-    for (std::thread &thread : others)
-        thread.join();
-}
+    Crew(const Crew &) = delete;
+    Crew &operator=(const Crew &) = delete;
+
+    ~Crew()
+    {
+        int waiting = kWaiting;
+        stage_.compare_exchange_strong(waiting, kStop);
+        for (std::thread &thread : threads_)
+            thread.join();
+    }
+
+    // The calling thread's part is its own to run; these wait for the
+    // helpers' parts.
+    void finishFirst() const { waitFor(helpers()); }
+    void startSecond() { stage_.store(kSecond, std::memory_order_release); }
+    void finishSecond() const { waitFor(2 * helpers()); }
+    void skipSecond() { stage_.store(kStop, std::memory_order_release); }
+
+private:
+    enum : int { kWaiting, kSecond, kStop };
+
+    unsigned helpers() const { return static_cast<unsigned>(threads_.size()); }
+
+    void serve(unsigned t)
+    {
+        first_(t);
+        done_.fetch_add(1, std::memory_order_acq_rel);
+        int stage;
+        while ((stage = stage_.load(std::memory_order_acquire)) == kWaiting)
+            std::this_thread::yield();
+        if (stage == kSecond)
+            second_(t);
+        done_.fetch_add(1, std::memory_order_acq_rel);
+    }
+
+    void waitFor(unsigned count) const
+    {
+        while (done_.load(std::memory_order_acquire) < count)
+            std::this_thread::yield();
+    }
+
+    std::function<void(unsigned)> first_, second_;
+    std::atomic<unsigned> done_ { 0 };
+    std::atomic<int> stage_ { kWaiting };
+    std::vector<std::thread> threads_; // last, so the threads start with the rest in place
+};
 
 enum CellFlag : std::uint8_t {
     kDrawn = 1, // the cell goes to the painter (figure cells outside the aperture do not)
@@ -329,40 +381,50 @@ public:
         cells_ = scratch_.cellTable(count_);
         if (bands_)
             reach_ = scratch_.reachTable(count_);
+        bool painted = false;
         {
-            const std::vector<BandLoad> loads = computeCells();
+            std::vector<BandLoad> loads(workers_);
+            std::vector<std::vector<Cell>> rowBuffers(workers_);
+            for (unsigned t = 0; t < workers_; ++t) {
+                rowBuffers[t].reserve(grid_.phi.value.size());
+                if (bands_)
+                    loads[t].reset(target_.height);
+            }
+            // The rows are handed out one at a time, so that cheap rows
+            // (figure rows outside the aperture) do not leave a core idle;
+            // so are the bands.
+            std::atomic<std::size_t> nextRow { 0 };
+            std::atomic<unsigned> nextBand { 0 };
+            const auto compute = [&](unsigned t) {
+                BandLoad *load = bands_ ? &loads[t] : nullptr;
+                const std::size_t rows = grid_.rho.value.size();
+                for (std::size_t i = nextRow++; i < rows; i = nextRow++)
+                    computeRowCells(i, rowBuffers[t], load);
+            };
+            const auto paint = [&](unsigned t) { paintBands(nextBand, t); };
+            Crew crew(workers_ - 1, compute, paint);
+            compute(0);
+            crew.finishFirst();
             resolveColours();
-            if (bands_)
+            if (bands_) {
                 placeBands(loads);
+                painted = prepareBands();
+            }
+            if (painted) {
+                crew.startSecond();
+                paint(0);
+                crew.finishSecond();
+                composeBands();
+            } else {
+                crew.skipSecond();
+            }
         }
-        if (!bands_ || !paintBands())
+        if (!painted)
             paintInOrder();
         leaveLastDirection();
     }
 
 private:
-    // The rows are handed out one at a time, so that cheap rows (figure rows
-    // outside the aperture) do not leave a core idle. Returns each worker's
-    // share of the band load.
-    std::vector<BandLoad> computeCells()
-    {
-        const std::size_t rows = grid_.rho.value.size();
-        std::vector<BandLoad> loads(workers_);
-        std::vector<std::vector<Cell>> rowBuffers(workers_);
-        for (unsigned t = 0; t < workers_; ++t) {
-            rowBuffers[t].reserve(grid_.phi.value.size());
-            if (bands_)
-                loads[t].reset(target_.height);
-        }
-        std::atomic<std::size_t> next { 0 };
-        runTogether(workers_, [&](unsigned t) {
-            BandLoad *load = bands_ ? &loads[t] : nullptr;
-            for (std::size_t i = next++; i < rows; i = next++)
-                computeRowCells(i, rowBuffers[t], load);
-        });
-        return loads;
-    }
-
     void computeRowCells(std::size_t i, std::vector<Cell> &row, BandLoad *load)
     {
         const bool lastRow = i + 1 == grid_.rho.value.size();
@@ -532,56 +594,62 @@ private:
     // Every band paints, on a picture of the target's size, the cells that
     // reach its rows; those rows then go to the target. A pixel is painted by
     // exactly the cells, in exactly the order and on exactly the coordinates,
-    // that painting the target alone would use. False, with the target
-    // untouched, when a band's picture cannot be had.
-    bool paintBands()
+    // that painting the target alone would use.
+
+    // The band pictures, had here: the workers only fill them. False, with
+    // the target untouched, when one cannot be had.
+    bool prepareBands()
     {
-        const unsigned bands = static_cast<unsigned>(edges_.size()) - 1;
-        const bool backwards = !figure_ && opaque_;
-        // The pictures are had here; the workers only fill them.
-        const std::vector<QImage *> images = scratch_.bandPictures(edges_, target_.width, target_.height,
-            backwards ? QImage::Format_ARGB32_Premultiplied : target_.format);
-        for (const QImage *image : images) {
+        backwards_ = !figure_ && opaque_;
+        bandPictures_ = scratch_.bandPictures(edges_, target_.width, target_.height,
+            backwards_ ? QImage::Format_ARGB32_Premultiplied : target_.format);
+        for (const QImage *image : bandPictures_) {
             if (image && image->isNull())
                 return false;
         }
-        const QPainter::RenderHints hints = g_->renderHints();
-        std::atomic<unsigned> next { 0 };
-        runTogether(workers_, [&](unsigned worker) {
-            for (;;) {
-                const unsigned b = next.fetch_add(1);
-                if (b >= bands)
-                    break;
-                // Only where cells reach does a band differ from the target.
-                const QRect rows = bandArea(b);
-                if (rows.isEmpty())
-                    continue;
-                QImage &image = *images[b];
-                startBand(image, rows, backwards);
-                QPainter band(&image);
-                band.setRenderHints(hints);
-                band.setWorldTransform(target_.world);
-                if (backwards)
-                    paintBandBackwards(&band, image, rows, scratch_.toolsFor(worker));
-                else
-                    paintBand(&band, rows, scratch_.toolsFor(worker));
-            }
-        });
+        hints_ = g_->renderHints();
+        return true;
+    }
 
+    // A worker's share: bands taken in turn until none is left.
+    void paintBands(std::atomic<unsigned> &next, unsigned worker) const
+    {
+        const unsigned bands = static_cast<unsigned>(edges_.size()) - 1;
+        for (;;) {
+            const unsigned b = next.fetch_add(1);
+            if (b >= bands)
+                break;
+            // Only where cells reach does a band differ from the target.
+            const QRect rows = bandArea(b);
+            if (rows.isEmpty())
+                continue;
+            QImage &image = *bandPictures_[b];
+            startBand(image, rows, backwards_);
+            QPainter band(&image);
+            band.setRenderHints(hints_);
+            band.setWorldTransform(target_.world);
+            if (backwards_)
+                paintBandBackwards(&band, image, rows, scratch_.toolsFor(worker));
+            else
+                paintBand(&band, rows, scratch_.toolsFor(worker));
+        }
+    }
+
+    void composeBands()
+    {
         g_->save();
         g_->resetTransform();
         // Forwards the band's rows replace the target's; backwards they go
         // over them, where nothing was painted transparent.
-        if (!backwards)
+        if (!backwards_)
             g_->setCompositionMode(QPainter::CompositionMode_Source);
-        for (unsigned b = 0; b < bands; ++b) {
+        for (unsigned b = 0; b + 1 < edges_.size(); ++b) {
             const QRect area = bandArea(b);
             if (!area.isEmpty())
-                g_->drawImage(area.topLeft(), *images[b], area);
+                g_->drawImage(area.topLeft(), *bandPictures_[b], area);
         }
         g_->restore();
         leaveLastPen();
-        return true;
     }
 
     // The band's rows, as far as any cell reaches.
@@ -734,6 +802,9 @@ private:
     std::vector<int> edges_;
     int overhang_ = 0; // rows beyond a band its cells can paint
     QRect reached_; // the target pixels any cell can reach
+    bool backwards_ = false; // bands painted from the last cell back
+    std::vector<QImage *> bandPictures_;
+    QPainter::RenderHints hints_;
     Cell last_ {};
     double lastRetardo_ = 0, lastDistancia_ = 0;
 };
