@@ -3,40 +3,23 @@
 // time: the pass spreads its work over the machine's cores.
 
 #include "render/pass.h"
+#include "render_test_support.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-
-#include <cmath>
-
 using namespace telvandor::render;
 
 namespace {
 
 // The crystal the window opens with (1.55 / 1.56 / 1.58, 30 um, no
-// compensator), classified as the window would.
+// compensator), classified as the window would: the render tests' input.
 PassInput openingCrystal(Graph graph, double step)
 {
-    PassInput in;
-    in.alfa = 1.55;
-    in.beta = 1.56;
-    in.gamma = 1.58;
-    in.espesor = 30;
-    in.compensador = 0;
+    PassInput in = testing::defaultInput(graph);
     in.intervalo = step;
-    in.graph = graph;
-    const double s
-        = std::sqrt((in.gamma * in.gamma - in.beta * in.beta) / (in.gamma * in.gamma - in.alfa * in.alfa));
-    in.dosVz = std::acos((in.alfa / in.beta) * s) * 2 * 180 / 3.14159;
-    in.VZ = in.dosVz * 0.5;
-    in.birrefmax = std::fabs(in.gamma - in.alfa);
-    in.rhoEO1 = in.VZ;
-    in.phiEO1 = 0;
-    in.rhoEO2 = in.VZ;
-    in.phiEO2 = 180;
     return in;
 }
 
