@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+
 using namespace telvandor::render;
 
 namespace {
