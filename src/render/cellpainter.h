@@ -1,13 +1,13 @@
 #pragma once
-// Paints the cells of a pass. Neighbouring cells mostly share a colour, so
-// pen and brush change only when the colour or the style does; a pass
-// returns to the same few colours over and over, so the pens and brushes
-// made for them are kept for the painter's life.
+// Paints the cells of a pass. Pen and brush change only when the colour or
+// the style does, which costs about half as much again as painting a small
+// cell; a pass returns to the same colours over and over, so the pens and
+// brushes made for them are kept.
 //
 // On a raster picture a cell narrower than the gap between two pixel
 // centres fills no pixel: its outline alone makes it. Such a cell can be
 // outlined without a brush, which gives the same pixels at about half the
-// cost; at fine steps a third of the cells are that small.
+// cost; at the finest step a quarter of the painted cells are that small.
 
 #include "core/colour.h"
 #include "render/clip.h"
