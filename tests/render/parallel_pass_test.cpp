@@ -253,10 +253,22 @@ TEST(ParallelPass, OutliningSmallCellsAloneChangesNoPixel)
         SCOPED_TRACE(::testing::Message()
             << static_cast<int>(c.style) << " offset " << c.offset.x() << "," << c.offset.y());
         int outlinedAlone = 0;
-        for (int n = 0; n < 4000; ++n) {
+        for (int n = 0; n < 6000; ++n) {
             const double x = place(random), y = place(random);
             double corner[8] = { x, y, x + extent(random), y, x + extent(random), y + extent(random), x,
                 y + extent(random) };
+            if (n % 2 == 1) {
+                // A turned sliver, up to 7 pixels long (the cells round the
+                // pole of the figure), or a turned small box.
+                const double angle = 6.3 * unit(random), length = 7 * unit(random) + 0.1;
+                const double width = n % 4 == 1 ? 0.3 * unit(random) : 1.2 * unit(random);
+                const double ux = std::cos(angle), uy = std::sin(angle);
+                const double along[4] = { 0, length, length, 0 }, across[4] = { 0, 0, width, width };
+                for (int k = 0; k < 4; ++k) {
+                    corner[2 * k] = x + along[k] * ux - across[k] * uy;
+                    corner[2 * k + 1] = y + along[k] * uy + across[k] * ux;
+                }
+            }
             for (double &v : corner) {
                 if (n % 3 == 1)
                     v = std::round(v * 2) / 2 + (unit(random) - 0.5) * 1e-3;
