@@ -88,9 +88,6 @@ public:
     // painter that translates by `offset` at most, fills no pixel centre.
     static bool fillsNoPixel(const QPointF (&quad)[4], QPointF offset);
 
-    // The area outside which corners are clipped.
-    const QRectF &guard() const { return guard_; }
-
 private:
     const QPointF *polygon(const double (&corner)[8], int &n);
 

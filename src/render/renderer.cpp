@@ -58,6 +58,9 @@ public:
         : first_(std::move(first))
         , second_(std::move(second))
     {
+        // Room for all first, so that no helper is running when growing the
+        // list could fail.
+        threads_.reserve(helpers);
         for (unsigned t = 1; t <= helpers; ++t) {
             try {
                 threads_.emplace_back([this, t] { serve(t); });
