@@ -202,45 +202,89 @@ BandTarget bandTarget(QPainter *g, const PassInput &in)
     return t;
 }
 
-// How much painting falls on each pixel row of the target, for placing the
-// band edges. Painting a cell costs about as much as sixteen of the rows
-// it spans, and an overlay paints the cell twice.
+// How much painting each band of rows would get, for placing the band
+// edges. A band paints every cell that reaches its rows, whole, so a cell
+// across an edge costs both bands: at the pole of the figure hundreds of
+// cells meet, and an edge through it would have both bands paint them all.
+// A polygon costs about as much as sixteen of the rows it spans.
 class BandLoad
 {
 public:
     void reset(int height)
     {
-        starts_.assign(static_cast<std::size_t>(height), 0);
-        spans_.assign(static_cast<std::size_t>(height) + 1, 0);
+        byTop_.assign(static_cast<std::size_t>(height), 0);
+        byBottom_.assign(static_cast<std::size_t>(height), 0);
     }
 
-    void add(const CellReach &r, bool overlay)
+    // polygons: how many the cell paints (two with a see-through overlay).
+    void add(const CellReach &r, int polygons)
     {
         tallest_ = std::max(tallest_, r.bottom - r.top);
         left_ = std::min<int>(left_, r.left);
         right_ = std::max<int>(right_, r.right);
         top_ = std::min<int>(top_, r.top);
         bottom_ = std::max<int>(bottom_, r.bottom);
-        const std::uint32_t times = overlay ? 2 : 1;
-        starts_[static_cast<std::size_t>(r.top)] += 16 * times;
-        spans_[static_cast<std::size_t>(r.top)] += static_cast<std::int32_t>(times);
-        spans_[static_cast<std::size_t>(r.bottom) + 1] -= static_cast<std::int32_t>(times);
+        const auto cost = static_cast<std::uint64_t>(polygons) * (16 + (r.bottom - r.top + 1));
+        byTop_[static_cast<std::size_t>(r.top)] += cost;
+        byBottom_[static_cast<std::size_t>(r.bottom)] += cost;
     }
 
-    static std::vector<std::uint64_t> perRow(const std::vector<BandLoad> &loads)
+    // Edges 0 = e0 <= e1 <= ... <= e[bands] = height such that the dearest
+    // band, rows e[b] to e[b+1] - 1, is as cheap as any placing makes it.
+    static std::vector<int> edges(const std::vector<BandLoad> &loads, unsigned bands, int height)
     {
-        const std::size_t height = loads.empty() ? 0 : loads[0].starts_.size();
-        std::vector<std::uint64_t> rows(height, 0);
-        std::int64_t spanning = 0;
-        for (std::size_t y = 0; y < height; ++y) {
-            std::uint64_t w = 0;
+        std::vector<int> edges(bands + 1, height);
+        edges[0] = 0;
+        const auto rows = static_cast<std::size_t>(height);
+        // Running sums: the cost of the cells starting at or above a row,
+        // and of those ending at or above it. The cells reaching rows a..b
+        // are those starting at or above b less those ending above a.
+        std::vector<std::uint64_t> startedBy(rows, 0), endedBy(rows, 0);
+        std::uint64_t started = 0, ended = 0;
+        for (std::size_t y = 0; y < rows; ++y) {
             for (const BandLoad &load : loads) {
-                spanning += load.spans_[y];
-                w += load.starts_[y];
+                started += load.byTop_[y];
+                ended += load.byBottom_[y];
             }
-            rows[y] = w + static_cast<std::uint64_t>(spanning);
+            startedBy[y] = started;
+            endedBy[y] = ended;
         }
-        return rows;
+        const auto cost
+            = [&](std::size_t a, std::size_t b) { return startedBy[b] - (a ? endedBy[a - 1] : 0); };
+        // Bands as long as they stay within `most`, from the top: the fewest
+        // such bands, and their edges when `place`.
+        const auto cover = [&](std::uint64_t most, bool place) {
+            unsigned used = 0;
+            std::size_t a = 0;
+            while (a < rows) {
+                if (cost(a, a) > most || used == bands)
+                    return bands + 1;
+                std::size_t b = a;
+                while (b + 1 < rows && cost(a, b + 1) <= most)
+                    ++b;
+                if (place)
+                    edges[used] = static_cast<int>(a);
+                ++used;
+                a = b + 1;
+            }
+            return used;
+        };
+        if (rows == 0 || started == 0) {
+            for (unsigned b = 1; b < bands; ++b)
+                edges[b] = static_cast<int>(static_cast<long long>(height) * b / bands);
+            return edges;
+        }
+        // The least most-expensive band: one band of everything always fits.
+        std::uint64_t low = 0, high = started;
+        while (low < high) {
+            const std::uint64_t mid = low + (high - low) / 2;
+            if (cover(mid, false) <= bands)
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        cover(high, true);
+        return edges;
     }
 
     // How many rows beyond a band the cells that reach it can paint.
@@ -264,8 +308,7 @@ public:
     }
 
 private:
-    std::vector<std::uint32_t> starts_;
-    std::vector<std::int32_t> spans_;
+    std::vector<std::uint64_t> byTop_, byBottom_;
     int tallest_ = 0;
     int left_ = INT_MAX, right_ = INT_MIN, top_ = INT_MAX, bottom_ = INT_MIN; // reached so far
 };
@@ -462,7 +505,8 @@ private:
             if ((p.flags & kDrawn) && reachedPixels(p.corner, offset, device, box)) {
                 r = { static_cast<std::int16_t>(box.left()), static_cast<std::int16_t>(box.top()),
                     static_cast<std::int16_t>(box.right()), static_cast<std::int16_t>(box.bottom()) };
-                load->add(r, p.flags & kOverlay);
+                // An opaque overlay is painted instead of its cell.
+                load->add(r, (p.flags & kOverlay) && p.overlay != 0 ? 2 : 1);
             } else {
                 r = kNowhere;
             }
@@ -570,27 +614,9 @@ private:
     void placeBands(const std::vector<BandLoad> &loads)
     {
         const unsigned bands = workers_ == 1 ? 1 : count_ < kManyCells ? workers_ : 3 * workers_;
-        const int height = target_.height;
         overhang_ = BandLoad::overhang(loads);
         reached_ = BandLoad::reached(loads);
-        edges_.assign(bands + 1, height);
-        edges_[0] = 0;
-        const std::vector<std::uint64_t> rows = BandLoad::perRow(loads);
-        std::uint64_t total = 0;
-        for (std::uint64_t w : rows)
-            total += w;
-        if (total == 0) {
-            for (unsigned b = 1; b < bands; ++b)
-                edges_[b] = static_cast<int>(static_cast<long long>(height) * b / bands);
-            return;
-        }
-        std::uint64_t sum = 0;
-        unsigned b = 1;
-        for (int y = 0; y < height && b < bands; ++y) {
-            sum += rows[static_cast<std::size_t>(y)];
-            while (b < bands && sum * bands >= total * b)
-                edges_[b++] = y + 1;
-        }
+        edges_ = BandLoad::edges(loads, bands, target_.height);
     }
     static constexpr std::size_t kManyCells = 20000;
 
