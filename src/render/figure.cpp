@@ -99,7 +99,22 @@ double viewingAngle(const PassInput &in, double rhoX, double rhoY, double rhoZ, 
 
 double inclinedRetardation(long long espesor, double angle, double birrefringencia)
 {
-    return ((static_cast<double>(espesor) / std::cos(toRadians(angle))) * birrefringencia) * 1000;
+    return InclinedRetardation(espesor)(angle, birrefringencia);
+}
+
+InclinedRetardation::InclinedRetardation(long long espesor)
+    : espesor_(static_cast<double>(espesor))
+    , angle_(std::numeric_limits<double>::quiet_NaN()) // equal to no angle: the first is always taken
+{
+}
+
+double InclinedRetardation::operator()(double angle, double birrefringencia)
+{
+    if (!(angle == angle_)) {
+        angle_ = angle;
+        path_ = espesor_ / std::cos(toRadians(angle));
+    }
+    return (path_ * birrefringencia) * 1000;
 }
 
 double vibrationAngle(const OpticAxisPoints &axes, double px, double py, double phi)

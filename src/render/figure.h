@@ -52,6 +52,21 @@ inline bool beyondCutoff(double angle, double cutoff)
 // normal: the path grows as 1 / cos.
 double inclinedRetardation(long long espesor, double angle, double birrefringencia);
 
+// inclinedRetardation for one plate over a run of cells. Seen along z every
+// cell of a row has the same angle, so the path is taken once for as long as
+// the angle stays the same; the result is the same, bit for bit.
+class InclinedRetardation
+{
+public:
+    explicit InclinedRetardation(long long espesor);
+    double operator()(double angle, double birrefringencia);
+
+private:
+    double espesor_;
+    double angle_;
+    double path_ = 0; // espesor / cos(angle)
+};
+
 // Vibration angle theta in degrees at the cell centre (px, py): after Biot
 // and Fresnel the vibration directions bisect the angle the two optic axes
 // subtend at the point; theta measures it against the vertical polariser.

@@ -136,6 +136,10 @@ void computeRow(const SamplingGrid &grid, std::size_t i, const CellParams &param
     const double srp = rho.sinPlus[i], crp = rho.cosPlus[i];
     const double srm = rho.sinMinus[i], crm = rho.cosMinus[i];
     const CanvasMapping &canvas = params.canvas;
+    const double unset = std::numeric_limits<double>::quiet_NaN();
+    // Every direction of the row has cos rho for its z, and so one angle to z.
+    const double rhoZ
+        = params.figure && (params.angles & CellParams::kAngleZ) ? toDegrees(std::acos(cr)) : unset;
 
     for (std::size_t j = 0; j < count; ++j) {
         Cell &cell = row[j];
@@ -148,10 +152,9 @@ void computeRow(const SamplingGrid &grid, std::size_t i, const CellParams &param
         double radius = d.distancia;
         if (params.figure) {
             radius = params.figureRadius;
-            const double unset = std::numeric_limits<double>::quiet_NaN();
             cell.rhoX = (params.angles & CellParams::kAngleX) ? toDegrees(std::acos(d.x)) : unset;
             cell.rhoY = (params.angles & CellParams::kAngleY) ? toDegrees(std::acos(d.y)) : unset;
-            cell.rhoZ = (params.angles & CellParams::kAngleZ) ? toDegrees(std::acos(d.z)) : unset;
+            cell.rhoZ = rhoZ;
             const Vec3 centre = rotation.apply({ radius * d.x, radius * d.y, radius * d.z });
             cell.centreX = centre.x;
             cell.centreY = centre.y;

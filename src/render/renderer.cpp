@@ -490,12 +490,13 @@ private:
         const QRect device(0, 0, target_.width, target_.height);
         const QPointF offset(target_.world.dx(), target_.world.dy());
         double retardo = 0, distancia = 0;
+        InclinedRetardation inclined(in_.espesor);
         for (std::size_t j = 0; j < width; ++j) {
             const Cell &cell = row[j];
             PaintCell &p = out[j];
             std::copy(cell.corner, cell.corner + 8, p.corner);
             if (figure_)
-                figureCell(cell, grid_.phi.value[j], p, retardo);
+                figureCell(cell, grid_.phi.value[j], inclined, p, retardo);
             else
                 indicatrixCell(cell, p, retardo, distancia);
             if (!load)
@@ -538,7 +539,8 @@ private:
         p.flags = found ? kDrawn | kFound : kDrawn;
     }
 
-    void figureCell(const Cell &cell, double phi, PaintCell &p, double &retardo) const
+    void figureCell(
+        const Cell &cell, double phi, InclinedRetardation &inclined, PaintCell &p, double &retardo) const
     {
         const DirectionValues &d = cell.values;
         p.fill = 0;
@@ -551,7 +553,7 @@ private:
             p.flags = 0;
             return;
         }
-        double r = inclinedRetardation(in_.espesor, angle, d.birrefringencia);
+        double r = inclined(angle, d.birrefringencia);
         const double theta = vibrationAngle(axes_, cell.centreX, cell.centreY, phi);
         const double extinction = overlayExtinction(theta, r);
         r = compensate(r, theta, phi, in_);

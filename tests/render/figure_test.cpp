@@ -99,6 +99,24 @@ TEST(InclinedRetardation, GrowsWithThePath)
     EXPECT_NEAR(inclinedRetardation(30, 60, 0.01), 600, 1e-3);
 }
 
+// Taken over a run of cells, the path is kept while the angle stays; an
+// angle coming back, or a NaN one, must not be answered from a stale path.
+TEST(InclinedRetardation, OverARunGivesEachCellItsOwnAngle)
+{
+    const double nan = std::nan("");
+    const double angles[] = { 10, 10, 37.5, 10, nan, nan, 0, -0.0, 74, 74, 89.9 };
+    const double birefringence[] = { 0.01, 0.02, 0.01, 0.005, 0.01, 0.01, 0.03, 0.03, 0.01, 0.011, 0.01 };
+    InclinedRetardation run(30);
+    for (std::size_t k = 0; k < std::size(angles); ++k) {
+        const double expected = ((30.0 / std::cos(toRadians(angles[k]))) * birefringence[k]) * 1000;
+        const double got = run(angles[k], birefringence[k]);
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(got)) << k;
+        else
+            EXPECT_EQ(got, expected) << k;
+    }
+}
+
 TEST(OverlayTransparency, FadesFromOpaqueAtTwoToClearAtTen)
 {
     const struct
