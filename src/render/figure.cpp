@@ -160,11 +160,12 @@ double extinctionSum(double theta, double retardo, double limit)
 
 namespace {
 
-// Sums over the wavelengths of the sum, of k^2 and k^4, where k is the angle
-// in radians that one nanometre of retardation turns at that wavelength.
+// Sums over the wavelengths of the sum of k^2, k^4, ... k^10, where k is the
+// angle in radians that one nanometre of retardation turns at that
+// wavelength.
 struct WavelengthSums
 {
-    double k2 = 0, k4 = 0;
+    double k2 = 0, k4 = 0, k6 = 0, k8 = 0, k10 = 0;
 };
 
 WavelengthSums wavelengthSums()
@@ -172,10 +173,30 @@ WavelengthSums wavelengthSums()
     WavelengthSums sums;
     for (double lambda = 380; lambda <= 780; lambda += 20) {
         const double k = toRadians(1 / lambda);
-        sums.k2 += k * k;
-        sums.k4 += k * k * k * k;
+        const double k2 = k * k;
+        sums.k2 += k2;
+        sums.k4 += k2 * k2;
+        sums.k6 += k2 * k2 * k2;
+        sums.k8 += k2 * k2 * k2 * k2;
+        sums.k10 += k2 * k2 * k2 * k2 * k2;
     }
     return sums;
+}
+
+// Whether the sum is known, from an estimate within a relative 1e-8 of it,
+// to give what the full sum gives: no overlay, or an overlay of the same
+// transparency. Near the limit, or near a rounding edge of the
+// transparency, it is not.
+bool settles(double estimate)
+{
+    if (estimate >= kIsogyreLimit * (1 + 1e-8))
+        return true;
+    if (!(estimate < kIsogyreLimit * (1 - 1e-8)))
+        return false;
+    // As overlayTransparency scales it; 255 at most, so 1e-8 of the sum
+    // moves it by less than 1e-6.
+    const double q = (estimate - 2) * 255 * 0.125;
+    return std::fabs(q - std::floor(q) - 0.5) > 1e-6;
 }
 
 } // namespace
@@ -183,14 +204,30 @@ WavelengthSums wavelengthSums()
 double overlayExtinction(double theta, double retardo)
 {
     const double s = std::sin(toRadians(2 * theta));
-    // Far from the isogyres the sum is large, and a bound without a sine
-    // shows it: with x = k * |retardo| (k as in wavelengthSums) and
-    // 0 <= x <= sqrt(6), sin x >= x - x^3/6 >= 0, so
-    // sin^2 x >= x^2 (1 - x^2/6)^2 >= x^2 - x^4/3, and the sum is at least
-    // 18000 s^2 r^2 (K2 - r^2 K4 / 3). The margin covers rounding.
     static const WavelengthSums sums = wavelengthSums();
     const double r = std::fabs(retardo);
-    if (r * toRadians(1.0 / 380) <= 2) {
+    const double x = r * toRadians(1.0 / 380); // the largest angle of the sum
+    // The retardation turns a small angle (a few degrees per thousand nm):
+    // there sin^2 x = x^2 - x^4/3 + 2x^6/45 - x^8/315 + 2x^10/14175 - ...
+    // and, up to 0.3 rad, the terms left out are below 1e-10 of the sum.
+    // Summed over the wavelengths that is a polynomial in r^2, without a
+    // sine; only near a decision is the sum itself taken.
+    if (x <= 0.3) {
+        const double u = r * r;
+        const double series = u
+            * (sums.k2
+                - u
+                    * (sums.k4 / 3
+                        - u * (2 * sums.k6 / 45 - u * (sums.k8 / 315 - u * (2 * sums.k10 / 14175)))));
+        const double estimate = 18000 * (s * s) * series;
+        if (settles(estimate))
+            return estimate;
+    }
+    // Far from the isogyres the sum is large, and a bound without a sine
+    // shows it: with 0 <= x <= sqrt(6), sin x >= x - x^3/6 >= 0, so
+    // sin^2 x >= x^2 (1 - x^2/6)^2 >= x^2 - x^4/3, and the sum is at least
+    // 18000 s^2 r^2 (K2 - r^2 K4 / 3). The margin covers rounding.
+    if (x <= 2) {
         const double lower = 18000 * (s * s) * (r * r) * (sums.k2 - r * r * sums.k4 / 3);
         if (lower >= kIsogyreLimit * (1 + 1e-6))
             return lower;

@@ -338,26 +338,34 @@ TEST(ParallelPass, ShortenedExtinctionGivesTheSameOverlay)
     EXPECT_GT(opaque, 100);
     EXPECT_GT(overlays - opaque, 100);
 
-    // Right at the edge of an isogyre, where a bound that is not quite a
-    // bound would show: the retardation where the full sum crosses the
-    // limit, and a hair either side.
+    // Right at the edges, where an estimate or a bound that is not quite
+    // right would show: the retardation where the full sum crosses the
+    // limit, or where the transparency turns from one value to the next
+    // (from 0 to 1, in the middle, from 254 to 255), and a hair either side.
+    const double edges[]
+        = { kIsogyreLimit, 2 + 0.5 / 31.875, 2 + 1.5 / 31.875, 2 + 127.5 / 31.875, 2 + 254.5 / 31.875 };
+    int crossings = 0;
     for (double t : { 0.3, 2.0, 7.5, 21.0, 44.0, 88.0, 135.0 }) {
-        double below = 0, above = 7000;
-        if (!(extinctionSum(t, above) >= kIsogyreLimit))
-            continue;
-        for (int n = 0; n < 200; ++n) {
-            const double middle = 0.5 * (below + above);
-            (extinctionSum(t, middle) < kIsogyreLimit ? below : above) = middle;
-        }
-        for (double r :
-            { below, above, std::nextafter(below, 0.0), std::nextafter(above, 1e9), -below, -above }) {
-            const double full = extinctionSum(t, r);
-            const double needed = overlayExtinction(t, r);
-            ASSERT_EQ(needed < kIsogyreLimit, full < kIsogyreLimit) << t << " " << r;
-            if (full < kIsogyreLimit) {
-                ASSERT_EQ(overlayTransparency(needed), overlayTransparency(full)) << t << " " << r;
+        for (double edge : edges) {
+            double below = 0, above = 7000;
+            if (!(extinctionSum(t, above) >= edge))
+                continue;
+            ++crossings;
+            for (int n = 0; n < 200; ++n) {
+                const double middle = 0.5 * (below + above);
+                (extinctionSum(t, middle) < edge ? below : above) = middle;
+            }
+            for (double r :
+                { below, above, std::nextafter(below, 0.0), std::nextafter(above, 1e9), -below, -above }) {
+                const double full = extinctionSum(t, r);
+                const double needed = overlayExtinction(t, r);
+                ASSERT_EQ(needed < kIsogyreLimit, full < kIsogyreLimit) << t << " " << r;
+                if (full < kIsogyreLimit) {
+                    ASSERT_EQ(overlayTransparency(needed), overlayTransparency(full)) << t << " " << r;
+                }
             }
         }
     }
+    EXPECT_GT(crossings, 25);
     EXPECT_TRUE(std::isnan(overlayExtinction(std::nan(""), 300)));
 }
