@@ -86,9 +86,9 @@ double extinctionSum(double theta, double retardo, double limit);
 
 // The sum as far as the isogyre overlay needs it: whether it is below
 // kIsogyreLimit, and overlayTransparency of it, come out as for the full
-// sum. Where a bound already shows the sum to be at least the limit (no
-// overlay), or so small that the overlay is opaque, the terms are not all
-// added up.
+// sum, though the value may not be the sum's. Where a close estimate
+// (small retardations) or a bound already shows what the sum would decide,
+// the terms are not all added up.
 double overlayExtinction(double theta, double retardo);
 
 // The compensator's retardation C added to or taken from the cell's, by the
