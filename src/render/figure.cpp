@@ -183,7 +183,7 @@ WavelengthSums wavelengthSums()
     return sums;
 }
 
-// Whether the sum is known, from an estimate within a relative 1e-8 of it,
+// Whether the sum is known, from an estimate within a relative 1e-9 of it,
 // to give what the full sum gives: no overlay, or an overlay of the same
 // transparency. Near the limit, or near a rounding edge of the
 // transparency, it is not.
@@ -193,8 +193,8 @@ bool settles(double estimate)
         return true;
     if (!(estimate < kIsogyreLimit * (1 - 1e-8)))
         return false;
-    // As overlayTransparency scales it; 255 at most, so 1e-8 of the sum
-    // moves it by less than 1e-6.
+    // As overlayTransparency scales it: 1e-9 of a sum below 10 moves it by
+    // less than 1e-6.
     const double q = (estimate - 2) * 255 * 0.125;
     return std::fabs(q - std::floor(q) - 0.5) > 1e-6;
 }
