@@ -97,11 +97,6 @@ double viewingAngle(const PassInput &in, double rhoX, double rhoY, double rhoZ, 
     return angle;
 }
 
-double inclinedRetardation(long long espesor, double angle, double birrefringencia)
-{
-    return InclinedRetardation(espesor)(angle, birrefringencia);
-}
-
 InclinedRetardation::InclinedRetardation(long long espesor)
     : espesor_(static_cast<double>(espesor))
     , angle_(std::numeric_limits<double>::quiet_NaN()) // equal to no angle: the first is always taken

@@ -49,12 +49,9 @@ inline bool beyondCutoff(double angle, double cutoff)
 }
 
 // Retardation in nm of a ray crossing the plate at `angle` degrees from its
-// normal: the path grows as 1 / cos.
-double inclinedRetardation(long long espesor, double angle, double birrefringencia);
-
-// inclinedRetardation for one plate over a run of cells. Seen along z every
-// cell of a row has the same angle, so the path is taken once for as long as
-// the angle stays the same; the result is the same, bit for bit.
+// normal: the path grows as 1 / cos. Taken for one plate over a run of
+// cells: seen along z every cell of a row has the same angle, so the path is
+// worked out once for as long as the angle stays the same.
 class InclinedRetardation
 {
 public:

@@ -204,9 +204,9 @@ BandTarget bandTarget(QPainter *g, const PassInput &in)
 
 // How much painting each band of rows would get, for placing the band
 // edges. A band paints every cell that reaches its rows, whole, so a cell
-// across an edge costs both bands: at the pole of the figure hundreds of
-// cells meet, and an edge through it would have both bands paint them all.
-// A polygon costs about as much as sixteen of the rows it spans.
+// across an edge costs both bands (at the pole of the figure hundreds of
+// cells meet). A polygon costs about as much as sixteen of the rows it
+// spans.
 class BandLoad
 {
 public:

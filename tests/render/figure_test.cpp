@@ -95,8 +95,8 @@ TEST(ViewingAngle, FollowsTheSectionAxis)
 
 TEST(InclinedRetardation, GrowsWithThePath)
 {
-    EXPECT_NEAR(inclinedRetardation(30, 0, 0.01), 300, 1e-9);
-    EXPECT_NEAR(inclinedRetardation(30, 60, 0.01), 600, 1e-3);
+    EXPECT_NEAR(InclinedRetardation(30)(0, 0.01), 300, 1e-9);
+    EXPECT_NEAR(InclinedRetardation(30)(60, 0.01), 600, 1e-3);
 }
 
 // Taken over a run of cells, the path is kept while the angle stays; an
