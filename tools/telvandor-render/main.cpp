@@ -4,7 +4,9 @@
 // a 450 x 550 picture (exactly as the PNG export does) and reports.
 
 #include "output/export.h"
+#include "render/chart.h"
 #include "ui/application.h"
+#include "ui/carta.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/principal.h"
@@ -19,11 +21,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSlider>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using namespace telvandor;
@@ -88,6 +92,57 @@ QJsonObject describe(const PRINCIPAL &w, QWidget *control)
     return o;
 }
 
+// The interference colour chart: --carta FILE writes it for the crystal,
+// thickness and colour scale the other options leave, up to --carta-hasta.
+struct ChartOptions
+{
+    QString file;
+    int limit = render::kChartRetardationLimits[0];
+};
+
+// Takes the option when it is one of the chart's; `value` reads its value.
+bool chartOption(const QString &option, const std::function<QString()> &value, ChartOptions &chart)
+{
+    if (option == QLatin1String("--carta")) {
+        chart.file = value();
+        return true;
+    }
+    if (option == QLatin1String("--carta-hasta")) {
+        const QString text = value();
+        for (int limit : render::kChartRetardationLimits) {
+            if (text == QString::number(limit)) {
+                chart.limit = limit;
+                return true;
+            }
+        }
+        usageError(QStringLiteral("--carta-hasta needs 1800, 3000 or 7000"));
+    }
+    return false;
+}
+
+// Writes the chart as a PNG of the default size; the report's "carta" object,
+// or an empty one when the file cannot be written.
+QJsonObject writeChart(const PRINCIPAL &w, const ChartOptions &chart)
+{
+    const QSize size(render::kChartDefaultWidth, render::kChartDefaultHeight);
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter g(&picture);
+    render::ChartRenderer().draw(&g, size, chartInputFor(w, chart.limit));
+    g.end();
+    QString error;
+    if (!writePng(picture, chart.file, &error)) {
+        std::fprintf(
+            stderr, "telvandor-render: cannot write %s: %s\n", qPrintable(chart.file), qPrintable(error));
+        return {};
+    }
+    const QRect plot = render::ChartLayout(size, chart.limit).plot();
+    QJsonObject o;
+    o.insert(QStringLiteral("plot"), QJsonArray { plot.x(), plot.y(), plot.width(), plot.height() });
+    o.insert(QStringLiteral("retardo"), QJsonArray { 0, chart.limit });
+    o.insert(QStringLiteral("espesor"), QJsonArray { 0, render::kChartThicknessLimit });
+    return o;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -105,6 +160,7 @@ int main(int argc, char **argv)
     QString graph, section, aperture, pngFile;
     bool json = false;
     int repeat = 1;
+    ChartOptions chart;
     for (int i = 0; i < args.size(); ++i) {
         const QString &option = args[i];
         auto value = [&]() -> QString {
@@ -112,7 +168,9 @@ int main(int argc, char **argv)
                 usageError(QStringLiteral("option %1 needs a value").arg(option));
             return args[++i];
         };
-        if (textOptions.contains(option)) {
+        if (chartOption(option, value, chart)) {
+            continue;
+        } else if (textOptions.contains(option)) {
             texts.insert(option, value());
         } else if (option == QLatin1String("--grafico")) {
             graph = value();
@@ -220,6 +278,13 @@ int main(int argc, char **argv)
         }
     }
 
+    QJsonObject chartReport;
+    if (!chart.file.isEmpty()) {
+        chartReport = writeChart(w, chart);
+        if (chartReport.isEmpty())
+            return 1;
+    }
+
     if (json) {
         QJsonObject controls;
         for (QWidget *control : w.controls())
@@ -233,6 +298,8 @@ int main(int argc, char **argv)
         out.insert(QStringLiteral("points"), w.Numcoordenadas->text().toLongLong());
         out.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(recorder.warnings));
         out.insert(QStringLiteral("ms"), median);
+        if (!chartReport.isEmpty())
+            out.insert(QStringLiteral("carta"), chartReport);
         std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);
     }
     installDialogs(nullptr);
