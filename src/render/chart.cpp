@@ -131,15 +131,23 @@ public:
         g_->setPen(QPen(ink(200), 1 * s_));
         const double rowTop = bottom() + 23 * s_;
         const double baseline = bottom() + 37 * s_;
+        // Every order is named alike: in full when the widest name fits
+        // the span of one order with room to spare, else by its number.
+        const QFontMetricsF m(g_->font());
+        const double room = 12 * s_;
+        const double span = l_.pointOf(optics::kOrderSpan, 0).x() - l_.pointOf(0, 0).x();
+        bool full = true;
+        for (int n = 1; n * optics::kOrderSpan <= limit; ++n)
+            full = full && m.horizontalAdvance(orderName(n, true)) + room <= span;
         for (int n = 1; (n - 1) * optics::kOrderSpan < limit; ++n) {
             const double from = l_.pointOf((n - 1) * optics::kOrderSpan, 0).x();
             const double to = l_.pointOf(std::min(n * optics::kOrderSpan, limit), 0).x();
             if (n * optics::kOrderSpan < limit)
                 g_->drawLine(QPointF(to, rowTop), QPointF(to, baseline + 3 * s_));
-            const QFontMetricsF m(g_->font());
-            for (bool full : { true, false }) {
-                const QString text = orderName(n, full);
-                if (m.horizontalAdvance(text) + 4 * s_ <= to - from) {
+            // The last order may be cut short by the limit.
+            for (bool named : { full, false }) {
+                const QString text = orderName(n, named);
+                if (m.horizontalAdvance(text) + room <= to - from) {
                     centredText(g_, (from + to) / 2, baseline, text);
                     break;
                 }
@@ -291,10 +299,13 @@ public:
             = c.mineral.isEmpty() ? tr("δmax = %1").arg(delta) : tr("%1 (δmax = %2)").arg(c.mineral, delta);
         const QPointF along = origin + 0.82 * (end - origin);
         placeLabel(along, lineText, pad);
-        if (pointShown) {
-            setFontPixels(g_, 12 * s_, true);
+        setFontPixels(g_, 12 * s_, true);
+        if (pointShown)
             placeLabel(point, tr("%1 nm").arg(numberToText(retardation)), pad);
-        }
+        else if (retardation > limit && t >= 0 && t <= kChartThicknessLimit)
+            // The point lies beyond the limit: its retardation stands at
+            // the end of the thickness line, pointing on.
+            placeLabel(QPointF(right(), point.y()), tr("%1 nm →").arg(numberToText(retardation)), pad);
         g_->restore();
     }
 
