@@ -47,7 +47,7 @@ struct ChartCrystal
 
 struct ChartInput
 {
-    double retardationLimit = kChartRetardationLimits[0]; // nm
+    double retardationLimit = kChartRetardationLimits[0]; // nm, one of kChartRetardationLimits
     RetardationColour colour = classicRetardationColour;
     // Names the scale for the strip cache: inputs with the same key must
     // colour every retardation alike.

@@ -1,7 +1,8 @@
 // telvandor-render: draws the graphic without a screen, for batch figures,
 // tests and benchmarks. It builds the real main window hidden, sets its
 // fields as a user would type them, runs the window's own drawing pass into
-// a 450 x 550 picture (exactly as the PNG export does) and reports.
+// a 450 x 550 picture (exactly as the PNG export does) and reports. With
+// --carta it also writes the interference colour chart of that crystal.
 
 #include "output/export.h"
 #include "render/chart.h"
