@@ -1,7 +1,6 @@
 #include "ui/carta.h"
 
 #include "core/numbers.h"
-#include "optics/classification.h"
 #include "output/actions.h"
 #include "ui/controls.h"
 #include "ui/principal.h"
@@ -62,7 +61,7 @@ render::ChartInput chartInputFor(const PRINCIPAL &w, double retardationLimit)
     crystal.espesor = static_cast<double>(w.espesor);
     const ChartMineralLink &link = chartMineralLink();
     if (link.chosen)
-        crystal.mineral = link.chosen();
+        crystal.mineral = link.chosen(w);
     in.crystal = crystal;
     return in;
 }
@@ -156,10 +155,10 @@ CartaWindow::CartaWindow(PRINCIPAL &w)
     pointAt(std::nullopt);
 
     connect(limitChoice, &QComboBox::currentIndexChanged, view, [this] { view->update(); });
-    connect(candidates, &QListWidget::itemClicked, this, [](QListWidgetItem *item) {
+    connect(candidates, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const ChartMineralLink &link = chartMineralLink();
         if (link.choose)
-            link.choose(item->data(Qt::UserRole).toString());
+            link.choose(main_, item->data(Qt::UserRole).toString());
     });
     connect(savePng, &QPushButton::clicked, this, &CartaWindow::savePicture);
     connect(print, &QPushButton::clicked, this, &CartaWindow::printChart);
@@ -226,8 +225,8 @@ void CartaWindow::listCandidates(double birefringence)
     candidatesTitle->setText(
         tr("Minerales con δmax a menos del 10 % de %1 (pulse uno para elegirlo):").arg(reading));
     for (const render::ChartMineral &m : fits) {
-        auto *item = new QListWidgetItem(
-            tr("%1 (δmax = %2)").arg(m.name, optics::deltaForm(m.birrefmax)), candidates);
+        auto *item
+            = new QListWidgetItem(tr("%1 (δmax = %2)").arg(m.name, numberToText(m.birrefmax)), candidates);
         item->setData(Qt::UserRole, m.name);
     }
 }

@@ -29,10 +29,11 @@ struct ChartMineralLink
 {
     // Every mineral of the library with its maximum birefringence.
     std::function<std::vector<render::ChartMineral>()> library;
-    // Chooses a mineral by name, as the library's own menu would.
-    std::function<void(const QString &name)> choose;
-    // The name of the mineral chosen now, or an empty text.
-    std::function<QString()> chosen;
+    // Chooses a mineral by name in the main window, as the library's own
+    // menu would.
+    std::function<void(PRINCIPAL &w, const QString &name)> choose;
+    // The name of the mineral chosen in the main window now, or empty.
+    std::function<QString(const PRINCIPAL &w)> chosen;
 };
 ChartMineralLink &chartMineralLink();
 

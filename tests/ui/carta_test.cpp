@@ -126,7 +126,10 @@ TEST_F(ChartWindowTest, AClickListsTheFittingMineralsAndOneMoreClickChoosesOne)
         return std::vector<render::ChartMineral> { { QStringLiteral("uno"), 0.0096 },
             { QStringLiteral("dos"), 0.02 }, { QStringLiteral("tres"), 0.0101 } };
     };
-    chartMineralLink().choose = [&chosen](const QString &name) { chosen.append(name); };
+    chartMineralLink().choose = [&](PRINCIPAL &main, const QString &name) {
+        EXPECT_EQ(&main, w.get());
+        chosen.append(name);
+    };
     QTest::mouseClick(chart->view, Qt::LeftButton, {}, pointOf(500, 50));
     ASSERT_EQ(chart->candidates->count(), 2);
     EXPECT_EQ(chart->candidates->item(0)->text(), QStringLiteral("tres (δmax = 0.0101)"));
@@ -146,7 +149,7 @@ TEST_F(ChartWindowTest, AClickListsTheFittingMineralsAndOneMoreClickChoosesOne)
 
 TEST_F(ChartWindowTest, TheChosenMineralNamesTheCrystalsLine)
 {
-    chartMineralLink().chosen = [] { return QStringLiteral("prueba"); };
+    chartMineralLink().chosen = [](const PRINCIPAL &) { return QStringLiteral("prueba"); };
     EXPECT_EQ(chart->input().crystal->mineral, QStringLiteral("prueba"));
     chart->limitChoice->setCurrentIndex(2);
     EXPECT_EQ(chart->input().retardationLimit, 7000);
