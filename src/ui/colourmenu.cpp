@@ -94,6 +94,7 @@ void PRINCIPAL::setColourChoice(const colour::ScaleChoice &choice)
         colourChoice_ = choice;
         // The polars stay as the user left them, even under the table.
         colourChoice_.wavelength = colourScale_.choice().wavelength;
+        emit colourScaleChanged();
     }
     showColourChoice();
     if (settings_)

@@ -303,6 +303,11 @@ public:
     // pass slow, leave it to the Recalcular button.
     void redrawRule();
 
+signals:
+    // The active interference scale has changed (any window painting
+    // interference colours redraws).
+    void colourScaleChanged();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

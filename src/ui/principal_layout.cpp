@@ -2,6 +2,7 @@
 // place (in window coordinates), caption, font, colours, range and first
 // state, created in the stacking order of the layout.
 
+#include "ui/carta.h"
 #include "ui/controls.h"
 #include "ui/principal.h"
 
@@ -288,6 +289,7 @@ void PRINCIPAL::buildMenu()
     quit->setShortcut(QKeySequence::Quit);
     connect(FilePageSetUp, &QAction::triggered, this, &PRINCIPAL::_FilePageSetUp_Action);
     connect(quit, &QAction::triggered, this, &PRINCIPAL::Salir_Pressed);
+    addChartMenu(*this);
 }
 
 } // namespace telvandor

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct ToolRun
@@ -59,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Options, BadOption,
         QStringList { QStringLiteral("--apertura"), QStringLiteral("0.5") },
         QStringList { QStringLiteral("--repeat"), QStringLiteral("0") },
         QStringList { QStringLiteral("--nalfa") },
+        QStringList { QStringLiteral("--carta-hasta"), QStringLiteral("2000") },
+        QStringList { QStringLiteral("--carta") },
         QStringList { QStringLiteral("--colores"), QStringLiteral("arcoiris") },
         QStringList { QStringLiteral("--longitud-onda"), QStringLiteral("800") },
         QStringList { QStringLiteral("--longitud-onda"), QStringLiteral("amarillo") },
@@ -163,4 +167,40 @@ TEST(RenderTool, NeverReadsTheRememberedColours)
     const QList<QByteArray> rows = csvRows(csv);
     ASSERT_EQ(rows.size(), 7003);
     EXPECT_EQ(rows[551], "550,89,0,167"); // the classic table
+}
+
+TEST(RenderTool, WritesTheChartAndReportsItsPlot)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("carta.png"));
+    const ToolRun run
+        = runTool({ QStringLiteral("--json"), QStringLiteral("--carta"), png, QStringLiteral("--carta-hasta"),
+            QStringLiteral("7000"), QStringLiteral("--espesor"), QStringLiteral("40") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QImage picture(png);
+    ASSERT_EQ(picture.size(), QSize(900, 600));
+    const QJsonObject chart
+        = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("carta")).toObject();
+    EXPECT_EQ(chart.value(QStringLiteral("retardo")).toArray(), (QJsonArray { 0, 7000 }));
+    EXPECT_EQ(chart.value(QStringLiteral("espesor")).toArray(), (QJsonArray { 0, 60 }));
+    const QJsonArray plot = chart.value(QStringLiteral("plot")).toArray();
+    ASSERT_EQ(plot.size(), 4);
+    const QRect rect(plot[0].toInt(), plot[1].toInt(), plot[2].toInt(), plot[3].toInt());
+    EXPECT_TRUE(QRect(0, 0, 900, 600).contains(rect));
+    EXPECT_GT(rect.width(), 600);
+    EXPECT_GT(rect.height(), 400);
+    // The crystal at 40 µm and 0.03 reaches 1200 nm, a white-boxed point
+    // there; the strips start near black at the origin.
+    const double x = rect.left() + 1200.0 / 7000 * rect.width();
+    const double y = rect.top() + rect.height() * (1 - 40.0 / 60);
+    EXPECT_EQ(picture.pixel(QPointF(x, y).toPoint()), qRgb(255, 255, 255));
+    const QRgb start = picture.pixel(rect.left() + 1, rect.top() + 1);
+    EXPECT_LT(std::max({ qRed(start), qGreen(start), qBlue(start) }), 40);
+}
+
+TEST(RenderTool, WithoutTheChartTheReportHasNone)
+{
+    const ToolRun run = runTool({ QStringLiteral("--json") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    EXPECT_FALSE(QJsonDocument::fromJson(run.out).object().contains(QStringLiteral("carta")));
 }

@@ -1,11 +1,14 @@
 // telvandor-render: draws the graphic without a screen, for batch figures,
 // tests and benchmarks. It builds the real main window hidden, sets its
 // fields as a user would type them, runs the window's own drawing pass into
-// a 450 x 550 picture (exactly as the PNG export does) and reports.
+// a 450 x 550 picture (exactly as the PNG export does) and reports. With
+// --carta it also writes the interference colour chart of that crystal.
 
 #include "colour/interferencescale.h"
 #include "output/export.h"
+#include "render/chart.h"
 #include "ui/application.h"
+#include "ui/carta.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/principal.h"
@@ -20,11 +23,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSlider>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using namespace telvandor;
@@ -133,6 +138,57 @@ void checkColourOptions(const ColourOptions &colours)
         usageError(QStringLiteral("--polarizadores paralelos needs --colores calculados or monocromatica"));
 }
 
+// The interference colour chart: --carta FILE writes it for the crystal,
+// thickness and colour scale the other options leave, up to --carta-hasta.
+struct ChartOptions
+{
+    QString file;
+    int limit = render::kChartRetardationLimits[0];
+};
+
+// Takes the option when it is one of the chart's; `value` reads its value.
+bool chartOption(const QString &option, const std::function<QString()> &value, ChartOptions &chart)
+{
+    if (option == QLatin1String("--carta")) {
+        chart.file = value();
+        return true;
+    }
+    if (option == QLatin1String("--carta-hasta")) {
+        const QString text = value();
+        for (int limit : render::kChartRetardationLimits) {
+            if (text == QString::number(limit)) {
+                chart.limit = limit;
+                return true;
+            }
+        }
+        usageError(QStringLiteral("--carta-hasta needs 1800, 3000 or 7000"));
+    }
+    return false;
+}
+
+// Writes the chart as a PNG of the default size; the report's "carta" object,
+// or an empty one when the file cannot be written.
+QJsonObject writeChart(const PRINCIPAL &w, const ChartOptions &chart)
+{
+    const QSize size(render::kChartDefaultWidth, render::kChartDefaultHeight);
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter g(&picture);
+    render::ChartRenderer().draw(&g, size, chartInputFor(w, chart.limit));
+    g.end();
+    QString error;
+    if (!writePng(picture, chart.file, &error)) {
+        std::fprintf(
+            stderr, "telvandor-render: cannot write %s: %s\n", qPrintable(chart.file), qPrintable(error));
+        return {};
+    }
+    const QRect plot = render::ChartLayout(size, chart.limit).plot();
+    QJsonObject o;
+    o.insert(QStringLiteral("plot"), QJsonArray { plot.x(), plot.y(), plot.width(), plot.height() });
+    o.insert(QStringLiteral("retardo"), QJsonArray { 0, chart.limit });
+    o.insert(QStringLiteral("espesor"), QJsonArray { 0, render::kChartThicknessLimit });
+    return o;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -151,6 +207,7 @@ int main(int argc, char **argv)
     bool json = false;
     int repeat = 1;
     ColourOptions colours;
+    ChartOptions chart;
     for (int i = 0; i < args.size(); ++i) {
         const QString &option = args[i];
         auto value = [&]() -> QString {
@@ -158,7 +215,7 @@ int main(int argc, char **argv)
                 usageError(QStringLiteral("option %1 needs a value").arg(option));
             return args[++i];
         };
-        if (colourOption(option, value, colours))
+        if (colourOption(option, value, colours) || chartOption(option, value, chart))
             continue;
         if (textOptions.contains(option)) {
             texts.insert(option, value());
@@ -278,6 +335,13 @@ int main(int argc, char **argv)
         }
     }
 
+    QJsonObject chartReport;
+    if (!chart.file.isEmpty()) {
+        chartReport = writeChart(w, chart);
+        if (chartReport.isEmpty())
+            return 1;
+    }
+
     if (json) {
         QJsonObject controls;
         for (QWidget *control : w.controls())
@@ -291,6 +355,8 @@ int main(int argc, char **argv)
         out.insert(QStringLiteral("points"), w.Numcoordenadas->text().toLongLong());
         out.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(recorder.warnings));
         out.insert(QStringLiteral("ms"), median);
+        if (!chartReport.isEmpty())
+            out.insert(QStringLiteral("carta"), chartReport);
         std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);
     }
     installDialogs(nullptr);
