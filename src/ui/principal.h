@@ -25,6 +25,7 @@ namespace telvandor {
 
 class Canvas;
 class FilledRect;
+class MineralSearch;
 class SegmentedButton;
 class TextField;
 
@@ -274,6 +275,17 @@ public:
     // pass slow, leave it to the Recalcular button.
     void redrawRule();
 
+    // ---- Minerals (the "Minerales" menu) ----
+    // Writes the indices of library mineral `index` into the three fields
+    // and commits each with Return, as a user typing them would; the window
+    // title then names the mineral until an index is changed by hand.
+    void applyMineral(int index);
+    // The mineral last chosen, or -1 when none is or an index was changed
+    // by hand since.
+    int chosenMineral() const { return chosenMineral_; }
+    // The window title when no mineral is named in it.
+    static QString plainTitle();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -283,6 +295,9 @@ private:
     void readOpticalFields();
     void buildControls();
     void buildMenu();
+    void buildMineralMenu();
+    void forgetMineral();
+    void showMineralSearch();
     void runOpeningHandlers();
     void attachHandlers();
     render::PassInput readPassInput();
@@ -298,6 +313,8 @@ private:
     bool inPass_ = false;
     bool quietRadios_ = false;
     QStringList deferredWarnings_;
+    int chosenMineral_ = -1;
+    QPointer<MineralSearch> mineralSearch_;
     render::Renderer renderer_;
 };
 

@@ -287,6 +287,7 @@ void PRINCIPAL::buildMenu()
     quit->setShortcut(QKeySequence::Quit);
     connect(FilePageSetUp, &QAction::triggered, this, &PRINCIPAL::_FilePageSetUp_Action);
     connect(quit, &QAction::triggered, this, &PRINCIPAL::Salir_Pressed);
+    buildMineralMenu();
 }
 
 } // namespace telvandor
