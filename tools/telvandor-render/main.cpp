@@ -3,6 +3,7 @@
 // fields as a user would type them, runs the window's own drawing pass into
 // a 450 x 550 picture (exactly as the PNG export does) and reports.
 
+#include "minerals/library.h"
 #include "output/export.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -88,6 +89,43 @@ QJsonObject describe(const PRINCIPAL &w, QWidget *control)
     return o;
 }
 
+// The library as one JSON array, one object per mineral.
+QJsonArray mineralsJson()
+{
+    QJsonArray all;
+    for (int i = 0; i < minerals::count(); ++i) {
+        const optics::MineralRow &m = minerals::row(i);
+        QJsonObject o;
+        o.insert(QStringLiteral("nombre"), minerals::nombre(i));
+        o.insert(QStringLiteral("name"), minerals::name(i));
+        o.insert(QStringLiteral("grupo"), minerals::grupo(i));
+        o.insert(QStringLiteral("nalfa"), m.alfa);
+        o.insert(QStringLiteral("nbeta"), m.beta);
+        o.insert(QStringLiteral("ngamma"), m.gamma);
+        o.insert(QStringLiteral("signo"), QString::fromStdString(optics::signText(m.sign)));
+        o.insert(QStringLiteral("2V"),
+            m.twoVLow ? QJsonValue(QJsonArray { *m.twoVLow, *m.twoVHigh }) : QJsonValue(QJsonValue::Null));
+        o.insert(QStringLiteral("composicion"), QString::fromStdString(m.composition));
+        o.insert(QStringLiteral("fuente"), QString::fromStdString(m.source));
+        all.append(o);
+    }
+    return all;
+}
+
+// The library index of --mineral's name; an unknown name ends the run,
+// naming the closest spellings.
+int mineralOption(const QString &name)
+{
+    const int index = minerals::indexOf(name);
+    if (index < 0) {
+        const QStringList close = minerals::closeNames(name);
+        usageError(close.isEmpty() ? QStringLiteral("unknown --mineral '%1'").arg(name)
+                                   : QStringLiteral("unknown --mineral '%1'; close matches: %2")
+                                         .arg(name, close.join(QStringLiteral(", "))));
+    }
+    return index;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -105,6 +143,7 @@ int main(int argc, char **argv)
     QString graph, section, aperture, pngFile;
     bool json = false;
     int repeat = 1;
+    int mineral = -1;
     for (int i = 0; i < args.size(); ++i) {
         const QString &option = args[i];
         auto value = [&]() -> QString {
@@ -133,6 +172,11 @@ int main(int argc, char **argv)
                 usageError(QStringLiteral("unknown --apertura '%1'").arg(aperture));
         } else if (option == QLatin1String("--png")) {
             pngFile = value();
+        } else if (option == QLatin1String("--mineral")) {
+            mineral = mineralOption(value());
+        } else if (option == QLatin1String("--minerales")) {
+            std::fputs(QJsonDocument(mineralsJson()).toJson(QJsonDocument::Indented).constData(), stdout);
+            return 0;
         } else if (option == QLatin1String("--json")) {
             json = true;
         } else if (option == QLatin1String("--repeat")) {
@@ -175,6 +219,11 @@ int main(int argc, char **argv)
         else if (section == QLatin1String("alfa-beta"))
             w.Boton_Seccion_AlfaBeta->click();
     }
+
+    // The mineral as chosen from the menu, before the texts so that they
+    // still apply.
+    if (mineral >= 0)
+        w.applyMineral(mineral);
 
     // The texts as typed, without a commit; then the zoom as Return commits it.
     const QList<QPair<QString, QLineEdit *>> fields = {
@@ -231,6 +280,9 @@ int main(int argc, char **argv)
         out.insert(QStringLiteral("TextoSalida3"), w.TextoSalida3);
         out.insert(QStringLiteral("TextoSalida4"), w.TextoSalida4);
         out.insert(QStringLiteral("points"), w.Numcoordenadas->text().toLongLong());
+        out.insert(QStringLiteral("mineral"),
+            w.chosenMineral() >= 0 ? QJsonValue(minerals::nombre(w.chosenMineral()))
+                                   : QJsonValue(QJsonValue::Null));
         out.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(recorder.warnings));
         out.insert(QStringLiteral("ms"), median);
         std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);
