@@ -21,12 +21,38 @@ TEST(MineralLibrary, TheCompiledTableHasNoBadRow)
     EXPECT_EQ(static_cast<int>(t.rows.size()), minerals::count());
 }
 
+namespace {
+
+struct Published
+{
+    optics::Character character;
+    const char *signo; // as the sign field shows it
+};
+
+Published published(optics::OpticSign sign)
+{
+    switch (sign) {
+    case optics::OpticSign::UniaxialPositive:
+        return { optics::Character::Uniaxial, "Uniáxico +" };
+    case optics::OpticSign::UniaxialNegative:
+        return { optics::Character::Uniaxial, "Uniáxico -" };
+    case optics::OpticSign::BiaxialPositive:
+        return { optics::Character::Biaxial, "Biáxico +" };
+    case optics::OpticSign::BiaxialNegative:
+        return { optics::Character::Biaxial, "Biáxico -" };
+    case optics::OpticSign::Isotropic:
+        break;
+    }
+    return { optics::Character::Isotropic, "Isótropo" };
+}
+
+} // namespace
+
 // The test that catches a mistyped digit: each mineral, classified by the
 // program, has its published character and sign, and its computed 2V lies
 // within 5° of the published one where the source gives it.
 TEST(MineralLibrary, EveryMineralClassifiesAsPublished)
 {
-    using optics::OpticSign;
     for (int i = 0; i < minerals::count(); ++i) {
         const optics::MineralRow &m = minerals::row(i);
         SCOPED_TRACE(m.nombre);
@@ -37,29 +63,13 @@ TEST(MineralLibrary, EveryMineralClassifiesAsPublished)
         in.espesor = 30;
         const optics::Classification c = optics::classify(in);
         EXPECT_FALSE(c.betaRaised || c.invalid);
-        switch (m.sign) {
-        case OpticSign::Isotropic:
-            EXPECT_EQ(c.character, optics::Character::Isotropic);
-            break;
-        case OpticSign::UniaxialPositive:
-        case OpticSign::UniaxialNegative:
-            EXPECT_EQ(c.character, optics::Character::Uniaxial);
-            EXPECT_EQ(*c.signo,
-                m.sign == OpticSign::UniaxialPositive ? QStringLiteral("Uniáxico +")
-                                                      : QStringLiteral("Uniáxico -"));
-            break;
-        case OpticSign::BiaxialPositive:
-        case OpticSign::BiaxialNegative:
-            EXPECT_EQ(c.character, optics::Character::Biaxial);
-            EXPECT_EQ(*c.signo,
-                m.sign == OpticSign::BiaxialPositive ? QStringLiteral("Biáxico +")
-                                                     : QStringLiteral("Biáxico -"));
-            if (m.twoVLow) {
-                const double acute = std::min(c.angles.dosVz, c.angles.dosVx);
-                EXPECT_GE(acute, *m.twoVLow - 5);
-                EXPECT_LE(acute, *m.twoVHigh + 5);
-            }
-            break;
+        const Published expected = published(m.sign);
+        EXPECT_EQ(c.character, expected.character);
+        EXPECT_EQ(c.signo.value_or(QString()).toStdString(), expected.signo);
+        if (m.twoVLow) {
+            const double acute = std::min(c.angles.dosVz, c.angles.dosVx);
+            EXPECT_GE(acute, *m.twoVLow - 5);
+            EXPECT_LE(acute, *m.twoVHigh + 5);
         }
     }
 }
