@@ -1,6 +1,7 @@
 #include "ui/carta.h"
 
 #include "core/numbers.h"
+#include "minerals/library.h"
 #include "output/actions.h"
 #include "ui/controls.h"
 #include "ui/principal.h"
@@ -45,7 +46,20 @@ QString readingText(double value, double step)
 
 ChartMineralLink &chartMineralLink()
 {
-    static ChartMineralLink link;
+    static ChartMineralLink link {
+        [] {
+            std::vector<render::ChartMineral> all;
+            for (int i = 0; i < minerals::count(); ++i) {
+                const optics::MineralRow &m = minerals::row(i);
+                all.push_back({ minerals::nombre(i), std::abs(m.gamma - m.alfa) });
+            }
+            return all;
+        },
+        [](PRINCIPAL &w, const QString &name) { w.applyMineral(minerals::indexOf(name)); },
+        [](const PRINCIPAL &w) {
+            return w.chosenMineral() >= 0 ? minerals::nombre(w.chosenMineral()) : QString();
+        },
+    };
     return link;
 }
 

@@ -23,8 +23,7 @@ namespace telvandor {
 class PRINCIPAL;
 
 // How the chart reaches the mineral library: the one place where the
-// library is connected. Until the program has a library, these are empty
-// and the candidate list stays empty.
+// library is connected (tests put a small library of their own here).
 struct ChartMineralLink
 {
     // Every mineral of the library with its maximum birefringence.

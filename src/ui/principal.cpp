@@ -48,12 +48,17 @@ bool principalExists()
     return mainWindow != nullptr;
 }
 
+QString PRINCIPAL::plainTitle()
+{
+    return QStringLiteral("Cálculo de telvandor");
+}
+
 PRINCIPAL::PRINCIPAL(QWidget *parent)
     : QMainWindow(parent)
 {
     if (!mainWindow)
         mainWindow = this;
-    setWindowTitle(QStringLiteral("Cálculo de telvandor"));
+    setWindowTitle(plainTitle());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
     setMinimumSize(64, 64);

@@ -28,6 +28,7 @@ namespace telvandor {
 
 class Canvas;
 class FilledRect;
+class MineralSearch;
 class SegmentedButton;
 class TextField;
 
@@ -303,6 +304,17 @@ public:
     // pass slow, leave it to the Recalcular button.
     void redrawRule();
 
+    // ---- Minerals (the "Minerales" menu) ----
+    // Writes the indices of library mineral `index` into the three fields
+    // and commits each with Return, as a user typing them would; the window
+    // title then names the mineral until an index is changed by hand.
+    void applyMineral(int index);
+    // The mineral last chosen, or -1 when none is or an index was changed
+    // by hand since.
+    int chosenMineral() const { return chosenMineral_; }
+    // The window title when no mineral is named in it.
+    static QString plainTitle();
+
 signals:
     // The active interference scale has changed (any window painting
     // interference colours redraws).
@@ -319,6 +331,9 @@ private:
     void buildMenu();
     void buildColourMenu(QMenu *file);
     void showColourChoice();
+    void buildMineralMenu();
+    void forgetMineral();
+    void showMineralSearch();
     void runOpeningHandlers();
     void attachHandlers();
     render::PassInput readPassInput();
@@ -334,6 +349,8 @@ private:
     bool inPass_ = false;
     bool quietRadios_ = false;
     QStringList deferredWarnings_;
+    int chosenMineral_ = -1;
+    QPointer<MineralSearch> mineralSearch_;
     render::Renderer renderer_;
     colour::ScaleChoice colourChoice_;
     colour::InterferenceScale colourScale_;

@@ -290,6 +290,7 @@ void PRINCIPAL::buildMenu()
     connect(FilePageSetUp, &QAction::triggered, this, &PRINCIPAL::_FilePageSetUp_Action);
     connect(quit, &QAction::triggered, this, &PRINCIPAL::Salir_Pressed);
     addChartMenu(*this);
+    buildMineralMenu();
 }
 
 } // namespace telvandor

@@ -204,3 +204,53 @@ TEST(RenderTool, WithoutTheChartTheReportHasNone)
     ASSERT_EQ(run.status, 0) << run.err.constData();
     EXPECT_FALSE(QJsonDocument::fromJson(run.out).object().contains(QStringLiteral("carta")));
 }
+
+TEST(RenderTool, ListsTheMineralLibrary)
+{
+    const ToolRun run = runTool({ QStringLiteral("--minerales") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
+    const QJsonArray library = QJsonDocument::fromJson(run.out).array();
+    ASSERT_GE(library.size(), 50);
+    const QJsonObject quartz = library.first().toObject();
+    EXPECT_EQ(quartz.value(QStringLiteral("nombre")).toString(), QStringLiteral("Cuarzo"));
+    EXPECT_EQ(quartz.value(QStringLiteral("name")).toString(), QStringLiteral("Quartz"));
+    EXPECT_DOUBLE_EQ(quartz.value(QStringLiteral("ngamma")).toDouble(), 1.553);
+    EXPECT_EQ(quartz.value(QStringLiteral("signo")).toString(), QStringLiteral("uniáxico +"));
+    EXPECT_TRUE(quartz.value(QStringLiteral("2V")).isNull());
+    EXPECT_FALSE(quartz.value(QStringLiteral("fuente")).toString().isEmpty());
+}
+
+TEST(RenderTool, AMineralIsChosenBeforeTheTextOptions)
+{
+    const ToolRun run = runTool({ QStringLiteral("--mineral"), QStringLiteral("OLIVINE (forsterite)"),
+        QStringLiteral("--espesor"), QStringLiteral("50"), QStringLiteral("--json") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(report.value(QStringLiteral("mineral")).toString(), QStringLiteral("Olivino (forsterita)"));
+    const QJsonObject controls = report.value(QStringLiteral("controls")).toObject();
+    auto text = [&](const char *name) {
+        return controls.value(QLatin1String(name)).toObject().value(QStringLiteral("text")).toString();
+    };
+    EXPECT_EQ(text("nalfa1"), QStringLiteral("1.636"));
+    EXPECT_EQ(text("Signooptico1"), QStringLiteral("Biáxico +"));
+    EXPECT_EQ(text("Espesor1"), QStringLiteral("50"));
+}
+
+TEST(RenderTool, NoMineralIsReportedAsNull)
+{
+    const ToolRun run = runTool({ QStringLiteral("--json") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+    ASSERT_TRUE(report.contains(QStringLiteral("mineral")));
+    EXPECT_TRUE(report.value(QStringLiteral("mineral")).isNull());
+}
+
+TEST(RenderTool, AnUnknownMineralNamesCloseMatches)
+{
+    const ToolRun run = runTool({ QStringLiteral("--mineral"), QStringLiteral("cuarso") });
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("Cuarzo")) << run.err.constData();
+}

@@ -5,6 +5,7 @@
 // --carta it also writes the interference colour chart of that crystal.
 
 #include "colour/interferencescale.h"
+#include "minerals/library.h"
 #include "output/export.h"
 #include "render/chart.h"
 #include "ui/application.h"
@@ -189,6 +190,43 @@ QJsonObject writeChart(const PRINCIPAL &w, const ChartOptions &chart)
     return o;
 }
 
+// The library as one JSON array, one object per mineral.
+QJsonArray mineralsJson()
+{
+    QJsonArray all;
+    for (int i = 0; i < minerals::count(); ++i) {
+        const optics::MineralRow &m = minerals::row(i);
+        QJsonObject o;
+        o.insert(QStringLiteral("nombre"), minerals::nombre(i));
+        o.insert(QStringLiteral("name"), minerals::name(i));
+        o.insert(QStringLiteral("grupo"), minerals::grupo(i));
+        o.insert(QStringLiteral("nalfa"), m.alfa);
+        o.insert(QStringLiteral("nbeta"), m.beta);
+        o.insert(QStringLiteral("ngamma"), m.gamma);
+        o.insert(QStringLiteral("signo"), QString::fromStdString(optics::signText(m.sign)));
+        o.insert(QStringLiteral("2V"),
+            m.twoVLow ? QJsonValue(QJsonArray { *m.twoVLow, *m.twoVHigh }) : QJsonValue(QJsonValue::Null));
+        o.insert(QStringLiteral("composicion"), QString::fromStdString(m.composition));
+        o.insert(QStringLiteral("fuente"), QString::fromStdString(m.source));
+        all.append(o);
+    }
+    return all;
+}
+
+// The library index of --mineral's name; an unknown name ends the run,
+// naming the closest spellings.
+int mineralOption(const QString &name)
+{
+    const int index = minerals::indexOf(name);
+    if (index < 0) {
+        const QStringList close = minerals::closeNames(name);
+        usageError(close.isEmpty() ? QStringLiteral("unknown --mineral '%1'").arg(name)
+                                   : QStringLiteral("unknown --mineral '%1'; close matches: %2")
+                                         .arg(name, close.join(QStringLiteral(", "))));
+    }
+    return index;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -208,6 +246,7 @@ int main(int argc, char **argv)
     int repeat = 1;
     ColourOptions colours;
     ChartOptions chart;
+    int mineral = -1;
     for (int i = 0; i < args.size(); ++i) {
         const QString &option = args[i];
         auto value = [&]() -> QString {
@@ -238,6 +277,11 @@ int main(int argc, char **argv)
                 usageError(QStringLiteral("unknown --apertura '%1'").arg(aperture));
         } else if (option == QLatin1String("--png")) {
             pngFile = value();
+        } else if (option == QLatin1String("--mineral")) {
+            mineral = mineralOption(value());
+        } else if (option == QLatin1String("--minerales")) {
+            std::fputs(QJsonDocument(mineralsJson()).toJson(QJsonDocument::Indented).constData(), stdout);
+            return 0;
         } else if (option == QLatin1String("--json")) {
             json = true;
         } else if (option == QLatin1String("--repeat")) {
@@ -290,6 +334,11 @@ int main(int argc, char **argv)
         else if (section == QLatin1String("alfa-beta"))
             w.Boton_Seccion_AlfaBeta->click();
     }
+
+    // The mineral as chosen from the menu, before the texts so that they
+    // still apply.
+    if (mineral >= 0)
+        w.applyMineral(mineral);
 
     // The texts as typed, without a commit; then the zoom as Return commits it.
     const QList<QPair<QString, QLineEdit *>> fields = {
@@ -353,6 +402,9 @@ int main(int argc, char **argv)
         out.insert(QStringLiteral("TextoSalida3"), w.TextoSalida3);
         out.insert(QStringLiteral("TextoSalida4"), w.TextoSalida4);
         out.insert(QStringLiteral("points"), w.Numcoordenadas->text().toLongLong());
+        out.insert(QStringLiteral("mineral"),
+            w.chosenMineral() >= 0 ? QJsonValue(minerals::nombre(w.chosenMineral()))
+                                   : QJsonValue(QJsonValue::Null));
         out.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(recorder.warnings));
         out.insert(QStringLiteral("ms"), median);
         if (!chartReport.isEmpty())
