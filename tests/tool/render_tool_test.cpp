@@ -48,7 +48,36 @@ INSTANTIATE_TEST_SUITE_P(Options, BadOption,
         QStringList { QStringLiteral("--seccion"), QStringLiteral("beta-beta") },
         QStringList { QStringLiteral("--apertura"), QStringLiteral("0.5") },
         QStringList { QStringLiteral("--repeat"), QStringLiteral("0") },
-        QStringList { QStringLiteral("--nalfa") }));
+        QStringList { QStringLiteral("--nalfa") }, QStringList { QStringLiteral("suelto") },
+        QStringList { QStringLiteral("-x") }));
+
+TEST(RenderTool, HelpNamesEveryOptionAndVersionTheRelease)
+{
+    const ToolRun help = runTool({ QStringLiteral("--help") });
+    ASSERT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: telvandor-render [options]")) << help.out.constData();
+    for (const char *option : { "--nalfa", "--nbeta", "--ngamma", "--espesor", "--compensador",
+             "--incremento", "--zoom", "--giro-x", "--giro-y", "--giro-z", "--grafico", "--seccion",
+             "--apertura", "--png", "--json", "--repeat", "--version" })
+        EXPECT_TRUE(help.out.contains(option)) << option;
+    EXPECT_FALSE(help.out.contains("--help-all"));
+
+    const ToolRun version = runTool({ QStringLiteral("--version") });
+    ASSERT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QByteArray("telvandor-render 1.0.0\n"));
+}
+
+TEST(RenderTool, ANegativeValueIsAValueNotAnOption)
+{
+    const ToolRun run
+        = runTool({ QStringLiteral("--json"), QStringLiteral("--giro-z"), QStringLiteral("-30") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject controls
+        = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("controls")).toObject();
+    EXPECT_EQ(
+        controls.value(QStringLiteral("angulodeGiroZ")).toObject().value(QStringLiteral("text")).toString(),
+        QStringLiteral("-30"));
+}
 
 TEST(RenderTool, ReportsTheDefaultCrystal)
 {

@@ -10,6 +10,7 @@
 #include "ui/principal.h"
 
 #include <QAbstractButton>
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
@@ -88,6 +89,145 @@ QJsonObject describe(const PRINCIPAL &w, QWidget *control)
     return o;
 }
 
+// What the command line asked for, checked.
+struct Options
+{
+    QMap<QString, QString> texts; // field option -> text as typed
+    QString graph, section, aperture, pngFile;
+    bool json = false;
+    int repeat = 1;
+};
+
+// The options that type a text into one of the window's fields, with the
+// field's meaning for --help.
+const QList<QPair<QString, const char *>> &textOptions()
+{
+    static const QList<QPair<QString, const char *>> options = {
+        { QStringLiteral("nalfa"), QT_TRANSLATE_NOOP("telvandor-render", "Índice nα.") },
+        { QStringLiteral("nbeta"), QT_TRANSLATE_NOOP("telvandor-render", "Índice nβ.") },
+        { QStringLiteral("ngamma"), QT_TRANSLATE_NOOP("telvandor-render", "Índice nγ.") },
+        { QStringLiteral("espesor"), QT_TRANSLATE_NOOP("telvandor-render", "Espesor de la lámina (µm).") },
+        { QStringLiteral("compensador"), QT_TRANSLATE_NOOP("telvandor-render", "Compensador (nm).") },
+        { QStringLiteral("incremento"),
+            QT_TRANSLATE_NOOP("telvandor-render", "Intervalo entre puntos (grados).") },
+        { QStringLiteral("zoom"), QT_TRANSLATE_NOOP("telvandor-render", "Zoom (0.5 a 3).") },
+        { QStringLiteral("giro-x"), QT_TRANSLATE_NOOP("telvandor-render", "Giro según el eje X (grados).") },
+        { QStringLiteral("giro-y"), QT_TRANSLATE_NOOP("telvandor-render", "Giro según el eje Y (grados).") },
+        { QStringLiteral("giro-z"),
+            QT_TRANSLATE_NOOP("telvandor-render", "Giro según el eje vertical (grados).") },
+    };
+    return options;
+}
+
+QString helpText(const char *text)
+{
+    return QCoreApplication::translate("telvandor-render", text);
+}
+
+// A value that must be one of `allowed`, or a usage error.
+QString oneOf(const QCommandLineParser &parser, const QString &name, const QStringList &allowed)
+{
+    const QString value = parser.value(name);
+    if (parser.isSet(name) && !allowed.contains(value))
+        usageError(QStringLiteral("unknown --%1 '%2'").arg(name, value));
+    return value;
+}
+
+// An unknown option as the user typed it ("--nonsense"), from its name.
+QString asTyped(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(QLatin1Char('-')) && argument.section(QLatin1Char('='), 0, 0).endsWith(name))
+            return argument.section(QLatin1Char('='), 0, 0);
+    }
+    return name;
+}
+
+// Reads the command line. A bad option ends the program with status 2 and
+// one line on standard error; --help and --version end it with status 0.
+Options parseOptions(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Dibuja el gráfico de TELVANDOR sin pantalla.")));
+    // Qt's own help option would also offer --help-all, the Qt options an
+    // application object reads; the tool checks its options before it has one.
+    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
+        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Muestra esta ayuda.")));
+    const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
+        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Muestra la versión.")));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const auto &[name, description] : textOptions())
+        parser.addOption({ name, helpText(description), QStringLiteral("texto") });
+    parser.addOption({ QStringLiteral("grafico"),
+        helpText(QT_TRANSLATE_NOOP("telvandor-render",
+            "isobirrefringencia, isovibracion, isorrefraccion-n1, isorrefraccion-n2 o figura.")),
+        QStringLiteral("grafico") });
+    parser.addOption({ QStringLiteral("seccion"),
+        helpText(QT_TRANSLATE_NOOP(
+            "telvandor-render", "Sección de la figura: alfa-beta, gamma-beta o alfa-gamma.")),
+        QStringLiteral("seccion") });
+    parser.addOption({ QStringLiteral("apertura"),
+        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Apertura de la figura: completa, 0.85 o 0.65.")),
+        QStringLiteral("apertura") });
+    parser.addOption({ QStringLiteral("png"),
+        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Guarda el gráfico como PNG de 450 × 550.")),
+        QStringLiteral("archivo") });
+    parser.addOption({ QStringLiteral("json"),
+        helpText(QT_TRANSLATE_NOOP(
+            "telvandor-render", "Escribe en la salida estándar los controles, los textos y el tiempo.")) });
+    parser.addOption({ QStringLiteral("repeat"),
+        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Pasadas medidas; el informe da la mediana.")),
+        QStringLiteral("n") });
+
+    // Every option is long; "-x" is never a bundle of one-letter options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            usageError(QStringLiteral("unknown option '%1'").arg(asTyped(arguments, unknown.first())));
+        usageError(parser.errorText());
+    }
+    if (parser.isSet(help)) {
+        // Without an application object Qt cannot name the program itself.
+        QString text = parser.helpText();
+        text.replace(QLatin1String("<executable_name>"), QCoreApplication::applicationName());
+        std::fputs(qPrintable(text), stdout);
+        std::exit(0);
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+            qPrintable(QCoreApplication::applicationVersion()));
+        std::exit(0);
+    }
+    if (!parser.positionalArguments().isEmpty())
+        usageError(QStringLiteral("unknown option '%1'").arg(parser.positionalArguments().first()));
+
+    Options o;
+    for (const auto &option : textOptions()) {
+        if (parser.isSet(option.first))
+            o.texts.insert(option.first, parser.value(option.first));
+    }
+    o.graph = oneOf(parser, QStringLiteral("grafico"),
+        { QStringLiteral("isobirrefringencia"), QStringLiteral("isovibracion"),
+            QStringLiteral("isorrefraccion-n1"), QStringLiteral("isorrefraccion-n2"),
+            QStringLiteral("figura") });
+    o.section = oneOf(parser, QStringLiteral("seccion"),
+        { QStringLiteral("alfa-beta"), QStringLiteral("gamma-beta"), QStringLiteral("alfa-gamma") });
+    o.aperture = oneOf(parser, QStringLiteral("apertura"),
+        { QStringLiteral("completa"), QStringLiteral("0.85"), QStringLiteral("0.65") });
+    o.pngFile = parser.value(QStringLiteral("png"));
+    o.json = parser.isSet(QStringLiteral("json"));
+    if (parser.isSet(QStringLiteral("repeat"))) {
+        bool ok = false;
+        o.repeat = parser.value(QStringLiteral("repeat")).toInt(&ok);
+        if (!ok || o.repeat < 1)
+            usageError(QStringLiteral("--repeat needs a whole number of at least 1"));
+    }
+    return o;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -95,55 +235,16 @@ int main(int argc, char **argv)
     // Options are checked before the application starts, so that a bad one
     // gives a single line on standard error.
     QStringList args;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 0; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
-    const QStringList textOptions = { QStringLiteral("--nalfa"), QStringLiteral("--nbeta"),
-        QStringLiteral("--ngamma"), QStringLiteral("--espesor"), QStringLiteral("--compensador"),
-        QStringLiteral("--incremento"), QStringLiteral("--zoom"), QStringLiteral("--giro-x"),
-        QStringLiteral("--giro-y"), QStringLiteral("--giro-z") };
-    QMap<QString, QString> texts;
-    QString graph, section, aperture, pngFile;
-    bool json = false;
-    int repeat = 1;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &option = args[i];
-        auto value = [&]() -> QString {
-            if (i + 1 >= args.size())
-                usageError(QStringLiteral("option %1 needs a value").arg(option));
-            return args[++i];
-        };
-        if (textOptions.contains(option)) {
-            texts.insert(option, value());
-        } else if (option == QLatin1String("--grafico")) {
-            graph = value();
-            const QStringList graphs = { QStringLiteral("isobirrefringencia"), QStringLiteral("isovibracion"),
-                QStringLiteral("isorrefraccion-n1"), QStringLiteral("isorrefraccion-n2"),
-                QStringLiteral("figura") };
-            if (!graphs.contains(graph))
-                usageError(QStringLiteral("unknown --grafico '%1'").arg(graph));
-        } else if (option == QLatin1String("--seccion")) {
-            section = value();
-            if (section != QLatin1String("alfa-beta") && section != QLatin1String("gamma-beta")
-                && section != QLatin1String("alfa-gamma"))
-                usageError(QStringLiteral("unknown --seccion '%1'").arg(section));
-        } else if (option == QLatin1String("--apertura")) {
-            aperture = value();
-            if (aperture != QLatin1String("completa") && aperture != QLatin1String("0.85")
-                && aperture != QLatin1String("0.65"))
-                usageError(QStringLiteral("unknown --apertura '%1'").arg(aperture));
-        } else if (option == QLatin1String("--png")) {
-            pngFile = value();
-        } else if (option == QLatin1String("--json")) {
-            json = true;
-        } else if (option == QLatin1String("--repeat")) {
-            bool ok = false;
-            repeat = value().toInt(&ok);
-            if (!ok || repeat < 1)
-                usageError(QStringLiteral("--repeat needs a whole number of at least 1"));
-        } else {
-            usageError(QStringLiteral("unknown option '%1'").arg(option));
-        }
-    }
+    QCoreApplication::setApplicationName(QStringLiteral("telvandor-render"));
+    QCoreApplication::setApplicationVersion(TELVANDOR::version());
+    const Options options = parseOptions(args);
+    const QMap<QString, QString> &texts = options.texts;
+    const QString &graph = options.graph, &section = options.section, &aperture = options.aperture,
+                  &pngFile = options.pngFile;
+    const bool json = options.json;
+    const int repeat = options.repeat;
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -178,16 +279,16 @@ int main(int argc, char **argv)
 
     // The texts as typed, without a commit; then the zoom as Return commits it.
     const QList<QPair<QString, QLineEdit *>> fields = {
-        { QStringLiteral("--nalfa"), w.nalfa1 },
-        { QStringLiteral("--nbeta"), w.nbeta1 },
-        { QStringLiteral("--ngamma"), w.ngamma1 },
-        { QStringLiteral("--espesor"), w.Espesor1 },
-        { QStringLiteral("--compensador"), w.Compensador1 },
-        { QStringLiteral("--incremento"), w.Incremento },
-        { QStringLiteral("--zoom"), w.zoom1 },
-        { QStringLiteral("--giro-x"), w.angulodeGiroX },
-        { QStringLiteral("--giro-y"), w.angulodeGiroY },
-        { QStringLiteral("--giro-z"), w.angulodeGiroZ },
+        { QStringLiteral("nalfa"), w.nalfa1 },
+        { QStringLiteral("nbeta"), w.nbeta1 },
+        { QStringLiteral("ngamma"), w.ngamma1 },
+        { QStringLiteral("espesor"), w.Espesor1 },
+        { QStringLiteral("compensador"), w.Compensador1 },
+        { QStringLiteral("incremento"), w.Incremento },
+        { QStringLiteral("zoom"), w.zoom1 },
+        { QStringLiteral("giro-x"), w.angulodeGiroX },
+        { QStringLiteral("giro-y"), w.angulodeGiroY },
+        { QStringLiteral("giro-z"), w.angulodeGiroZ },
     };
     for (const auto &[option, field] : fields) {
         if (texts.contains(option))
