@@ -34,6 +34,12 @@ public:
     {
         return QFileDialog::getSaveFileName(nullptr, QString(), suggestedName);
     }
+    QString saveFileNameOfType(
+        const QString &suggestedName, const QStringList &filters, QString *filter) override
+    {
+        return QFileDialog::getSaveFileName(
+            nullptr, QString(), suggestedName, filters.join(QStringLiteral(";;")), filter);
+    }
 };
 
 QtDialogs qtDialogs;

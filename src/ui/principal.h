@@ -16,6 +16,7 @@ class QAction;
 class QGroupBox;
 class QImage;
 class QLabel;
+class QMenu;
 class QPainter;
 class QPushButton;
 class QRadioButton;
@@ -26,6 +27,7 @@ namespace telvandor {
 class Canvas;
 class FilledRect;
 class SegmentedButton;
+struct GraphicFile;
 class TextField;
 
 class PRINCIPAL : public QMainWindow
@@ -166,6 +168,7 @@ public:
     QRadioButton *Boton_FiguraInterferencia = nullptr;
 
     QAction *FilePageSetUp = nullptr;
+    QAction *FileExport = nullptr;
 
     // Every control in creation order (the stacking order).
     QList<QWidget *> controls() const { return controls_; }
@@ -180,7 +183,13 @@ public:
 
     // The picture of the canvas at its current size: one complete pass
     // drawn into an off-screen image, exactly as the PNG export makes it.
-    QImage canvasPicture();
+    // At a `scale` of 2 or 4 the pass is drawn that much larger (not the
+    // picture enlarged), and the picture says so in its dots per inch.
+    QImage canvasPicture(int scale = 1);
+
+    // Writes the graphic as `file` says ("Exportar gráfico…" and the render
+    // tool); on failure false and the reason for the user in `error`.
+    bool exportGraphic(const GraphicFile &file, QString *error);
 
     // ---- Handlers ----
     void Canvas1_Paint(QPainter &g);
@@ -259,6 +268,7 @@ public:
     void ImprimirPushButton_Pressed();
     void Imprimir_png_Pressed();
     void _FilePageSetUp_Action();
+    void _FileExport_Action();
     void Ayuda1_Pressed();
 
     // The centring arithmetic of the opening handler, truncating toward zero.
@@ -283,6 +293,7 @@ private:
     void readOpticalFields();
     void buildControls();
     void buildMenu();
+    void buildExportMenu(QMenu *file);
     void runOpeningHandlers();
     void attachHandlers();
     render::PassInput readPassInput();

@@ -279,6 +279,7 @@ void PRINCIPAL::buildControls()
 void PRINCIPAL::buildMenu()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    buildExportMenu(file);
     FilePageSetUp = file->addAction(QStringLiteral("Configurar página…"));
     FilePageSetUp->setObjectName(QStringLiteral("FilePageSetUp"));
     file->addSeparator();

@@ -1,6 +1,7 @@
 // The render tool's contract: its options, its JSON report and its exit
 // statuses, which batch scripts and benchmarks rely on.
 
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -49,7 +50,40 @@ INSTANTIATE_TEST_SUITE_P(Options, BadOption,
         QStringList { QStringLiteral("--apertura"), QStringLiteral("0.5") },
         QStringList { QStringLiteral("--repeat"), QStringLiteral("0") },
         QStringList { QStringLiteral("--nalfa") }, QStringList { QStringLiteral("suelto") },
-        QStringList { QStringLiteral("-x") }));
+        QStringList { QStringLiteral("-x") },
+        QStringList { QStringLiteral("--png"), QStringLiteral("a.png"), QStringLiteral("--escala-imagen"),
+            QStringLiteral("3") },
+        QStringList { QStringLiteral("--escala-imagen"), QStringLiteral("2") }));
+
+TEST(RenderTool, WritesEveryFigureFormat)
+{
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("figura.svg"));
+    const QString pdf = dir.filePath(QStringLiteral("figura.pdf"));
+    const QString png = dir.filePath(QStringLiteral("figura.png"));
+    const ToolRun run = runTool({ QStringLiteral("--grafico"), QStringLiteral("figura"),
+        QStringLiteral("--svg"), svg, QStringLiteral("--pdf"), pdf, QStringLiteral("--png"), png,
+        QStringLiteral("--escala-imagen"), QStringLiteral("4") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    QFile svgFile(svg);
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svgFile.readAll().contains("<svg"));
+    QFile pdfFile(pdf);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdfFile.read(5) == "%PDF-");
+    const QImage picture(png);
+    EXPECT_EQ(picture.size(), QSize(1800, 2200));
+    EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, 384, 0.5);
+}
+
+TEST(RenderTool, AnUnwritableVectorFileIsStatusOne)
+{
+    for (const char *option : { "--svg", "--pdf" }) {
+        const ToolRun run = runTool({ QString::fromLatin1(option), QStringLiteral("/nonexistent-folder/x") });
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_TRUE(run.err.contains("cannot write /nonexistent-folder/x")) << run.err.constData();
+    }
+}
 
 TEST(RenderTool, HelpNamesEveryOptionAndVersionTheRelease)
 {
@@ -58,7 +92,7 @@ TEST(RenderTool, HelpNamesEveryOptionAndVersionTheRelease)
     EXPECT_TRUE(help.out.startsWith("Usage: telvandor-render [options]")) << help.out.constData();
     for (const char *option : { "--nalfa", "--nbeta", "--ngamma", "--espesor", "--compensador",
              "--incremento", "--zoom", "--giro-x", "--giro-y", "--giro-z", "--grafico", "--seccion",
-             "--apertura", "--png", "--json", "--repeat", "--version" })
+             "--apertura", "--png", "--json", "--repeat", "--svg", "--pdf", "--escala-imagen", "--version" })
         EXPECT_TRUE(help.out.contains(option)) << option;
     EXPECT_FALSE(help.out.contains("--help-all"));
 

@@ -1,7 +1,8 @@
 // telvandor-render: draws the graphic without a screen, for batch figures,
 // tests and benchmarks. It builds the real main window hidden, sets its
 // fields as a user would type them, runs the window's own drawing pass into
-// a 450 x 550 picture (exactly as the PNG export does) and reports.
+// a 450 x 550 picture (exactly as the PNG export does; larger at
+// --escala-imagen), writes the files asked for and reports.
 
 #include "output/export.h"
 #include "ui/application.h"
@@ -96,6 +97,9 @@ struct Options
     QString graph, section, aperture, pngFile;
     bool json = false;
     int repeat = 1;
+    // Figures for papers and slides.
+    QString svgFile, pdfFile;
+    int pngScale = 1;
 };
 
 // The options that type a text into one of the window's fields, with the
@@ -143,6 +147,36 @@ QString asTyped(const QStringList &arguments, const QString &name)
     return name;
 }
 
+// --svg, --pdf and --escala-imagen: what "Exportar gráfico…" writes.
+void addFigureOptions(QCommandLineParser &parser)
+{
+    parser.addOption({ QStringLiteral("svg"),
+        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Guarda el gráfico como SVG (vectorial).")),
+        QStringLiteral("archivo") });
+    parser.addOption({ QStringLiteral("pdf"),
+        helpText(QT_TRANSLATE_NOOP(
+            "telvandor-render", "Guarda el gráfico como PDF: una página A4 vertical, centrado.")),
+        QStringLiteral("archivo") });
+    parser.addOption({ QStringLiteral("escala-imagen"),
+        helpText(QT_TRANSLATE_NOOP("telvandor-render",
+            "Escala del PNG de --png: 1 (450 × 550, 96 ppp), 2 (900 × 1100, 192 ppp) o 4 (1800 × 2200, "
+            "384 ppp).")),
+        QStringLiteral("1|2|4") });
+}
+
+void readFigureOptions(const QCommandLineParser &parser, Options &o)
+{
+    o.svgFile = parser.value(QStringLiteral("svg"));
+    o.pdfFile = parser.value(QStringLiteral("pdf"));
+    const QString scale = oneOf(parser, QStringLiteral("escala-imagen"),
+        { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4") });
+    if (!scale.isEmpty()) {
+        if (o.pngFile.isEmpty())
+            usageError(QStringLiteral("--escala-imagen needs --png"));
+        o.pngScale = scale.toInt();
+    }
+}
+
 // Reads the command line. A bad option ends the program with status 2 and
 // one line on standard error; --help and --version end it with status 0.
 Options parseOptions(const QStringList &arguments)
@@ -180,6 +214,7 @@ Options parseOptions(const QStringList &arguments)
     parser.addOption({ QStringLiteral("repeat"),
         helpText(QT_TRANSLATE_NOOP("telvandor-render", "Pasadas medidas; el informe da la mediana.")),
         QStringLiteral("n") });
+    addFigureOptions(parser);
 
     // Every option is long; "-x" is never a bundle of one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -225,6 +260,7 @@ Options parseOptions(const QStringList &arguments)
         if (!ok || o.repeat < 1)
             usageError(QStringLiteral("--repeat needs a whole number of at least 1"));
     }
+    readFigureOptions(parser, o);
     return o;
 }
 
@@ -304,7 +340,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < repeat; ++i) {
         QElapsedTimer timer;
         timer.start();
-        picture = w.canvasPicture();
+        picture = w.canvasPicture(options.pngScale);
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
     QCoreApplication::processEvents();
@@ -312,13 +348,21 @@ int main(int argc, char **argv)
     const double median = times.size() % 2 ? times[times.size() / 2]
                                            : 0.5 * (times[times.size() / 2 - 1] + times[times.size() / 2]);
 
+    auto cannotWrite = [](const QString &file, const QString &error) {
+        std::fprintf(stderr, "telvandor-render: cannot write %s: %s\n", qPrintable(file), qPrintable(error));
+        return 1;
+    };
     if (!pngFile.isEmpty()) {
         QString error;
-        if (!writePng(picture, pngFile, &error)) {
-            std::fprintf(
-                stderr, "telvandor-render: cannot write %s: %s\n", qPrintable(pngFile), qPrintable(error));
-            return 1;
-        }
+        if (!writePng(picture, pngFile, &error))
+            return cannotWrite(pngFile, error);
+    }
+    // The vector files, as the window's export writes them.
+    for (const GraphicFile &file : { GraphicFile { options.svgFile, GraphicFormat::Svg },
+             GraphicFile { options.pdfFile, GraphicFormat::Pdf } }) {
+        QString error;
+        if (!file.fileName.isEmpty() && !w.exportGraphic(file, &error))
+            return cannotWrite(file.fileName, error);
     }
 
     if (json) {
