@@ -7,6 +7,8 @@
 #include "ui/controls.h"
 #include "ui/principal.h"
 
+#include "bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QRadioButton>
@@ -48,17 +50,7 @@ BENCHMARK_CAPTURE(exportPng, figura_x4, &PRINCIPAL::Boton_FiguraInterferencia, 4
 BENCHMARK_CAPTURE(exportPng, isobirrefringencia_x1, &PRINCIPAL::Boton_Isobirrefringencia, 1)
     ->Apply(configure);
 
-// The window needs a widget application; without a display the offscreen
-// platform stands in.
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TELVANDOR app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<TELVANDOR>(argc, argv);
 }

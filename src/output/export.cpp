@@ -44,6 +44,27 @@ bool emptyGraphic(QString *error)
     return false;
 }
 
+bool cannotDraw(const QString &format, QString *error)
+{
+    if (error)
+        *error = QCoreApplication::translate("telvandor", "no se pudo dibujar el gráfico en %1").arg(format);
+    return false;
+}
+
+// One pass into a vector file, with the printer's hints (a vector file is
+// looked at enlarged), after `place` has set the painter's transform.
+bool paintVector(QPaintDevice &device, const GraphicPass &pass, const std::function<void(QPainter &)> &place)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    place(painter);
+    pass(painter);
+    return painter.end();
+}
+
 } // namespace
 
 bool writePng(const QImage &picture, const QString &fileName, QString *error)
@@ -112,17 +133,8 @@ bool writeSvg(const GraphicPass &pass, QSize size, const QString &fileName, QStr
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setResolution(kScreenDpi);
         generator.setTitle(QStringLiteral("TELVANDOR"));
-        QPainter painter;
-        if (!painter.begin(&generator)) {
-            if (error)
-                *error = QCoreApplication::translate("telvandor", "no se pudo dibujar el gráfico en SVG");
-            return false;
-        }
-        // The printer's hints: a vector file is looked at enlarged.
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        pass(painter);
-        painter.end();
+        if (!paintVector(generator, pass, [](QPainter &) {}))
+            return cannotDraw(QStringLiteral("SVG"), error);
     }
     return writeFileSafely(svg, fileName, error);
 }
@@ -145,24 +157,19 @@ bool writePdf(
         full.setMinimumMargins(QMarginsF());
         full.setMargins(QMarginsF());
         writer.setPageLayout(full);
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            if (error)
-                *error = QCoreApplication::translate("telvandor", "no se pudo dibujar el gráfico en PDF");
-            return false;
-        }
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        const QRectF place = placeOnPage(page, size);
-        const double pointsToDots = writer.resolution() / 72.0;
-        painter.scale(pointsToDots, pointsToDots);
-        painter.translate(place.topLeft());
-        painter.scale(place.width() / size.width(), place.height() / size.height());
-        // The pass whitens a window-sized ground and may draw cells beyond
-        // the canvas, which the canvas widget would cut off; so does this.
-        painter.setClipRect(QRectF(QPointF(0, 0), size));
-        pass(painter);
-        painter.end();
+        const auto place = [&](QPainter &painter) {
+            const QRectF where = placeOnPage(page, size);
+            const double pointsToDots = writer.resolution() / 72.0;
+            painter.scale(pointsToDots, pointsToDots);
+            painter.translate(where.topLeft());
+            painter.scale(where.width() / size.width(), where.height() / size.height());
+            // The pass whitens a window-sized ground and may draw cells
+            // beyond the canvas, which the canvas widget would cut off; so
+            // does this.
+            painter.setClipRect(QRectF(QPointF(0, 0), size));
+        };
+        if (!paintVector(writer, pass, place))
+            return cannotDraw(QStringLiteral("PDF"), error);
     }
     return writeFileSafely(pdf, fileName, error);
 }

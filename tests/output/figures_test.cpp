@@ -1,6 +1,7 @@
 // "Archivo → Exportar gráfico…": SVG, PDF and PNG at 1×, 2× and 4×, each
 // opened again as what it claims to be, and the same safe write for all.
 
+#include "file_size_limit.h"
 #include "output/export.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -24,9 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 using namespace telvandor;
 
@@ -302,8 +301,6 @@ class FailedWrite : public FigureExport, public ::testing::WithParamInterface<in
 
 TEST_P(FailedWrite, LeavesTheEarlierFileIntact)
 {
-    // A file-size limit makes the write fail half-way, as a full disk
-    // would; it binds root too. SIGXFSZ would otherwise end the process.
     const QString target = dir.filePath(QStringLiteral("grafico.dibujo"));
     const QByteArray previous = "el gráfico anterior, que debe sobrevivir";
     {
@@ -311,22 +308,16 @@ TEST_P(FailedWrite, LeavesTheEarlierFileIntact)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(previous);
     }
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
     // A name with an ending the program does not know keeps it: the type
     // chosen decides the format.
     dialogs.answer = target;
     dialogs.chosenFilter = graphicFilters().value(GetParam());
     const GraphicFile file = graphicFile(target, dialogs.chosenFilter);
-    w->FileExport->trigger();
 
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.active());
+    w->FileExport->trigger();
+    limit.lift();
 
     ASSERT_EQ(dialogs.warnings.size(), 1);
     EXPECT_EQ(dialogs.warnings.first(),
