@@ -1,6 +1,7 @@
-// The window's output actions: print (or PDF through the print dialog),
-// PNG export and page setup.
+// The output actions: print (or PDF through the print dialog), PNG export
+// and page setup, and the save and print paths every window shares.
 
+#include "output/actions.h"
 #include "output/export.h"
 #include "ui/dialogs.h"
 #include "ui/principal.h"
@@ -31,12 +32,12 @@ QString printFailure(const QPrinter &printer)
 
 } // namespace
 
-void PRINCIPAL::ImprimirPushButton_Pressed()
+void printPicture(const std::function<void(QPainter &, const QPrinter &)> &draw)
 {
     // The dialog starts from the system's settings, not from PageSetup:
     // those only pre-fill the next page-setup dialog.
     QPrinter printer(QPrinter::HighResolution);
-    // The pass draws from the page's own origin, as on the canvas.
+    // The picture is drawn from the page's own origin, as on the screen.
     printer.setFullPage(true);
     if (!dialogs().print(printer))
         return;
@@ -47,30 +48,41 @@ void PRINCIPAL::ImprimirPushButton_Pressed()
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    // The pass draws in canvas pixels. Taking those as points of a
-    // 72-per-inch page gives the printed graphic the same physical size on
-    // every printer, whatever its resolution (450 × 550 points is about
-    // 16 × 19 cm, which fits on A4 and Letter).
-    const double scale = printer.resolution() / 72.0;
-    painter.scale(scale, scale);
-    SALIDAGRAFICA(painter);
+    draw(painter, printer);
     const bool finished = painter.end();
     if (!finished || printer.printerState() == QPrinter::Error)
         dialogs().warning(printFailure(printer));
 }
 
-void PRINCIPAL::Imprimir_png_Pressed()
+void savePictureAsPng(const QImage &picture, const QString &suggestedName)
 {
-    // The picture is taken before the dialog opens, so it shows the graphic
-    // the user asked to save, drawn by one complete pass.
-    const QImage picture = canvasPicture();
-    const QString fileName = dialogs().saveFileName(QStringLiteral("captura_canvas.png"));
+    const QString fileName = dialogs().saveFileName(suggestedName);
     if (fileName.isEmpty())
         return;
     QString error;
     if (!writePng(picture, fileName, &error))
         dialogs().warning(QStringLiteral("No se pudo guardar la imagen «%1»: %2.")
                               .arg(QDir::toNativeSeparators(fileName), error));
+}
+
+void PRINCIPAL::ImprimirPushButton_Pressed()
+{
+    printPicture([this](QPainter &painter, const QPrinter &printer) {
+        // The pass draws in canvas pixels. Taking those as points of a
+        // 72-per-inch page gives the printed graphic the same physical size
+        // on every printer, whatever its resolution (450 × 550 points is
+        // about 16 × 19 cm, which fits on A4 and Letter).
+        const double scale = printer.resolution() / 72.0;
+        painter.scale(scale, scale);
+        SALIDAGRAFICA(painter);
+    });
+}
+
+void PRINCIPAL::Imprimir_png_Pressed()
+{
+    // The picture is taken before the dialog opens, so it shows the graphic
+    // the user asked to save, drawn by one complete pass.
+    savePictureAsPng(canvasPicture(), QStringLiteral("captura_canvas.png"));
 }
 
 void PRINCIPAL::_FilePageSetUp_Action()

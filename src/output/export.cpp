@@ -91,7 +91,7 @@ bool writePng(const QImage &picture, const QString &fileName, QString *error)
     return writeFileSafely(encoded, fileName, error);
 }
 
-bool writeFileSafely(const QByteArray &bytes, const QString &fileName, QString *error)
+bool writeFileSafely(const QByteArray &contents, const QString &fileName, QString *error)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -100,7 +100,7 @@ bool writeFileSafely(const QByteArray &bytes, const QString &fileName, QString *
         return false;
     }
     errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (file.write(contents) != contents.size() || !file.flush()) {
         // The file device keeps only a vague text for a failed write; the
         // system's own reason (a full disk, a size limit) is in errno.
         const int reason = errno;

@@ -1,7 +1,8 @@
 #pragma once
-// Getting the graphic out of the program: PNG, SVG and PDF files, the
-// reasons given to the user when a file cannot be written, and the page
-// settings kept between two page-setup dialogs.
+// Getting the graphic out of the program: PNG, SVG and PDF files, other
+// files written the same safe way (the colour scale as CSV), the reasons
+// given to the user when a file cannot be written, and the page settings
+// kept between two page-setup dialogs.
 
 #include <QSize>
 #include <QString>
@@ -24,9 +25,10 @@ namespace telvandor {
 // puts a reason for the user in `error`.
 bool writePng(const QImage &picture, const QString &fileName, QString *error);
 
-// Puts `bytes` in place as `fileName` the way writePng does: through a
-// temporary file beside the target that then replaces it.
-bool writeFileSafely(const QByteArray &bytes, const QString &fileName, QString *error);
+// Writes `contents` to `fileName` the same way: through a temporary file
+// beside it that then replaces it. On failure returns false and puts a
+// reason for the user in `error`.
+bool writeFileSafely(const QByteArray &contents, const QString &fileName, QString *error);
 
 // One drawing pass of the graphic into a painter, in canvas pixels.
 using GraphicPass = std::function<void(QPainter &)>;

@@ -46,13 +46,13 @@ bool PRINCIPAL::exportGraphic(const GraphicFile &file, QString *error)
 void PRINCIPAL::_FileExport_Action()
 {
     const QStringList filters = graphicFilters();
-    QSettings settings;
-    QString filter = filters.value(settings.value(kExportTypeKey, 0).toInt(), filters.first());
+    QString filter
+        = filters.value(settings_ ? settings_->value(kExportTypeKey, 0).toInt() : 0, filters.first());
     const QString typed = dialogs().saveFileNameOfType(tr("grafico"), filters, &filter);
     if (typed.isEmpty())
         return;
-    if (filters.contains(filter))
-        settings.setValue(kExportTypeKey, filters.indexOf(filter));
+    if (settings_ && filters.contains(filter))
+        settings_->setValue(kExportTypeKey, filters.indexOf(filter));
     const GraphicFile file = graphicFile(typed, filter);
     QString error;
     if (!exportGraphic(file, &error))

@@ -26,6 +26,7 @@ public:
     TELVANDOR(int &argc, char **argv)
         : QApplication(argc, argv)
     {
+        setOrganizationName(QStringLiteral("TELVANDOR"));
         setApplicationName(QStringLiteral("TELVANDOR"));
         setApplicationVersion(version());
         // The interface speaks Spanish; so should the platform's dialogs

@@ -90,18 +90,12 @@ int colourDistance(QRgb a, QRgb b)
 class FigureExport : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        QSettings().clear();
         w = std::make_unique<PRINCIPAL>();
     }
-    void TearDown() override
-    {
-        w.reset();
-        QSettings().clear();
-    }
+    void TearDown() override { w.reset(); }
 
     // Chooses "Exportar gráfico…" and answers the dialog with `name` and the
     // file type at `type` in its list.
@@ -124,8 +118,7 @@ constexpr int kSvg = 0, kPdf = 1, kPng1 = 2, kPng2 = 3, kPng4 = 4;
 TEST_F(FigureExport, IsOfferedInTheFileMenu)
 {
     const QList<QAction *> file = w->menuBar()->actions().first()->menu()->actions();
-    ASSERT_FALSE(file.isEmpty());
-    EXPECT_EQ(file.first(), w->FileExport);
+    EXPECT_TRUE(file.contains(w->FileExport));
     EXPECT_EQ(w->FileExport->text(), QStringLiteral("Exportar gráfico…"));
 }
 
@@ -350,6 +343,8 @@ TEST_F(FigureExport, AnEmptyCanvasWarnsForEveryFormat)
 
 TEST_F(FigureExport, TheTypeChosenLastIsOfferedFirst)
 {
+    QSettings settings(dir.filePath(QStringLiteral("telvandor.ini")), QSettings::IniFormat);
+    w->rememberChoicesIn(&settings);
     w->FileExport->trigger(); // cancelled
     EXPECT_EQ(dialogs.offeredFilters, graphicFilters());
     EXPECT_EQ(dialogs.offeredFirst, graphicFilters().first());
@@ -358,10 +353,20 @@ TEST_F(FigureExport, TheTypeChosenLastIsOfferedFirst)
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("grafico.png"))));
 
     w = std::make_unique<PRINCIPAL>();
+    w->rememberChoicesIn(&settings);
     dialogs.answer.clear();
     dialogs.chosenFilter.clear();
     w->FileExport->trigger();
     EXPECT_EQ(dialogs.offeredFirst, graphicFilters().value(kPng4));
+}
+
+TEST_F(FigureExport, WithoutSettingsNothingIsRemembered)
+{
+    exportAs(QStringLiteral("grafico"), kPdf);
+    dialogs.answer.clear();
+    dialogs.chosenFilter.clear();
+    w->FileExport->trigger();
+    EXPECT_EQ(dialogs.offeredFirst, graphicFilters().first());
 }
 
 TEST(GraphicFile, TheEndingDecidesTheFormatAndTheListTheScale)

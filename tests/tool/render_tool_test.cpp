@@ -1,6 +1,7 @@
 // The render tool's contract: its options, its JSON report and its exit
 // statuses, which batch scripts and benchmarks rely on.
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct ToolRun
@@ -18,15 +21,23 @@ struct ToolRun
     QByteArray out, err;
 };
 
-ToolRun runTool(const QStringList &arguments)
+ToolRun runTool(const QStringList &arguments, const QString &configHome = QString())
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!configHome.isEmpty())
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TELVANDOR_RENDER_TOOL), arguments);
     process.waitForFinished(120000);
     return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
+}
+
+QList<QByteArray> csvRows(const QString &fileName)
+{
+    QFile f(fileName);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>();
 }
 
 } // namespace
@@ -53,7 +64,14 @@ INSTANTIATE_TEST_SUITE_P(Options, BadOption,
         QStringList { QStringLiteral("-x") },
         QStringList { QStringLiteral("--png"), QStringLiteral("a.png"), QStringLiteral("--escala-imagen"),
             QStringLiteral("3") },
-        QStringList { QStringLiteral("--escala-imagen"), QStringLiteral("2") }));
+        QStringList { QStringLiteral("--escala-imagen"), QStringLiteral("2") },
+        QStringList { QStringLiteral("--carta-hasta"), QStringLiteral("2000") },
+        QStringList { QStringLiteral("--carta") },
+        QStringList { QStringLiteral("--colores"), QStringLiteral("arcoiris") },
+        QStringList { QStringLiteral("--longitud-onda"), QStringLiteral("800") },
+        QStringList { QStringLiteral("--longitud-onda"), QStringLiteral("amarillo") },
+        QStringList { QStringLiteral("--polarizadores"), QStringLiteral("oblicuos") },
+        QStringList { QStringLiteral("--polarizadores"), QStringLiteral("paralelos") }));
 
 TEST(RenderTool, WritesEveryFigureFormat)
 {
@@ -92,7 +110,8 @@ TEST(RenderTool, HelpNamesEveryOptionAndVersionTheRelease)
     EXPECT_TRUE(help.out.startsWith("Usage: telvandor-render [options]")) << help.out.constData();
     for (const char *option : { "--nalfa", "--nbeta", "--ngamma", "--espesor", "--compensador",
              "--incremento", "--zoom", "--giro-x", "--giro-y", "--giro-z", "--grafico", "--seccion",
-             "--apertura", "--png", "--json", "--repeat", "--svg", "--pdf", "--escala-imagen", "--version" })
+             "--apertura", "--png", "--json", "--repeat", "--svg", "--pdf", "--escala-imagen", "--colores",
+             "--longitud-onda", "--polarizadores", "--escala-csv", "--carta", "--carta-hasta", "--version" })
         EXPECT_TRUE(help.out.contains(option)) << option;
     EXPECT_FALSE(help.out.contains("--help-all"));
 
@@ -175,4 +194,76 @@ TEST(RenderTool, AnUnwritablePictureIsStatusOne)
 {
     const ToolRun run = runTool({ QStringLiteral("--png"), QStringLiteral("/nonexistent-folder/x.png") });
     EXPECT_EQ(run.status, 1);
+}
+
+TEST(RenderTool, SodiumLightScaleAndPicture)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("escala.csv"));
+    const QString png = dir.filePath(QStringLiteral("sodio.png"));
+    const ToolRun run = runTool(
+        { QStringLiteral("--colores"), QStringLiteral("monocromatica"), QStringLiteral("--longitud-onda"),
+            QStringLiteral("589"), QStringLiteral("--escala-csv"), csv, QStringLiteral("--png"), png });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QList<QByteArray> rows = csvRows(csv);
+    ASSERT_EQ(rows.size(), 7003);
+    EXPECT_EQ(rows[0], "retardo_nm,r,g,b");
+    EXPECT_EQ(rows[1], "0,0,0,0");
+    EXPECT_EQ(rows[590], "589,0,0,0");
+    EXPECT_NE(rows[296], "295,0,0,0");
+    // The legend bar's 0 nm end is black, as in the light of the lamp.
+    EXPECT_EQ(QImage(png).pixel(40, 490), qRgb(0, 0, 0));
+}
+
+TEST(RenderTool, NeverReadsTheRememberedColours)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("TELVANDOR")));
+    QFile remembered(config.filePath(QStringLiteral("TELVANDOR/TELVANDOR.conf")));
+    ASSERT_TRUE(remembered.open(QIODevice::WriteOnly));
+    remembered.write("[colores]\nluz=calculados\npolarizadores=paralelos\n");
+    remembered.close();
+
+    const QString csv = config.filePath(QStringLiteral("escala.csv"));
+    const ToolRun run = runTool({ QStringLiteral("--escala-csv"), csv }, config.path());
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QList<QByteArray> rows = csvRows(csv);
+    ASSERT_EQ(rows.size(), 7003);
+    EXPECT_EQ(rows[551], "550,89,0,167"); // the classic table
+}
+
+TEST(RenderTool, WritesTheChartAndReportsItsPlot)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("carta.png"));
+    const ToolRun run
+        = runTool({ QStringLiteral("--json"), QStringLiteral("--carta"), png, QStringLiteral("--carta-hasta"),
+            QStringLiteral("7000"), QStringLiteral("--espesor"), QStringLiteral("40") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QImage picture(png);
+    ASSERT_EQ(picture.size(), QSize(900, 600));
+    const QJsonObject chart
+        = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("carta")).toObject();
+    EXPECT_EQ(chart.value(QStringLiteral("retardo")).toArray(), (QJsonArray { 0, 7000 }));
+    EXPECT_EQ(chart.value(QStringLiteral("espesor")).toArray(), (QJsonArray { 0, 60 }));
+    const QJsonArray plot = chart.value(QStringLiteral("plot")).toArray();
+    ASSERT_EQ(plot.size(), 4);
+    const QRect rect(plot[0].toInt(), plot[1].toInt(), plot[2].toInt(), plot[3].toInt());
+    EXPECT_TRUE(QRect(0, 0, 900, 600).contains(rect));
+    EXPECT_GT(rect.width(), 600);
+    EXPECT_GT(rect.height(), 400);
+    // The crystal at 40 µm and 0.03 reaches 1200 nm, a white-boxed point
+    // there; the strips start near black at the origin.
+    const double x = rect.left() + 1200.0 / 7000 * rect.width();
+    const double y = rect.top() + rect.height() * (1 - 40.0 / 60);
+    EXPECT_EQ(picture.pixel(QPointF(x, y).toPoint()), qRgb(255, 255, 255));
+    const QRgb start = picture.pixel(rect.left() + 1, rect.top() + 1);
+    EXPECT_LT(std::max({ qRed(start), qGreen(start), qBlue(start) }), 40);
+}
+
+TEST(RenderTool, WithoutTheChartTheReportHasNone)
+{
+    const ToolRun run = runTool({ QStringLiteral("--json") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    EXPECT_FALSE(QJsonDocument::fromJson(run.out).object().contains(QStringLiteral("carta")));
 }

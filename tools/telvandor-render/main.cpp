@@ -2,10 +2,14 @@
 // tests and benchmarks. It builds the real main window hidden, sets its
 // fields as a user would type them, runs the window's own drawing pass into
 // a 450 x 550 picture (exactly as the PNG export does; larger at
-// --escala-imagen), writes the files asked for and reports.
+// --escala-imagen), writes the files asked for and reports. With --carta it
+// also writes the interference colour chart of that crystal.
 
+#include "colour/interferencescale.h"
 #include "output/export.h"
+#include "render/chart.h"
 #include "ui/application.h"
+#include "ui/carta.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/principal.h"
@@ -21,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -90,6 +95,46 @@ QJsonObject describe(const PRINCIPAL &w, QWidget *control)
     return o;
 }
 
+// The interference colours: --colores tabla|calculados|monocromatica,
+// --longitud-onda NM (400..700), --polarizadores cruzados|paralelos and
+// --escala-csv FILE. Without them the classic table, as the program starts.
+struct ColourOptions
+{
+    colour::ScaleChoice choice;
+    QString csvFile;
+};
+
+// The interference colour chart: --carta FILE writes it for the crystal,
+// thickness and colour scale the other options leave, up to --carta-hasta.
+struct ChartOptions
+{
+    QString file;
+    int limit = render::kChartRetardationLimits[0];
+};
+
+// Writes the chart as a PNG of the default size; the report's "carta" object,
+// or an empty one when the file cannot be written.
+QJsonObject writeChart(const PRINCIPAL &w, const ChartOptions &chart)
+{
+    const QSize size(render::kChartDefaultWidth, render::kChartDefaultHeight);
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter g(&picture);
+    render::ChartRenderer().draw(&g, size, chartInputFor(w, chart.limit));
+    g.end();
+    QString error;
+    if (!writePng(picture, chart.file, &error)) {
+        std::fprintf(
+            stderr, "telvandor-render: cannot write %s: %s\n", qPrintable(chart.file), qPrintable(error));
+        return {};
+    }
+    const QRect plot = render::ChartLayout(size, chart.limit).plot();
+    QJsonObject o;
+    o.insert(QStringLiteral("plot"), QJsonArray { plot.x(), plot.y(), plot.width(), plot.height() });
+    o.insert(QStringLiteral("retardo"), QJsonArray { 0, chart.limit });
+    o.insert(QStringLiteral("espesor"), QJsonArray { 0, render::kChartThicknessLimit });
+    return o;
+}
+
 // What the command line asked for, checked.
 struct Options
 {
@@ -100,6 +145,8 @@ struct Options
     // Figures for papers and slides.
     QString svgFile, pdfFile;
     int pngScale = 1;
+    ColourOptions colours;
+    ChartOptions chart;
 };
 
 // The options that type a text into one of the window's fields, with the
@@ -177,6 +224,77 @@ void readFigureOptions(const QCommandLineParser &parser, Options &o)
     }
 }
 
+void addColourOptions(QCommandLineParser &parser)
+{
+    parser.addOption({ QStringLiteral("colores"),
+        helpText(QT_TRANSLATE_NOOP(
+            "telvandor-render", "Colores de interferencia: tabla (la inicial), calculados o monocromatica.")),
+        QStringLiteral("luz") });
+    parser.addOption({ QStringLiteral("longitud-onda"),
+        helpText(QT_TRANSLATE_NOOP(
+            "telvandor-render", "Longitud de onda de la luz monocromática (400 a 700 nm).")),
+        QStringLiteral("nm") });
+    parser.addOption({ QStringLiteral("polarizadores"),
+        helpText(QT_TRANSLATE_NOOP("telvandor-render", "cruzados (los iniciales) o paralelos.")),
+        QStringLiteral("polarizadores") });
+    parser.addOption({ QStringLiteral("escala-csv"),
+        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Guarda la escala de colores en uso como CSV.")),
+        QStringLiteral("archivo") });
+}
+
+void readColourOptions(const QCommandLineParser &parser, ColourOptions &colours)
+{
+    if (parser.isSet(QStringLiteral("colores"))) {
+        const QString name = parser.value(QStringLiteral("colores"));
+        if (!colour::lightFromName(name, colours.choice.light))
+            usageError(QStringLiteral("unknown --colores '%1'").arg(name));
+    }
+    if (parser.isSet(QStringLiteral("longitud-onda"))) {
+        bool ok = false;
+        colours.choice.wavelength = parser.value(QStringLiteral("longitud-onda")).toDouble(&ok);
+        if (!ok || !(colours.choice.wavelength >= colour::kMinWavelength)
+            || !(colours.choice.wavelength <= colour::kMaxWavelength))
+            usageError(QStringLiteral("--longitud-onda needs a wavelength from %1 to %2 nm")
+                           .arg(colour::kMinWavelength)
+                           .arg(colour::kMaxWavelength));
+    }
+    if (parser.isSet(QStringLiteral("polarizadores"))) {
+        const QString name = parser.value(QStringLiteral("polarizadores"));
+        if (!colour::polarsFromName(name, colours.choice.polars))
+            usageError(QStringLiteral("unknown --polarizadores '%1'").arg(name));
+    }
+    colours.csvFile = parser.value(QStringLiteral("escala-csv"));
+    // The table is the colours of crossed polars only.
+    if (colours.choice.light == colour::Light::Table && colours.choice.polars == colour::Polars::Parallel)
+        usageError(QStringLiteral("--polarizadores paralelos needs --colores calculados or monocromatica"));
+}
+
+void addChartOptions(QCommandLineParser &parser)
+{
+    parser.addOption({ QStringLiteral("carta"),
+        helpText(QT_TRANSLATE_NOOP("telvandor-render",
+            "Guarda la carta de colores de interferencia del cristal como PNG de 900 × 600.")),
+        QStringLiteral("archivo") });
+    parser.addOption({ QStringLiteral("carta-hasta"),
+        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Retardo máximo de la carta: 1800, 3000 o 7000 nm.")),
+        QStringLiteral("nm") });
+}
+
+void readChartOptions(const QCommandLineParser &parser, ChartOptions &chart)
+{
+    chart.file = parser.value(QStringLiteral("carta"));
+    if (!parser.isSet(QStringLiteral("carta-hasta")))
+        return;
+    const QString text = parser.value(QStringLiteral("carta-hasta"));
+    for (int limit : render::kChartRetardationLimits) {
+        if (text == QString::number(limit)) {
+            chart.limit = limit;
+            return;
+        }
+    }
+    usageError(QStringLiteral("--carta-hasta needs 1800, 3000 or 7000"));
+}
+
 // Reads the command line. A bad option ends the program with status 2 and
 // one line on standard error; --help and --version end it with status 0.
 Options parseOptions(const QStringList &arguments)
@@ -215,6 +333,8 @@ Options parseOptions(const QStringList &arguments)
         helpText(QT_TRANSLATE_NOOP("telvandor-render", "Pasadas medidas; el informe da la mediana.")),
         QStringLiteral("n") });
     addFigureOptions(parser);
+    addColourOptions(parser);
+    addChartOptions(parser);
 
     // Every option is long; "-x" is never a bundle of one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -261,6 +381,8 @@ Options parseOptions(const QStringList &arguments)
             usageError(QStringLiteral("--repeat needs a whole number of at least 1"));
     }
     readFigureOptions(parser, o);
+    readColourOptions(parser, o.colours);
+    readChartOptions(parser, o.chart);
     return o;
 }
 
@@ -288,6 +410,15 @@ int main(int argc, char **argv)
     RecordingDialogs recorder;
     installDialogs(&recorder);
     PRINCIPAL &w = principal();
+    w.setColourChoice(options.colours.choice);
+    if (!options.colours.csvFile.isEmpty()) {
+        QString error;
+        if (!writeFileSafely(colour::scaleCsv(w.colourScale()), options.colours.csvFile, &error)) {
+            std::fprintf(stderr, "telvandor-render: cannot write %s: %s\n",
+                qPrintable(options.colours.csvFile), qPrintable(error));
+            return 1;
+        }
+    }
 
     // The graph first, as clicks on its radio buttons (with their resets).
     if (graph == QLatin1String("isobirrefringencia")) {
@@ -365,6 +496,13 @@ int main(int argc, char **argv)
             return cannotWrite(file.fileName, error);
     }
 
+    QJsonObject chartReport;
+    if (!options.chart.file.isEmpty()) {
+        chartReport = writeChart(w, options.chart);
+        if (chartReport.isEmpty())
+            return 1;
+    }
+
     if (json) {
         QJsonObject controls;
         for (QWidget *control : w.controls())
@@ -378,6 +516,8 @@ int main(int argc, char **argv)
         out.insert(QStringLiteral("points"), w.Numcoordenadas->text().toLongLong());
         out.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(recorder.warnings));
         out.insert(QStringLiteral("ms"), median);
+        if (!chartReport.isEmpty())
+            out.insert(QStringLiteral("carta"), chartReport);
         std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);
     }
     installDialogs(nullptr);
