@@ -56,6 +56,13 @@ public:
     std::exit(2);
 }
 
+// Says why `file` could not be written; the exit status for it.
+int cannotWrite(const QString &file, const QString &error)
+{
+    std::fprintf(stderr, "telvandor-render: cannot write %s: %s\n", qPrintable(file), qPrintable(error));
+    return 1;
+}
+
 QString colourText(Colour c)
 {
     return QStringLiteral("#%1%2%3%4")
@@ -123,8 +130,7 @@ QJsonObject writeChart(const PRINCIPAL &w, const ChartOptions &chart)
     g.end();
     QString error;
     if (!writePng(picture, chart.file, &error)) {
-        std::fprintf(
-            stderr, "telvandor-render: cannot write %s: %s\n", qPrintable(chart.file), qPrintable(error));
+        cannotWrite(chart.file, error);
         return {};
     }
     const QRect plot = render::ChartLayout(size, chart.limit).plot();
@@ -175,6 +181,15 @@ QString helpText(const char *text)
     return QCoreApplication::translate("telvandor-render", text);
 }
 
+// An option of the tool: its name, its text for --help and, when it takes a
+// value, the value's name there.
+void addOption(
+    QCommandLineParser &parser, const char *name, const char *description, const char *valueName = nullptr)
+{
+    parser.addOption({ QString::fromLatin1(name), helpText(description),
+        valueName ? QString::fromUtf8(valueName) : QString() });
+}
+
 // A value that must be one of `allowed`, or a usage error.
 QString oneOf(const QCommandLineParser &parser, const QString &name, const QStringList &allowed)
 {
@@ -197,18 +212,17 @@ QString asTyped(const QStringList &arguments, const QString &name)
 // --svg, --pdf and --escala-imagen: what "Exportar gráfico…" writes.
 void addFigureOptions(QCommandLineParser &parser)
 {
-    parser.addOption({ QStringLiteral("svg"),
-        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Guarda el gráfico como SVG (vectorial).")),
-        QStringLiteral("archivo") });
-    parser.addOption({ QStringLiteral("pdf"),
-        helpText(QT_TRANSLATE_NOOP(
-            "telvandor-render", "Guarda el gráfico como PDF: una página A4 vertical, centrado.")),
-        QStringLiteral("archivo") });
-    parser.addOption({ QStringLiteral("escala-imagen"),
-        helpText(QT_TRANSLATE_NOOP("telvandor-render",
+    addOption(parser, "svg", QT_TRANSLATE_NOOP("telvandor-render", "Guarda el gráfico como SVG (vectorial)."),
+        "archivo");
+    addOption(parser, "pdf",
+        QT_TRANSLATE_NOOP(
+            "telvandor-render", "Guarda el gráfico como PDF: una página A4 vertical, centrado."),
+        "archivo");
+    addOption(parser, "escala-imagen",
+        QT_TRANSLATE_NOOP("telvandor-render",
             "Escala del PNG de --png: 1 (450 × 550, 96 ppp), 2 (900 × 1100, 192 ppp) o 4 (1800 × 2200, "
-            "384 ppp).")),
-        QStringLiteral("1|2|4") });
+            "384 ppp)."),
+        "1|2|4");
 }
 
 void readFigureOptions(const QCommandLineParser &parser, Options &o)
@@ -226,20 +240,17 @@ void readFigureOptions(const QCommandLineParser &parser, Options &o)
 
 void addColourOptions(QCommandLineParser &parser)
 {
-    parser.addOption({ QStringLiteral("colores"),
-        helpText(QT_TRANSLATE_NOOP(
-            "telvandor-render", "Colores de interferencia: tabla (la inicial), calculados o monocromatica.")),
-        QStringLiteral("luz") });
-    parser.addOption({ QStringLiteral("longitud-onda"),
-        helpText(QT_TRANSLATE_NOOP(
-            "telvandor-render", "Longitud de onda de la luz monocromática (400 a 700 nm).")),
-        QStringLiteral("nm") });
-    parser.addOption({ QStringLiteral("polarizadores"),
-        helpText(QT_TRANSLATE_NOOP("telvandor-render", "cruzados (los iniciales) o paralelos.")),
-        QStringLiteral("polarizadores") });
-    parser.addOption({ QStringLiteral("escala-csv"),
-        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Guarda la escala de colores en uso como CSV.")),
-        QStringLiteral("archivo") });
+    addOption(parser, "colores",
+        QT_TRANSLATE_NOOP(
+            "telvandor-render", "Colores de interferencia: tabla (la inicial), calculados o monocromatica."),
+        "luz");
+    addOption(parser, "longitud-onda",
+        QT_TRANSLATE_NOOP("telvandor-render", "Longitud de onda de la luz monocromática (400 a 700 nm)."),
+        "nm");
+    addOption(parser, "polarizadores",
+        QT_TRANSLATE_NOOP("telvandor-render", "cruzados (los iniciales) o paralelos."), "polarizadores");
+    addOption(parser, "escala-csv",
+        QT_TRANSLATE_NOOP("telvandor-render", "Guarda la escala de colores en uso como CSV."), "archivo");
 }
 
 void readColourOptions(const QCommandLineParser &parser, ColourOptions &colours)
@@ -271,13 +282,12 @@ void readColourOptions(const QCommandLineParser &parser, ColourOptions &colours)
 
 void addChartOptions(QCommandLineParser &parser)
 {
-    parser.addOption({ QStringLiteral("carta"),
-        helpText(QT_TRANSLATE_NOOP("telvandor-render",
-            "Guarda la carta de colores de interferencia del cristal como PNG de 900 × 600.")),
-        QStringLiteral("archivo") });
-    parser.addOption({ QStringLiteral("carta-hasta"),
-        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Retardo máximo de la carta: 1800, 3000 o 7000 nm.")),
-        QStringLiteral("nm") });
+    addOption(parser, "carta",
+        QT_TRANSLATE_NOOP("telvandor-render",
+            "Guarda la carta de colores de interferencia del cristal como PNG de 900 × 600."),
+        "archivo");
+    addOption(parser, "carta-hasta",
+        QT_TRANSLATE_NOOP("telvandor-render", "Retardo máximo de la carta: 1800, 3000 o 7000 nm."), "nm");
 }
 
 void readChartOptions(const QCommandLineParser &parser, ChartOptions &chart)
@@ -312,26 +322,22 @@ Options parseOptions(const QStringList &arguments)
     parser.addOption(version);
     for (const auto &[name, description] : textOptions())
         parser.addOption({ name, helpText(description), QStringLiteral("texto") });
-    parser.addOption({ QStringLiteral("grafico"),
-        helpText(QT_TRANSLATE_NOOP("telvandor-render",
-            "isobirrefringencia, isovibracion, isorrefraccion-n1, isorrefraccion-n2 o figura.")),
-        QStringLiteral("grafico") });
-    parser.addOption({ QStringLiteral("seccion"),
-        helpText(QT_TRANSLATE_NOOP(
-            "telvandor-render", "Sección de la figura: alfa-beta, gamma-beta o alfa-gamma.")),
-        QStringLiteral("seccion") });
-    parser.addOption({ QStringLiteral("apertura"),
-        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Apertura de la figura: completa, 0.85 o 0.65.")),
-        QStringLiteral("apertura") });
-    parser.addOption({ QStringLiteral("png"),
-        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Guarda el gráfico como PNG de 450 × 550.")),
-        QStringLiteral("archivo") });
-    parser.addOption({ QStringLiteral("json"),
-        helpText(QT_TRANSLATE_NOOP(
-            "telvandor-render", "Escribe en la salida estándar los controles, los textos y el tiempo.")) });
-    parser.addOption({ QStringLiteral("repeat"),
-        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Pasadas medidas; el informe da la mediana.")),
-        QStringLiteral("n") });
+    addOption(parser, "grafico",
+        QT_TRANSLATE_NOOP("telvandor-render",
+            "isobirrefringencia, isovibracion, isorrefraccion-n1, isorrefraccion-n2 o figura."),
+        "grafico");
+    addOption(parser, "seccion",
+        QT_TRANSLATE_NOOP("telvandor-render", "Sección de la figura: alfa-beta, gamma-beta o alfa-gamma."),
+        "seccion");
+    addOption(parser, "apertura",
+        QT_TRANSLATE_NOOP("telvandor-render", "Apertura de la figura: completa, 0.85 o 0.65."), "apertura");
+    addOption(parser, "png",
+        QT_TRANSLATE_NOOP("telvandor-render", "Guarda el gráfico como PNG de 450 × 550."), "archivo");
+    addOption(parser, "json",
+        QT_TRANSLATE_NOOP(
+            "telvandor-render", "Escribe en la salida estándar los controles, los textos y el tiempo."));
+    addOption(parser, "repeat",
+        QT_TRANSLATE_NOOP("telvandor-render", "Pasadas medidas; el informe da la mediana."), "n");
     addFigureOptions(parser);
     addColourOptions(parser);
     addChartOptions(parser);
@@ -413,11 +419,8 @@ int main(int argc, char **argv)
     w.setColourChoice(options.colours.choice);
     if (!options.colours.csvFile.isEmpty()) {
         QString error;
-        if (!writeFileSafely(colour::scaleCsv(w.colourScale()), options.colours.csvFile, &error)) {
-            std::fprintf(stderr, "telvandor-render: cannot write %s: %s\n",
-                qPrintable(options.colours.csvFile), qPrintable(error));
-            return 1;
-        }
+        if (!writeFileSafely(colour::scaleCsv(w.colourScale()), options.colours.csvFile, &error))
+            return cannotWrite(options.colours.csvFile, error);
     }
 
     // The graph first, as clicks on its radio buttons (with their resets).
@@ -479,10 +482,6 @@ int main(int argc, char **argv)
     const double median = times.size() % 2 ? times[times.size() / 2]
                                            : 0.5 * (times[times.size() / 2 - 1] + times[times.size() / 2]);
 
-    auto cannotWrite = [](const QString &file, const QString &error) {
-        std::fprintf(stderr, "telvandor-render: cannot write %s: %s\n", qPrintable(file), qPrintable(error));
-        return 1;
-    };
     if (!pngFile.isEmpty()) {
         QString error;
         if (!writePng(picture, pngFile, &error))
