@@ -5,6 +5,8 @@
 #include "render/pass.h"
 #include "render_test_support.h"
 
+#include "bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -119,17 +121,7 @@ PASS_BENCH(isobirefringenceWhiteLight, 0.5, step_0_5);
 PASS_BENCH(figureWhiteLight, 0.5, step_0_5);
 BENCHMARK(buildWhiteLightScale)->Apply(configure);
 
-// Painting text and pictures needs a GUI application; without a display the
-// offscreen platform stands in.
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -35,6 +35,12 @@ public:
     {
         return QFileDialog::getSaveFileName(nullptr, QString(), suggestedName);
     }
+    QString saveFileNameOfType(
+        const QString &suggestedName, const QStringList &filters, QString *filter) override
+    {
+        return QFileDialog::getSaveFileName(
+            nullptr, QString(), suggestedName, filters.join(QStringLiteral(";;")), filter);
+    }
     bool number(const QString &title, const QString &label, double minimum, double maximum, int decimals,
         double &value) override
     {

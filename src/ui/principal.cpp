@@ -3,6 +3,7 @@
 #include "colour/colourtables.h"
 #include "core/numbers.h"
 #include "optics/classification.h"
+#include "output/export.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 
@@ -626,7 +627,7 @@ void PRINCIPAL::SALIDAGRAFICA(QPainter &g)
     }
 }
 
-QImage PRINCIPAL::canvasPicture()
+QImage PRINCIPAL::canvasPicture(int scale)
 {
     if (Canvas1->width() <= 0 || Canvas1->height() <= 0) {
         // No picture to draw into, but the pass still has its effects on
@@ -636,9 +637,13 @@ QImage PRINCIPAL::canvasPicture()
         Canvas1_Paint(painter);
         return QImage();
     }
-    QImage picture(Canvas1->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage picture(Canvas1->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    picture.setDotsPerMeterX(dotsPerMetre(scale));
+    picture.setDotsPerMeterY(dotsPerMetre(scale));
     picture.fill(Qt::white);
     QPainter painter(&picture);
+    if (scale != 1)
+        painter.scale(scale, scale);
     Canvas1_Paint(painter);
     painter.end();
     return picture;

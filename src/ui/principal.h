@@ -30,6 +30,7 @@ class Canvas;
 class FilledRect;
 class MineralSearch;
 class SegmentedButton;
+struct GraphicFile;
 class TextField;
 
 class PRINCIPAL : public QMainWindow
@@ -170,6 +171,7 @@ public:
     QRadioButton *Boton_FiguraInterferencia = nullptr;
 
     QAction *FilePageSetUp = nullptr;
+    QAction *FileExport = nullptr;
     QAction *FileExportScale = nullptr;
     // The "Colores" menu.
     QAction *ColoresTabla = nullptr;
@@ -190,7 +192,13 @@ public:
 
     // The picture of the canvas at its current size: one complete pass
     // drawn into an off-screen image, exactly as the PNG export makes it.
-    QImage canvasPicture();
+    // At a `scale` of 2 or 4 the pass is drawn that much larger (not the
+    // picture enlarged), and the picture says so in its dots per inch.
+    QImage canvasPicture(int scale = 1);
+
+    // Writes the graphic as `file` says ("Exportar gráfico…" and the render
+    // tool); on failure false and the reason for the user in `error`.
+    bool exportGraphic(const GraphicFile &file, QString *error);
 
     // ---- Handlers ----
     void Canvas1_Paint(QPainter &g);
@@ -269,6 +277,7 @@ public:
     void ImprimirPushButton_Pressed();
     void Imprimir_png_Pressed();
     void _FilePageSetUp_Action();
+    void _FileExport_Action();
     void Ayuda1_Pressed();
     void FileExportScale_Action();
     void ColoresTabla_Action();
@@ -329,6 +338,7 @@ private:
     void readOpticalFields();
     void buildControls();
     void buildMenu();
+    void buildExportMenu(QMenu *file);
     void buildColourMenu(QMenu *file);
     void showColourChoice();
     void buildMineralMenu();

@@ -282,6 +282,7 @@ void PRINCIPAL::buildMenu()
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Archivo"));
     FilePageSetUp = file->addAction(QStringLiteral("Configurar página…"));
     FilePageSetUp->setObjectName(QStringLiteral("FilePageSetUp"));
+    buildExportMenu(file);
     buildColourMenu(file);
     file->addSeparator();
     QAction *quit = file->addAction(QStringLiteral("Salir"));

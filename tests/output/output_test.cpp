@@ -2,6 +2,7 @@
 // driven through the main window's handlers with scripted dialogs.
 
 #include "colour/interferencescale.h"
+#include "file_size_limit.h"
 #include "output/export.h"
 #include "ui/carta.h"
 #include "ui/controls.h"
@@ -24,10 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <functional>
-#include <sys/resource.h>
 
 using telvandor::PRINCIPAL;
 
@@ -401,24 +400,15 @@ TEST_F(OutputTest, SavingOverAnExistingFileReplacesIt)
 
 TEST_F(OutputTest, FailedWriteLeavesThePreviousFileIntact)
 {
-    // A file-size limit makes the write fail half-way, as a full disk
-    // would; it binds root too. SIGXFSZ would otherwise end the process.
     const QString target = path("captura_canvas.png");
     const QByteArray previous = "la imagen anterior, que debe sobrevivir";
     writeAll(target, previous);
     recorder.saveAnswer = target;
 
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
+    FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.active());
     w->Imprimir_png->click();
-
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    limit.lift();
 
     ASSERT_EQ(recorder.warnings.size(), 1);
     EXPECT_EQ(recorder.warnings.first(),

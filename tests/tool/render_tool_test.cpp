@@ -60,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(Options, BadOption,
         QStringList { QStringLiteral("--seccion"), QStringLiteral("beta-beta") },
         QStringList { QStringLiteral("--apertura"), QStringLiteral("0.5") },
         QStringList { QStringLiteral("--repeat"), QStringLiteral("0") },
-        QStringList { QStringLiteral("--nalfa") },
+        QStringList { QStringLiteral("--nalfa") }, QStringList { QStringLiteral("suelto") },
+        QStringList { QStringLiteral("-x") },
+        QStringList { QStringLiteral("--png"), QStringLiteral("a.png"), QStringLiteral("--escala-imagen"),
+            QStringLiteral("3") },
+        QStringList { QStringLiteral("--escala-imagen"), QStringLiteral("2") },
         QStringList { QStringLiteral("--carta-hasta"), QStringLiteral("2000") },
         QStringList { QStringLiteral("--carta") },
         QStringList { QStringLiteral("--colores"), QStringLiteral("arcoiris") },
@@ -68,6 +72,65 @@ INSTANTIATE_TEST_SUITE_P(Options, BadOption,
         QStringList { QStringLiteral("--longitud-onda"), QStringLiteral("amarillo") },
         QStringList { QStringLiteral("--polarizadores"), QStringLiteral("oblicuos") },
         QStringList { QStringLiteral("--polarizadores"), QStringLiteral("paralelos") }));
+
+TEST(RenderTool, WritesEveryFigureFormat)
+{
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("figura.svg"));
+    const QString pdf = dir.filePath(QStringLiteral("figura.pdf"));
+    const QString png = dir.filePath(QStringLiteral("figura.png"));
+    const ToolRun run = runTool({ QStringLiteral("--grafico"), QStringLiteral("figura"),
+        QStringLiteral("--svg"), svg, QStringLiteral("--pdf"), pdf, QStringLiteral("--png"), png,
+        QStringLiteral("--escala-imagen"), QStringLiteral("4") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    QFile svgFile(svg);
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svgFile.readAll().contains("<svg"));
+    QFile pdfFile(pdf);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdfFile.read(5) == "%PDF-");
+    const QImage picture(png);
+    EXPECT_EQ(picture.size(), QSize(1800, 2200));
+    EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, 384, 0.5);
+}
+
+TEST(RenderTool, AnUnwritableVectorFileIsStatusOne)
+{
+    for (const char *option : { "--svg", "--pdf" }) {
+        const ToolRun run = runTool({ QString::fromLatin1(option), QStringLiteral("/nonexistent-folder/x") });
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_TRUE(run.err.contains("cannot write /nonexistent-folder/x")) << run.err.constData();
+    }
+}
+
+TEST(RenderTool, HelpNamesEveryOptionAndVersionTheRelease)
+{
+    const ToolRun help = runTool({ QStringLiteral("--help") });
+    ASSERT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: telvandor-render [options]")) << help.out.constData();
+    for (const char *option : { "--nalfa", "--nbeta", "--ngamma", "--espesor", "--compensador",
+             "--incremento", "--zoom", "--giro-x", "--giro-y", "--giro-z", "--grafico", "--seccion",
+             "--apertura", "--png", "--json", "--repeat", "--svg", "--pdf", "--escala-imagen", "--colores",
+             "--longitud-onda", "--polarizadores", "--escala-csv", "--carta", "--carta-hasta", "--version" })
+        EXPECT_TRUE(help.out.contains(option)) << option;
+    EXPECT_FALSE(help.out.contains("--help-all"));
+
+    const ToolRun version = runTool({ QStringLiteral("--version") });
+    ASSERT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QByteArray("telvandor-render 1.0.0\n"));
+}
+
+TEST(RenderTool, ANegativeValueIsAValueNotAnOption)
+{
+    const ToolRun run
+        = runTool({ QStringLiteral("--json"), QStringLiteral("--giro-z"), QStringLiteral("-30") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject controls
+        = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("controls")).toObject();
+    EXPECT_EQ(
+        controls.value(QStringLiteral("angulodeGiroZ")).toObject().value(QStringLiteral("text")).toString(),
+        QStringLiteral("-30"));
+}
 
 TEST(RenderTool, ReportsTheDefaultCrystal)
 {
