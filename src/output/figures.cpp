@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/principal.h"
+#include "ui/translatable.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,7 +25,8 @@ const QString kExportTypeKey = QStringLiteral("exportar/tipo");
 
 void PRINCIPAL::buildExportMenu(QMenu *file)
 {
-    FileExport = file->addAction(tr("Exportar gráfico…"));
+    FileExport = file->addAction(QString());
+    setTranslatedText(FileExport, staticMetaObject.className(), QT_TR_NOOP("Exportar gráfico…"));
     FileExport->setObjectName(QStringLiteral("FileExport"));
     connect(FileExport, &QAction::triggered, this, &PRINCIPAL::_FileExport_Action);
 }

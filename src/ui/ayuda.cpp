@@ -2,11 +2,15 @@
 
 #include "ui/controls.h"
 #include "ui/principal.h"
+#include "ui/translatable.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QPointer>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -71,15 +75,16 @@ Ayuda::Ayuda()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
         | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("TELVANDOR: AYUDA"));
+    setTranslatedText(this, staticMetaObject.className(), QT_TR_NOOP("TELVANDOR: AYUDA"));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     resize(kWidth, kHeight);
 
-    Label1 = helpLabel(this, "Label1", kLabel1,
-        QStringLiteral("Pulsar en cualquier punto de la ventana para volver a la pantalla princial."),
-        rgb(0x36, 0x49, 0xBA));
+    Label1 = helpLabel(this, "Label1", kLabel1, QString(), rgb(0x36, 0x49, 0xBA));
+    setTranslatedText(Label1, staticMetaObject.className(),
+        QT_TR_NOOP("Pulsar en cualquier punto de la ventana para volver a la pantalla princial."));
     StaticText1 = helpLabel(this, "StaticText1", kStaticText1, displayedText(), colours::black);
+    StaticText1->setAccessibleName(tr("Ayuda"));
 
     // Centred on the main screen, like the main window.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -105,9 +110,46 @@ void Ayuda::resizeEvent(QResizeEvent *event)
     StaticText1->setGeometry(anchored(kStaticText1, event->size()));
 }
 
+void Ayuda::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslateTexts(this);
+    StaticText1->setText(displayedText());
+    StaticText1->setAccessibleName(tr("Ayuda"));
+}
+
+void Ayuda::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    close();
+}
+
+void Ayuda::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Ayuda::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // Back to the main window, as the instruction line promises.
+    if (principalExists()) {
+        principal().show();
+        principal().raise();
+        principal().activateWindow();
+    }
+}
+
 QString Ayuda::helpText()
 {
-    return QStringLiteral(
+    return tr(
         "TELVANDOR es una aplicación que calcula y dibuja las indicatrices ópticas de los "
         "minerales anisótropos. Representa las isocromas calculadas, es decir, las direcciones de "
         "igual retardo y del mismo color de interferencia, o bien la variación de los índices de "

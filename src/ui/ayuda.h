@@ -1,5 +1,6 @@
 #pragma once
-// The help window: one page of Spanish text on the use of the program.
+// The help window: one page of text on the use of the program, in the
+// language of the interface. A click anywhere in it, or Escape, closes it.
 
 #include <QWidget>
 
@@ -26,6 +27,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    // The instruction line says a click anywhere goes back to the main
+    // window: the labels let their clicks through to here.
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 };
 
 // The open help window, or a new one when none is open.

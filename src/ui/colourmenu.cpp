@@ -6,6 +6,7 @@
 #include "output/export.h"
 #include "ui/dialogs.h"
 #include "ui/principal.h"
+#include "ui/translatable.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -47,27 +48,31 @@ void storeChoice(QSettings &settings, const colour::ScaleChoice &choice)
 
 void PRINCIPAL::buildColourMenu(QMenu *file)
 {
-    FileExportScale = file->addAction(tr("Exportar escala de colores…"));
+    FileExportScale = file->addAction(QString());
+    setTranslatedText(FileExportScale, staticMetaObject.className(), QT_TR_NOOP("Exportar escala de colores…"));
     FileExportScale->setObjectName(QStringLiteral("FileExportScale"));
     connect(FileExportScale, &QAction::triggered, this, &PRINCIPAL::FileExportScale_Action);
 
-    QMenu *menu = menuBar()->addMenu(tr("&Colores"));
+    QMenu *menu = menuBar()->addMenu(QString());
+    setTranslatedText(menu, staticMetaObject.className(), QT_TR_NOOP("&Colores"));
     menu->setObjectName(QStringLiteral("MenuColores"));
     auto *lights = new QActionGroup(menu);
-    auto choice = [&](QAction *&action, const char *name, const QString &text, void (PRINCIPAL::*handler)()) {
-        action = menu->addAction(text);
+    auto choice = [&](QAction *&action, const char *name, const char *text, void (PRINCIPAL::*handler)()) {
+        action = menu->addAction(QString());
+        setTranslatedText(action, staticMetaObject.className(), text);
         action->setObjectName(QString::fromLatin1(name));
         action->setCheckable(true);
         lights->addAction(action);
         connect(action, &QAction::triggered, this, handler);
     };
-    choice(ColoresTabla, "ColoresTabla", tr("Tabla clásica"), &PRINCIPAL::ColoresTabla_Action);
-    choice(ColoresCalculados, "ColoresCalculados", tr("Calculados (luz blanca)"),
+    choice(ColoresTabla, "ColoresTabla", QT_TR_NOOP("Tabla clásica"), &PRINCIPAL::ColoresTabla_Action);
+    choice(ColoresCalculados, "ColoresCalculados", QT_TR_NOOP("Calculados (luz blanca)"),
         &PRINCIPAL::ColoresCalculados_Action);
-    choice(ColoresMonocromatica, "ColoresMonocromatica", tr("Luz monocromática…"),
+    choice(ColoresMonocromatica, "ColoresMonocromatica", QT_TR_NOOP("Luz monocromática…"),
         &PRINCIPAL::ColoresMonocromatica_Action);
     menu->addSeparator();
-    ColoresParalelos = menu->addAction(tr("Polarizadores paralelos"));
+    ColoresParalelos = menu->addAction(QString());
+    setTranslatedText(ColoresParalelos, staticMetaObject.className(), QT_TR_NOOP("Polarizadores paralelos"));
     ColoresParalelos->setObjectName(QStringLiteral("ColoresParalelos"));
     ColoresParalelos->setCheckable(true);
     connect(ColoresParalelos, &QAction::triggered, this, &PRINCIPAL::ColoresParalelos_Action);
@@ -105,8 +110,12 @@ void PRINCIPAL::setColourChoice(const colour::ScaleChoice &choice)
 void PRINCIPAL::rememberChoicesIn(QSettings *settings)
 {
     settings_ = settings;
-    if (settings_)
-        setColourChoice(storedChoice(*settings_));
+    if (!settings_)
+        return;
+    setColourChoice(storedChoice(*settings_));
+    if (rememberedLanguage(*settings_) != language())
+        setLanguage(rememberedLanguage(*settings_));
+    showLanguage();
 }
 
 void PRINCIPAL::ColoresTabla_Action()

@@ -45,8 +45,7 @@ bool PRINCIPAL::keystrokeRule(
 {
     if (!key.isEmpty() && !Buena.contains(key)) {
         dialogs().beep();
-        showWarning(
-            QStringLiteral("Error ' ") + key + QStringLiteral(" '") + QStringLiteral(" caracter not valid"));
+        showWarning(tr("Error ' %1 ' caracter not valid").arg(key));
     }
     if (isCommitKey(key) && commit)
         commit();
@@ -258,17 +257,26 @@ void PRINCIPAL::IncrementoSlider_ValueChanged()
 {
     Incremento->setText(numberToText(IncrementoSlider->value() / 10.0));
     Intervalo = fieldNumber(Incremento);
+    showQuality();
+    redrawRule();
+}
+
+void PRINCIPAL::showQuality()
+{
+    // Until the step slider first reports, the caption keeps its laid-out
+    // text.
+    if (Intervalo <= 0)
+        return;
     if (Intervalo > 2) {
-        Label_Calidad->setText(QStringLiteral("Calidad del gráfico: borrador"));
+        Label_Calidad->setText(tr("Calidad del gráfico: borrador"));
         setTextColour(Label_Calidad, rgb(255, 0, 0));
     } else if (Intervalo > 0.6) {
-        Label_Calidad->setText(QStringLiteral("Calidad del gráfico: media"));
+        Label_Calidad->setText(tr("Calidad del gráfico: media"));
         setTextColour(Label_Calidad, rgb(0, 100, 0));
     } else {
-        Label_Calidad->setText(QStringLiteral("Calidad del gráfico: alta (lento)"));
+        Label_Calidad->setText(tr("Calidad del gráfico: alta (lento)"));
         setTextColour(Label_Calidad, rgb(0, 0, 255));
     }
-    redrawRule();
 }
 
 void PRINCIPAL::Incremento_Open()

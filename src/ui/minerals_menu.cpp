@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/mineral_search.h"
 #include "ui/principal.h"
+#include "ui/translatable.h"
 
 #include <QAction>
 #include <QHash>
@@ -17,9 +18,11 @@ namespace telvandor {
 
 void PRINCIPAL::buildMineralMenu()
 {
-    QMenu *menu = menuBar()->addMenu(tr("&Minerales"));
+    QMenu *menu = menuBar()->addMenu(QString());
+    setTranslatedText(menu, staticMetaObject.className(), QT_TR_NOOP("&Minerales"));
     menu->setObjectName(QStringLiteral("MenuMinerales"));
-    QAction *search = menu->addAction(tr("Buscar mineral…"));
+    QAction *search = menu->addAction(QString());
+    setTranslatedText(search, staticMetaObject.className(), QT_TR_NOOP("Buscar mineral…"));
     search->setObjectName(QStringLiteral("BuscarMineral"));
     search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(search, &QAction::triggered, this, &PRINCIPAL::showMineralSearch);
@@ -56,7 +59,20 @@ void PRINCIPAL::applyMineral(int index)
     for (QSlider *slider : { nalfaSlider, nbetaSlider, ngammaSlider })
         connect(
             slider, &QAbstractSlider::actionTriggered, this, &PRINCIPAL::forgetMineral, Qt::UniqueConnection);
-    setWindowTitle(tr("%1 — %2").arg(plainTitle(), minerals::nombre(index).toLower()));
+    showTitle();
+}
+
+void PRINCIPAL::showTitle()
+{
+    // The mineral in the language of the interface: the library holds both
+    // names.
+    if (chosenMineral_ < 0) {
+        setWindowTitle(plainTitle());
+        return;
+    }
+    const QString mineral = language() == Language::English ? minerals::name(chosenMineral_)
+                                                            : minerals::nombre(chosenMineral_);
+    setWindowTitle(tr("%1 — %2").arg(plainTitle(), mineral.toLower()));
 }
 
 void PRINCIPAL::forgetMineral()
@@ -64,7 +80,7 @@ void PRINCIPAL::forgetMineral()
     if (chosenMineral_ < 0)
         return;
     chosenMineral_ = -1;
-    setWindowTitle(plainTitle());
+    showTitle();
 }
 
 void PRINCIPAL::showMineralSearch()

@@ -6,6 +6,7 @@
 #include "output/export.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/translatable.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,7 +52,7 @@ bool principalExists()
 
 QString PRINCIPAL::plainTitle()
 {
-    return QStringLiteral("Cálculo de telvandor");
+    return tr("Cálculo de telvandor");
 }
 
 PRINCIPAL::PRINCIPAL(QWidget *parent)
@@ -71,6 +72,7 @@ PRINCIPAL::PRINCIPAL(QWidget *parent)
     setCentralWidget(content_);
     buildMenu();
     buildControls();
+    nameUncaptionedControls();
     attachHandlers();
     // The content area is 1100 x 750 below the menu bar. Give the content
     // its size at once too, so that a window that is never shown (the
@@ -240,6 +242,25 @@ void PRINCIPAL::Salir_Pressed()
     QApplication::quit();
 }
 
+void PRINCIPAL::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void PRINCIPAL::retranslate()
+{
+    retranslateTexts(this);
+    showTitle();
+    showQuality();
+    showLanguage();
+    // The results, the section captions and the output lines are the
+    // classification's texts: classify again, then redraw.
+    Signooptico();
+    Canvas1->update();
+}
+
 void PRINCIPAL::closeEvent(QCloseEvent *event)
 {
     event->accept();
@@ -276,12 +297,12 @@ void PRINCIPAL::GroupBox_variables_Opening()
 
 void PRINCIPAL::Bisectriz1_Open()
 {
-    Bisectriz1->setText(QStringLiteral("Bisectriz aguda"));
+    Bisectriz1->setText(tr("Bisectriz aguda"));
 }
 
 void PRINCIPAL::Signooptico1_Open()
 {
-    Signooptico1->setText(QStringLiteral("Biáxico +"));
+    Signooptico1->setText(tr("Biáxico +"));
 }
 
 void PRINCIPAL::showWarning(const QString &text)
@@ -368,7 +389,7 @@ void PRINCIPAL::Signooptico()
         ngamma1->setText(numberToText(gamma));
     }
     if (c.invalid) {
-        showWarning(QStringLiteral("Error:  case not valid"));
+        showWarning(tr("Error:  case not valid"));
         gamma = c.repairedGamma;
         ngamma1->setText(numberToText(gamma));
         // The slider's own handler runs now and reclassifies the repaired

@@ -7,6 +7,7 @@
 #include "colour/interferencescale.h"
 #include "core/colour.h"
 #include "render/pass.h"
+#include "ui/language.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -178,6 +179,9 @@ public:
     QAction *ColoresCalculados = nullptr;
     QAction *ColoresMonocromatica = nullptr;
     QAction *ColoresParalelos = nullptr;
+    // The "Idioma / Language" menu.
+    QAction *IdiomaEspanol = nullptr;
+    QAction *IdiomaIngles = nullptr;
 
     // Every control in creation order (the stacking order).
     QList<QWidget *> controls() const { return controls_; }
@@ -324,12 +328,18 @@ public:
     // The window title when no mineral is named in it.
     static QString plainTitle();
 
+    // ---- Language (the "Idioma / Language" menu) ----
+    // Makes `chosen` the interface language at once, remembers it when the
+    // window remembers choices, and ticks it in the menu.
+    void chooseLanguage(Language chosen);
+
 signals:
     // The active interference scale has changed (any window painting
     // interference colours redraws).
     void colourScaleChanged();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -342,6 +352,14 @@ private:
     void buildColourMenu(QMenu *file);
     void showColourChoice();
     void buildMineralMenu();
+    void buildLanguageMenu();
+    void showLanguage();
+    // Every text of the window again in the active language: captions,
+    // menus, accessible names, the results and the four output lines.
+    void retranslate();
+    void nameUncaptionedControls();
+    void showTitle();
+    void showQuality();
     void forgetMineral();
     void showMineralSearch();
     void runOpeningHandlers();

@@ -5,6 +5,7 @@
 #include "ui/carta.h"
 #include "ui/controls.h"
 #include "ui/principal.h"
+#include "ui/translatable.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -49,13 +50,19 @@ void PRINCIPAL::buildControls()
         w->setGeometry(r.left - origin.x(), r.top - origin.y(), r.width, r.height);
         applyFont(w, font);
     };
-    auto label = [&](QWidget *parent, const char *name, const Rect &r, const QString &text,
+    // Captions are Spanish sources marked with QT_TR_NOOP; the control shows
+    // them in the active language and again after every language change.
+    auto caption = [](QWidget *w, const char *text, int fitExtra = -1) {
+        if (text)
+            setTranslatedText(w, staticMetaObject.className(), text, fitExtra);
+    };
+    auto label = [&](QWidget *parent, const char *name, const Rect &r, const char *text,
                      const FontStyle &font, Qt::Alignment align = Qt::AlignLeft) {
-        auto *l = new QLabel(text, parent);
+        auto *l = new QLabel(parent);
         place(l, name, r, font);
         l->setAlignment(align | Qt::AlignVCenter);
         setTextColour(l, colours::black);
-        fitCaption(l, text);
+        caption(l, text, 0);
         return l;
     };
     auto field = [&](QWidget *parent, const char *name, const Rect &r, Colour background,
@@ -83,9 +90,9 @@ void PRINCIPAL::buildControls()
     // exclusivity would also reach into nested group boxes (the n1 / n2
     // choice inside the graph group), so each container gets its own group.
     QHash<QWidget *, QButtonGroup *> radioGroups;
-    auto radio = [&](QWidget *parent, const char *name, const Rect &r, const QString &text,
+    auto radio = [&](QWidget *parent, const char *name, const Rect &r, const char *text,
                      const FontStyle &font, bool selected = false) {
-        auto *b = new QRadioButton(text, parent);
+        auto *b = new QRadioButton(parent);
         QButtonGroup *&exclusive = radioGroups[parent];
         if (!exclusive) {
             exclusive = new QButtonGroup(parent);
@@ -93,20 +100,22 @@ void PRINCIPAL::buildControls()
         }
         exclusive->addButton(b);
         place(b, name, r, font);
-        fitCaption(b, text, kRadioIndicator);
+        caption(b, text, kRadioIndicator);
         b->setChecked(selected);
         setTextColour(b, colours::black);
         return b;
     };
     auto group
-        = [&](QWidget *parent, const char *name, const Rect &r, const QString &title, const FontStyle &font) {
-              auto *g = new QGroupBox(title, parent);
+        = [&](QWidget *parent, const char *name, const Rect &r, const char *title, const FontStyle &font) {
+              auto *g = new QGroupBox(parent);
               place(g, name, r, font);
+              caption(g, title);
               return g;
           };
-    auto button = [&](const char *name, const Rect &r, const QString &text) {
-        auto *b = new QPushButton(text, content_);
+    auto button = [&](const char *name, const Rect &r, const char *text) {
+        auto *b = new QPushButton(content_);
         place(b, name, r);
+        caption(b, text);
         return b;
     };
 
@@ -120,54 +129,54 @@ void PRINCIPAL::buildControls()
     QWidget *w = content_;
 
     GroupBoxGrafico
-        = group(w, "GroupBoxGrafico", { 364, 100, 258, 302 }, QStringLiteral("Gráfico"), groupCaption);
+        = group(w, "GroupBoxGrafico", { 364, 100, 258, 302 }, QT_TR_NOOP("Gráfico"), groupCaption);
     Boton_Isovibracion = radio(
-        GroupBoxGrafico, "Boton_Isovibracion", { 367, 140, 177, 16 }, QStringLiteral("ISOVIBRACIÓN"), b14);
+        GroupBoxGrafico, "Boton_Isovibracion", { 367, 140, 177, 16 }, QT_TR_NOOP("ISOVIBRACIÓN"), b14);
     Boton_Isorrefraccion = radio(GroupBoxGrafico, "Boton_Isorrefraccion", { 367, 196, 177, 16 },
-        QStringLiteral("ISORREFRACCIÓN"), b14);
-    GroupBoxN1_N2 = group(GroupBoxGrafico, "GroupBoxN1_N2", { 397, 215, 205, 66 }, QString(), plain);
+        QT_TR_NOOP("ISORREFRACCIÓN"), b14);
+    GroupBoxN1_N2 = group(GroupBoxGrafico, "GroupBoxN1_N2", { 397, 215, 205, 66 }, nullptr, plain);
     GroupBoxN1_N2->setVisible(false);
     Boton_IsorrefraccionN1 = radio(GroupBoxN1_N2, "Boton_IsorrefraccionN1", { 417, 225, 175, 16 },
-        QStringLiteral("n1 = nα' (α ≤ nα' ≤ β)"), p14, true);
+        QT_TR_NOOP("n1 = nα' (α ≤ nα' ≤ β)"), p14, true);
     Boton_IsorrefraccionN2 = radio(GroupBoxN1_N2, "Boton_IsorrefraccionN2", { 417, 250, 175, 16 },
-        QStringLiteral("n2 = nγ' (β ≤ nγ' ≤ γ)"), p14);
+        QT_TR_NOOP("n2 = nγ' (β ≤ nγ' ≤ γ)"), p14);
     Boton_Isobirrefringencia = radio(GroupBoxGrafico, "Boton_Isobirrefringencia", { 367, 312, 247, 16 },
-        QStringLiteral("ISOBIRREFRINGENCIA (Telvandor)"), b14, true);
+        QT_TR_NOOP("ISOBIRREFRINGENCIA (Telvandor)"), b14, true);
 
     Rectangulo_fondocanvas = new FilledRect(w, colours::white);
     place(Rectangulo_fondocanvas, "Rectangulo_fondocanvas", { 632, 100, 450, 550 });
 
     GroupBox_datos_opticos = group(w, "GroupBox_datos_opticos", { 20, 100, 332, 302 },
-        QStringLiteral("Datos ópticos"), { 16, true, true });
+        QT_TR_NOOP("Datos ópticos"), { 16, true, true });
     QWidget *datos = GroupBox_datos_opticos;
     Label_Angulo2VZ = label(
-        datos, "Label_Angulo2VZ", { 47, 285, 113, 20 }, QStringLiteral("Ángulo 2Vγ (º):"), p14, right);
+        datos, "Label_Angulo2VZ", { 47, 285, 113, 20 }, QT_TR_NOOP("Ángulo 2Vγ (º):"), p14, right);
     Bisectriz1 = field(datos, "Bisectriz1", { 161, 362, 150, 22 }, colours::white);
     Label_Bisectriz
-        = label(datos, "Label_Bisectriz", { 94, 362, 66, 20 }, QStringLiteral("Bisectriz:"), p14, right);
+        = label(datos, "Label_Bisectriz", { 94, 362, 66, 20 }, QT_TR_NOOP("Bisectriz:"), p14, right);
     Signooptico1 = field(datos, "Signooptico1", { 161, 336, 150, 22 }, colours::white);
     Label_signo_optico = label(
-        datos, "Label_signo_optico", { 68, 337, 92, 20 }, QStringLiteral("Signo óptico:"), p14, right);
+        datos, "Label_signo_optico", { 68, 337, 92, 20 }, QT_TR_NOOP("Signo óptico:"), p14, right);
     Angulo2Vz = field(datos, "Angulo2Vz", { 160, 285, 150, 22 }, colours::white);
     Birrefringencia1 = field(datos, "Birrefringencia1", { 160, 259, 150, 22 }, colours::white);
     Label_birrefringencia = label(datos, "Label_birrefringencia", { 37, 259, 123, 20 },
-        QStringLiteral("Birrefringencia (δ):"), p14, right);
+        QT_TR_NOOP("Birrefringencia (δ):"), p14, right);
     Label_Angulo2VX = label(
-        datos, "Label_Angulo2VX", { 47, 311, 113, 20 }, QStringLiteral("Ángulo 2Vα (º):"), p14, right);
+        datos, "Label_Angulo2VX", { 47, 311, 113, 20 }, QT_TR_NOOP("Ángulo 2Vα (º):"), p14, right);
     Angulo2Vx = field(datos, "Angulo2Vx", { 160, 311, 150, 22 }, colours::white);
     Label_biaxico_uniaxico = label(datos, "Label_biaxico_uniaxico", { 22, 219, 312, 20 },
-        QStringLiteral("(biáx., α < β < γ    uniáx., α = β = ω, γ = ε)"), { 16, false, true }, centre);
+        QT_TR_NOOP("(biáx., α < β < γ    uniáx., α = β = ω, γ = ε)"), { 16, false, true }, centre);
     setTextColour(Label_biaxico_uniaxico, rgb(0x28, 0x32, 0xAB));
-    Label_n3 = label(datos, "Label_n3", { 37, 182, 43, 28 }, QStringLiteral("nγ:"), b18);
-    Label_n2 = label(datos, "Label_n2", { 37, 158, 43, 24 }, QStringLiteral("nβ:"), b18);
+    Label_n3 = label(datos, "Label_n3", { 37, 182, 43, 28 }, QT_TR_NOOP("nγ:"), b18);
+    Label_n2 = label(datos, "Label_n2", { 37, 158, 43, 24 }, QT_TR_NOOP("nβ:"), b18);
 
     GroupBox_variables
-        = group(w, "GroupBox_variables", { 22, 439, 332, 276 }, QStringLiteral("Variables"), groupCaption);
+        = group(w, "GroupBox_variables", { 22, 439, 332, 276 }, QT_TR_NOOP("Variables"), groupCaption);
     QWidget *vars = GroupBox_variables;
     Label_Lambdacuarzo = label(vars, "Label_Lambdacuarzo", { 25, 584, 224, 20 },
-        QStringLiteral("λ:                           Cuña de cuarzo:"), p14, right);
+        QT_TR_NOOP("λ:                           Cuña de cuarzo:"), p14, right);
     Label_Compensadores = label(vars, "Label_Compensadores", { 27, 553, 241, 20 },
-        QStringLiteral("Compensadores: λ o cuña de cuarzo:"), p14, right);
+        QT_TR_NOOP("Compensadores: λ o cuña de cuarzo:"), p14, right);
     Compensador1 = field(vars, "Compensador1", { 270, 553, 74, 22 }, kInputBlue);
     IncrementoSlider = slider(vars, "IncrementoSlider", { 251, 636, 97, 16 }, 5, 60, 40, 1, 2);
     CompensadorSegmentedButton = new SegmentedButton(
@@ -176,30 +185,30 @@ void PRINCIPAL::buildControls()
     Retardo1 = field(vars, "Retardo1", { 166, 506, 80, 22 }, colours::white);
     Espesor1 = field(vars, "Espesor1", { 166, 472, 80, 22 }, kInputBlue);
     Label_Espesor
-        = label(vars, "Label_Espesor", { 54, 475, 110, 20 }, QStringLiteral("Espesor (µm):"), p14, right);
+        = label(vars, "Label_Espesor", { 54, 475, 110, 20 }, QT_TR_NOOP("Espesor (µm):"), p14, right);
     Label_retardo_maximo = label(
-        vars, "Label_retardo_maximo", { 41, 508, 124, 20 }, QStringLiteral("Retardo máx. (nm):"), p14, right);
+        vars, "Label_retardo_maximo", { 41, 508, 124, 20 }, QT_TR_NOOP("Retardo máx. (nm):"), p14, right);
     Label_retardo_maximo_texto = label(vars, "Label_retardo_maximo_texto", { 254, 506, 89, 20 },
-        QStringLiteral("(max. 7000)"), { 14, false, true });
+        QT_TR_NOOP("(max. 7000)"), { 14, false, true });
     CompensadorSlider = slider(vars, "CompensadorSlider", { 251, 588, 92, 16 }, -2750, 2750, 0, 1, 2);
     Incremento = field(vars, "Incremento", { 201, 632, 45, 22 }, colours::white, centre);
     Label_Incremento = label(vars, "Label_Incremento", { 27, 631, 171, 20 },
-        QStringLiteral("Intervalo entre puntos (º):"), p14, right);
+        QT_TR_NOOP("Intervalo entre puntos (º):"), p14, right);
     Espesor_Slider = slider(vars, "Espesor_Slider", { 251, 479, 91, 16 }, 10, 100, 30, 1, 2);
     Label_Calidad = label(
-        vars, "Label_Calidad", { 42, 666, 291, 20 }, QStringLiteral("Calidad del gráfico:"), p14, centre);
+        vars, "Label_Calidad", { 42, 666, 291, 20 }, QT_TR_NOOP("Calidad del gráfico:"), p14, centre);
 
     Canvas1 = new Canvas(w);
     place(Canvas1, "Canvas1", { 632, 100, 450, 550 });
 
     Label_titulo = label(w, "Label_titulo", { 50, 8, 1000, 57 },
-        QStringLiteral("TELVANDOR: Cálculo de indicatrices ópticas y colores de interferencia"), { 24, true },
+        QT_TR_NOOP("TELVANDOR: Cálculo de indicatrices ópticas y colores de interferencia"), { 24, true },
         centre);
     Label_titulo->setWordWrap(true);
     Label_titulo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextColour(Label_titulo, kTitleBlue);
     Label_titulo_firma = label(Label_titulo, "Label_titulo_firma", { 126, 37, 844, 20 },
-        QStringLiteral("(el equipo de TELVANDOR · versión beta · diciembre de 2026)"), plain, centre);
+        QT_TR_NOOP("(el equipo de TELVANDOR · versión beta · diciembre de 2026)"), plain, centre);
     setTextColour(Label_titulo_firma, kTitleBlue);
 
     ngammaSlider = slider(w, "ngammaSlider", { 129, 190, 176, 16 }, 140000, 240000, 158000, 1, 20, true);
@@ -210,20 +219,20 @@ void PRINCIPAL::buildControls()
     for (TextField *f : { nalfa1, nbeta1, ngamma1 })
         f->setTabIsKey(true);
     nalfaSlider = slider(w, "nalfaSlider", { 129, 139, 176, 16 }, 140000, 240000, 155000, 1, 20, true);
-    Label_n1 = label(w, "Label_n1", { 37, 132, 43, 20 }, QStringLiteral("nα:"), b18);
-    Salir = button("Salir", { 395, 696, 199, 20 }, QStringLiteral("Salir"));
+    Label_n1 = label(w, "Label_n1", { 37, 132, 43, 20 }, QT_TR_NOOP("nα:"), b18);
+    Salir = button("Salir", { 395, 696, 199, 20 }, QT_TR_NOOP("Salir"));
     Line3 = new FilledRect(w, colours::black);
     place(Line3, "Line3", { 0, 65, 1100, 1 });
-    Recalcular = button("Recalcular", { 395, 467, 199, 49 }, QStringLiteral("Recalcular gráfico"));
+    Recalcular = button("Recalcular", { 395, 467, 199, 49 }, QT_TR_NOOP("Recalcular gráfico"));
     Recalcular->setDefault(true);
     zoom = slider(w, "zoom", { 740, 702, 72, 16 }, 50, 300, 100, 1, 20);
-    Label_zoom = label(w, "Label_zoom", { 636, 696, 98, 20 }, QStringLiteral("Zoom (0.5-3):"), p14);
+    Label_zoom = label(w, "Label_zoom", { 636, 696, 98, 20 }, QT_TR_NOOP("Zoom (0.5-3):"), p14);
     Label_zoom->setEnabled(false);
     zoom1 = field(w, "zoom1", { 818, 696, 36, 22 }, kInputBlue, centre, { 12 });
     ImprimirPushButton
-        = button("ImprimirPushButton", { 395, 544, 199, 37 }, QStringLiteral("Imprimir o guardar como .pdf"));
+        = button("ImprimirPushButton", { 395, 544, 199, 37 }, QT_TR_NOOP("Imprimir o guardar como .pdf"));
     Label_angulodeGiroZ = label(w, "Label_angulodeGiroZ", { 635, 664, 184, 20 },
-        QStringLiteral("Giro según el eje vertical (γ):"), p14, right);
+        QT_TR_NOOP("Giro según el eje vertical (γ):"), p14, right);
     angulodeGiroZSlider = slider(w, "angulodeGiroZSlider", { 829, 669, 140, 16 }, -90, 90, 0, 1, 20);
     angulodeGiroXSlider
         = slider(w, "angulodeGiroXSlider", { 465, 741, 28, 128 }, -90, 90, 0, 1, 20, false, Qt::Vertical);
@@ -233,65 +242,113 @@ void PRINCIPAL::buildControls()
     angulodeGiroZ = field(w, "angulodeGiroZ", { 972, 663, 36, 22 }, kInputBlue, centre);
     angulodeGiroYSlider = slider(w, "angulodeGiroYSlider", { 588, 786, 140, 16 }, -90, 90, 0, 1, 20);
     angulodeGiroYSlider->setVisible(false);
-    Ayuda1 = button("Ayuda1", { 395, 669, 199, 20 }, QStringLiteral("Ayuda"));
+    Ayuda1 = button("Ayuda1", { 395, 669, 199, 20 }, QT_TR_NOOP("Ayuda"));
 
     GroupBoxOrientacion = group(
-        w, "GroupBoxOrientacion", { 179, 831, 258, 108 }, QStringLiteral("Orientación"), groupCaption);
+        w, "GroupBoxOrientacion", { 179, 831, 258, 108 }, QT_TR_NOOP("Orientación"), groupCaption);
     GroupBoxOrientacion->setVisible(false);
     QWidget *orient = GroupBoxOrientacion;
     IndicehorizontalX1 = field(orient, "IndicehorizontalX1", { 326, 855, 58, 22 }, colours::white);
     IndicehorizontalY1 = field(orient, "IndicehorizontalY1", { 326, 880, 58, 22 }, colours::white);
     IndiceverticalZ1 = field(orient, "IndiceverticalZ1", { 326, 905, 58, 22 }, colours::white);
     Label_EnejeZ
-        = label(orient, "Label_EnejeZ", { 255, 906, 68, 20 }, QStringLiteral("En el eje Z:"), plain, right);
+        = label(orient, "Label_EnejeZ", { 255, 906, 68, 20 }, QT_TR_NOOP("En el eje Z:"), plain, right);
     Label_EnejeY
-        = label(orient, "Label_EnejeY", { 255, 882, 68, 20 }, QStringLiteral("En el eje Y:"), plain, right);
+        = label(orient, "Label_EnejeY", { 255, 882, 68, 20 }, QT_TR_NOOP("En el eje Y:"), plain, right);
     Label_EnejeX
-        = label(orient, "Label_EnejeX", { 255, 857, 68, 20 }, QStringLiteral("En el eje X:"), plain, right);
+        = label(orient, "Label_EnejeX", { 255, 857, 68, 20 }, QT_TR_NOOP("En el eje X:"), plain, right);
     Boton_Seccion_AlfaGamma
-        = radio(orient, "Boton_Seccion_AlfaGamma", { 188, 909, 72, 16 }, QStringLiteral("α - γ"), { 16 });
+        = radio(orient, "Boton_Seccion_AlfaGamma", { 188, 909, 72, 16 }, QT_TR_NOOP("α - γ"), { 16 });
     Boton_Seccion_GammaBeta
-        = radio(orient, "Boton_Seccion_GammaBeta", { 188, 886, 72, 16 }, QStringLiteral("γ - β"), { 16 });
+        = radio(orient, "Boton_Seccion_GammaBeta", { 188, 886, 72, 16 }, QT_TR_NOOP("γ - β"), { 16 });
     Boton_Seccion_AlfaBeta = radio(
-        orient, "Boton_Seccion_AlfaBeta", { 188, 861, 72, 16 }, QStringLiteral("α - β"), { 16 }, true);
-    Imprimir_png = button("Imprimir_png", { 395, 584, 199, 37 }, QStringLiteral("Guardar gráfico como .png"));
+        orient, "Boton_Seccion_AlfaBeta", { 188, 861, 72, 16 }, QT_TR_NOOP("α - β"), { 16 }, true);
+    Imprimir_png = button("Imprimir_png", { 395, 584, 199, 37 }, QT_TR_NOOP("Guardar gráfico como .png"));
     angulodeGiroY = field(w, "angulodeGiroY", { 731, 778, 36, 22 }, kInputBlue, centre);
     angulodeGiroY->setVisible(false);
     Numcoordenadas = field(w, "Numcoordenadas", { 337, 786, 75, 22 }, colours::white, centre);
     Numcoordenadas->setVisible(false);
     Label_Numcoordenadas = label(w, "Label_Numcoordenadas", { 163, 787, 171, 20 },
-        QStringLiteral("nº de puntos calculados:"), p14, right);
+        QT_TR_NOOP("nº de puntos calculados:"), p14, right);
     Label_Numcoordenadas->setVisible(false);
     GroupBoxOpcionesFiguraInterferencia
-        = group(w, "GroupBoxOpcionesFiguraInterferencia", { 562, 849, 205, 81 }, QString(), plain);
+        = group(w, "GroupBoxOpcionesFiguraInterferencia", { 562, 849, 205, 81 }, nullptr, plain);
     GroupBoxOpcionesFiguraInterferencia->setVisible(false);
     QWidget *options = GroupBoxOpcionesFiguraInterferencia;
     Boton_FiguraInterferencia65 = radio(
-        options, "Boton_FiguraInterferencia65", { 581, 901, 100, 16 }, QStringLiteral("A.N. = 0.65"), p14);
+        options, "Boton_FiguraInterferencia65", { 581, 901, 100, 16 }, QT_TR_NOOP("A.N. = 0.65"), p14);
     Boton_FiguraInterferencia85 = radio(
-        options, "Boton_FiguraInterferencia85", { 582, 879, 100, 16 }, QStringLiteral("A.N. = 0.85"), p14);
+        options, "Boton_FiguraInterferencia85", { 582, 879, 100, 16 }, QT_TR_NOOP("A.N. = 0.85"), p14);
     Boton_FiguraInterferenciaCompleta = radio(options, "Boton_FiguraInterferenciaCompleta",
-        { 581, 856, 100, 16 }, QStringLiteral("Completa"), p14, true);
+        { 581, 856, 100, 16 }, QT_TR_NOOP("Completa"), p14, true);
     Boton_FiguraInterferencia = radio(w, "Boton_FiguraInterferencia", { 528, 831, 235, 20 },
-        QStringLiteral("FIGURA DE INTERFERENCIA"), b14);
+        QT_TR_NOOP("FIGURA DE INTERFERENCIA"), b14);
     Boton_FiguraInterferencia->setVisible(false);
+}
+
+void PRINCIPAL::nameUncaptionedControls()
+{
+    // What a screen reader says for the controls that show no caption of
+    // their own; captioned ones take their caption (see setTranslatedText).
+    const QList<QPair<QWidget *, const char *>> names = {
+        { nalfa1, QT_TR_NOOP("Índice nα") },
+        { nbeta1, QT_TR_NOOP("Índice nβ") },
+        { ngamma1, QT_TR_NOOP("Índice nγ") },
+        { nalfaSlider, QT_TR_NOOP("Deslizador del índice nα") },
+        { nbetaSlider, QT_TR_NOOP("Deslizador del índice nβ") },
+        { ngammaSlider, QT_TR_NOOP("Deslizador del índice nγ") },
+        { Birrefringencia1, QT_TR_NOOP("Birrefringencia (δ)") },
+        { Angulo2Vz, QT_TR_NOOP("Ángulo 2Vγ (º)") },
+        { Angulo2Vx, QT_TR_NOOP("Ángulo 2Vα (º)") },
+        { Signooptico1, QT_TR_NOOP("Signo óptico") },
+        { Bisectriz1, QT_TR_NOOP("Bisectriz") },
+        { Espesor1, QT_TR_NOOP("Espesor (µm)") },
+        { Espesor_Slider, QT_TR_NOOP("Deslizador del espesor") },
+        { Retardo1, QT_TR_NOOP("Retardo máximo (nm)") },
+        { Compensador1, QT_TR_NOOP("Compensador (nm)") },
+        { CompensadorSlider, QT_TR_NOOP("Deslizador de la cuña de cuarzo") },
+        { CompensadorSegmentedButton, QT_TR_NOOP("Compensador λ") },
+        { Incremento, QT_TR_NOOP("Intervalo entre puntos (º)") },
+        { IncrementoSlider, QT_TR_NOOP("Deslizador del intervalo entre puntos") },
+        { zoom1, QT_TR_NOOP("Zoom") },
+        { zoom, QT_TR_NOOP("Deslizador del zoom") },
+        { angulodeGiroX, QT_TR_NOOP("Giro según el eje X (º)") },
+        { angulodeGiroXSlider, QT_TR_NOOP("Deslizador del giro según el eje X") },
+        { angulodeGiroY, QT_TR_NOOP("Giro según el eje Y (º)") },
+        { angulodeGiroYSlider, QT_TR_NOOP("Deslizador del giro según el eje Y") },
+        { angulodeGiroZ, QT_TR_NOOP("Giro según el eje vertical (º)") },
+        { angulodeGiroZSlider, QT_TR_NOOP("Deslizador del giro según el eje vertical") },
+        { IndicehorizontalX1, QT_TR_NOOP("Índice en el eje X") },
+        { IndicehorizontalY1, QT_TR_NOOP("Índice en el eje Y") },
+        { IndiceverticalZ1, QT_TR_NOOP("Índice en el eje Z") },
+        { Numcoordenadas, QT_TR_NOOP("Número de puntos calculados") },
+        { Canvas1, QT_TR_NOOP("Gráfico de la indicatriz") },
+        { GroupBoxN1_N2, QT_TR_NOOP("Índice de las curvas de isorrefracción") },
+        { GroupBoxOpcionesFiguraInterferencia, QT_TR_NOOP("Apertura de la figura") },
+    };
+    for (const auto &[control, name] : names)
+        setTranslatedAccessibleName(control, staticMetaObject.className(), name);
 }
 
 void PRINCIPAL::buildMenu()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&Archivo"));
-    FilePageSetUp = file->addAction(QStringLiteral("Configurar página…"));
+    QMenu *file = menuBar()->addMenu(QString());
+    setTranslatedText(file, staticMetaObject.className(), QT_TR_NOOP("&Archivo"));
+    FilePageSetUp = file->addAction(QString());
+    setTranslatedText(FilePageSetUp, staticMetaObject.className(), QT_TR_NOOP("Configurar página…"));
     FilePageSetUp->setObjectName(QStringLiteral("FilePageSetUp"));
     buildExportMenu(file);
     buildColourMenu(file);
     file->addSeparator();
-    QAction *quit = file->addAction(QStringLiteral("Salir"));
+    QAction *quit = file->addAction(QString());
+    setTranslatedText(quit, staticMetaObject.className(), QT_TR_NOOP("Salir"));
     quit->setObjectName(QStringLiteral("FileQuit"));
     quit->setShortcut(QKeySequence::Quit);
     connect(FilePageSetUp, &QAction::triggered, this, &PRINCIPAL::_FilePageSetUp_Action);
     connect(quit, &QAction::triggered, this, &PRINCIPAL::Salir_Pressed);
     addChartMenu(*this);
     buildMineralMenu();
+    buildLanguageMenu();
 }
 
 } // namespace telvandor

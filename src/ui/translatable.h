@@ -1,0 +1,34 @@
+#pragma once
+// Texts that follow the language at run time. A control keeps the Spanish
+// source of its text and the context it is translated in; on a language
+// change its window calls retranslateTexts(), which writes every such text
+// again in the active language. The sources are marked for lupdate where they
+// are written (QT_TR_NOOP / QT_TRANSLATE_NOOP).
+
+class QObject;
+class QString;
+class QWidget;
+
+namespace telvandor {
+
+// Gives `object` the translation of `source` now and after every
+// retranslation: a label's or button's text, a group box's title, an
+// action's text, a menu's title, a line edit's placeholder, or a window's
+// title. Labels, buttons and group boxes also take it, without the mnemonic
+// ampersand and the closing colon, as their accessible name. When
+// `fitExtra` is not negative the caption's font is shrunk to fit the
+// control's width (see fitCaption), from the font it has now.
+void setTranslatedText(QObject *object, const char *context, const char *source, int fitExtra = -1);
+
+// The accessible name of a control that shows no caption of its own (a
+// field, a slider, the canvas), in the active language.
+void setTranslatedAccessibleName(QWidget *widget, const char *context, const char *source);
+
+// Writes every translated text and accessible name of `root` and of all its
+// descendants (widgets, menus, actions) again in the active language.
+void retranslateTexts(QObject *root);
+
+// A caption as a screen reader should say it: no mnemonic, no closing colon.
+QString spokenCaption(const QString &caption);
+
+} // namespace telvandor
