@@ -5,9 +5,9 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -132,6 +132,10 @@ QString Ayuda::helpText()
         "interferencia o isocromas, con las curvas de isovibración o con las curvas de "
         "isorrefracción. Junto a ella aparecen la escala de colores, los ejes principales y los "
         "ejes ópticos.\r"
+        "\r"
+        "Con «FIGURA DE INTERFERENCIA» se dibuja la figura del mineral en luz convergente entre "
+        "polarizadores cruzados, según la sección y la apertura elegidas. Con el compensador λ o la "
+        "cuña de cuarzo, los colores de los cuadrantes indican el signo óptico.\r"
         "\r"
         "En la sección «Variables» pueden ajustarse los colores cambiando el espesor de la "
         "muestra, que por defecto es de 30 μm. También pueden añadirse los incrementos de retardo "

@@ -391,6 +391,9 @@ void PRINCIPAL::IndicehorizontalY1_TextChange() { }
 void PRINCIPAL::IndiceverticalZ1_TextChange() { }
 
 // ---- Graph mode ----
+// Every choice redraws by the redraw rule, also when its resets move no
+// slider (otherwise ISOVIBRACIÓN right after start-up would leave the
+// isochromes on the canvas).
 
 void PRINCIPAL::setRotation(long long &property, TextField *field, QSlider *slider, int degrees)
 {
@@ -413,6 +416,7 @@ void PRINCIPAL::Boton_Isovibracion_Action()
     setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, 0);
     setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, 0);
     setStep(4);
+    redrawRule();
 }
 
 void PRINCIPAL::Boton_Isorrefraccion_Action()
@@ -426,10 +430,12 @@ void PRINCIPAL::Boton_Isobirrefringencia_Action()
 void PRINCIPAL::Boton_IsorrefraccionN1_Action()
 {
     setStep(4);
+    redrawRule();
 }
 void PRINCIPAL::Boton_IsorrefraccionN2_Action()
 {
     setStep(4);
+    redrawRule();
 }
 
 void PRINCIPAL::Boton_FiguraInterferencia_Action()
@@ -441,19 +447,23 @@ void PRINCIPAL::Boton_FiguraInterferencia_Action()
     setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, 0);
     setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, -45);
     setStep(2);
+    redrawRule();
 }
 
 void PRINCIPAL::Boton_FiguraInterferencia65_Action()
 {
     setStep(1);
+    redrawRule();
 }
 void PRINCIPAL::Boton_FiguraInterferencia85_Action()
 {
     setStep(1.5);
+    redrawRule();
 }
 void PRINCIPAL::Boton_FiguraInterferenciaCompleta_Action()
 {
     setStep(2);
+    redrawRule();
 }
 
 void PRINCIPAL::Boton_Seccion_AlfaGamma_Action()
@@ -461,6 +471,7 @@ void PRINCIPAL::Boton_Seccion_AlfaGamma_Action()
     setRotation(GiroX, angulodeGiroX, angulodeGiroXSlider, 90);
     setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, 0);
     setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, 0);
+    redrawRule();
 }
 
 void PRINCIPAL::Boton_Seccion_GammaBeta_Action()
@@ -468,6 +479,7 @@ void PRINCIPAL::Boton_Seccion_GammaBeta_Action()
     setRotation(GiroX, angulodeGiroX, angulodeGiroXSlider, 0);
     setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, -90);
     setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, -45);
+    redrawRule();
 }
 
 void PRINCIPAL::Boton_Seccion_AlfaBeta_Action()
@@ -475,6 +487,7 @@ void PRINCIPAL::Boton_Seccion_AlfaBeta_Action()
     setRotation(GiroX, angulodeGiroX, angulodeGiroXSlider, 0);
     setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, 0);
     setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, -45);
+    redrawRule();
 }
 
 } // namespace telvandor

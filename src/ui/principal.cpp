@@ -66,6 +66,7 @@ PRINCIPAL::PRINCIPAL(QWidget *parent)
     buildMenu();
     buildControls();
     attachHandlers();
+    applyGraphControls(graphControls());
     // The content area is 1100 x 750 below the menu bar. Give the content
     // its size at once too, so that a window that is never shown (the
     // render tool) draws at the laid-out size.
@@ -186,6 +187,23 @@ void PRINCIPAL::attachHandlers()
     action(Boton_Seccion_AlfaGamma, &PRINCIPAL::Boton_Seccion_AlfaGamma_Action);
     action(Boton_Seccion_GammaBeta, &PRINCIPAL::Boton_Seccion_GammaBeta_Action);
     action(Boton_Seccion_AlfaBeta, &PRINCIPAL::Boton_Seccion_AlfaBeta_Action);
+
+    // The controls that belong to one kind of graph follow the selection,
+    // whoever makes it (the user, or the classification for an isotropic
+    // crystal).
+    for (QRadioButton *b :
+        { Boton_Isovibracion, Boton_Isorrefraccion, Boton_Isobirrefringencia, Boton_FiguraInterferencia })
+        connect(b, &QRadioButton::toggled, this, [this] { applyGraphControls(graphControls()); });
+    // Leaving the figure puts its section and aperture back as they were
+    // before it was chosen: the section also names the bisectrix in the
+    // classification's texts, and the figure's own resets (the view, the
+    // step) are those of the first section and the complete aperture.
+    connect(Boton_FiguraInterferencia, &QRadioButton::toggled, this, [this](bool on) {
+        if (!on) {
+            selectRadioQuietly(Boton_Seccion_AlfaBeta);
+            selectRadioQuietly(Boton_FiguraInterferenciaCompleta);
+        }
+    });
 }
 
 QPoint PRINCIPAL::centredOrigin(int screenWidth, int screenHeight, int windowWidth, int windowHeight)
@@ -469,14 +487,7 @@ render::PassInput PRINCIPAL::readPassInput()
     in.canvasHeight = Canvas1->height();
     in.windowWidth = content_->width();
     in.windowHeight = content_->height();
-    if (Boton_FiguraInterferencia->isChecked())
-        in.graph = render::Graph::Figure;
-    else if (Boton_Isobirrefringencia->isChecked())
-        in.graph = render::Graph::Isobirefringence;
-    else if (Boton_Isovibracion->isChecked())
-        in.graph = render::Graph::Isovibration;
-    else
-        in.graph = render::Graph::Isorefraction;
+    in.graph = selectedGraph();
     in.isorefractionN1 = Boton_IsorrefraccionN1->isChecked();
     in.sectionAlphaBeta = Boton_Seccion_AlfaBeta->isChecked();
     in.sectionGammaBeta = Boton_Seccion_GammaBeta->isChecked();
@@ -498,39 +509,47 @@ render::PassInput PRINCIPAL::readPassInput()
     return in;
 }
 
-void PRINCIPAL::applyPassControls(render::Graph graph)
+render::Graph PRINCIPAL::selectedGraph() const
 {
-    // The controls a pass hides first, then shows again for its graph.
-    const QList<QWidget *> hidden = { Boton_FiguraInterferencia65, Boton_FiguraInterferencia85,
-        Boton_FiguraInterferenciaCompleta, GroupBoxOrientacion, GroupBoxOpcionesFiguraInterferencia,
-        Label_EnejeX, Label_EnejeY, Label_EnejeZ, IndicehorizontalX1, IndicehorizontalY1, IndiceverticalZ1,
-        Bisectriz1, Label_Bisectriz, GroupBoxN1_N2, Boton_IsorrefraccionN1, Boton_IsorrefraccionN2,
-        Boton_Seccion_AlfaGamma, Boton_Seccion_AlfaBeta, Boton_Seccion_GammaBeta };
-    for (QWidget *w : hidden)
-        w->setVisible(false);
+    if (Boton_FiguraInterferencia->isChecked())
+        return render::Graph::Figure;
+    if (Boton_Isobirrefringencia->isChecked())
+        return render::Graph::Isobirefringence;
+    if (Boton_Isovibracion->isChecked())
+        return render::Graph::Isovibration;
+    return render::Graph::Isorefraction;
+}
 
+PRINCIPAL::GraphControls PRINCIPAL::graphControls() const
+{
+    GraphControls shown;
+    const render::Graph graph = selectedGraph();
+    shown.surfaceChoice = graph == render::Graph::Isorefraction;
+    shown.figureOptions = graph == render::Graph::Figure;
+    return shown;
+}
+
+void PRINCIPAL::applyGraphControls(const GraphControls &shown)
+{
+    for (QWidget *w : { static_cast<QWidget *>(GroupBoxN1_N2), static_cast<QWidget *>(Boton_IsorrefraccionN1),
+             static_cast<QWidget *>(Boton_IsorrefraccionN2) })
+        w->setVisible(shown.surfaceChoice);
+    const QList<QWidget *> figure = { GroupBoxOrientacion, GroupBoxOpcionesFiguraInterferencia, Label_EnejeX,
+        Label_EnejeY, Label_EnejeZ, IndicehorizontalX1, IndicehorizontalY1, IndiceverticalZ1, Bisectriz1,
+        Label_Bisectriz, Boton_Seccion_AlfaGamma, Boton_Seccion_AlfaBeta, Boton_Seccion_GammaBeta,
+        Boton_FiguraInterferencia65, Boton_FiguraInterferencia85, Boton_FiguraInterferenciaCompleta };
+    for (QWidget *w : figure)
+        w->setVisible(shown.figureOptions);
+}
+
+void PRINCIPAL::writeOrientationIndices()
+{
     IndicehorizontalX = alfa;
     IndicehorizontalY = beta;
     IndiceverticalZ = gamma;
     IndicehorizontalX1->setText(numberToText(roundHalfAway(1000 * IndicehorizontalX) / 1000));
     IndicehorizontalY1->setText(numberToText(roundHalfAway(1000 * IndicehorizontalY) / 1000));
     IndiceverticalZ1->setText(numberToText(roundHalfAway(1000 * IndiceverticalZ) / 1000));
-
-    if (Boton_Isorrefraccion->isChecked()) {
-        for (QWidget *w :
-            { static_cast<QWidget *>(GroupBoxN1_N2), static_cast<QWidget *>(Boton_IsorrefraccionN1),
-                static_cast<QWidget *>(Boton_IsorrefraccionN2) })
-            w->setVisible(true);
-    }
-    if (graph == render::Graph::Figure) {
-        const QList<QWidget *> shown = { GroupBoxOrientacion, GroupBoxOpcionesFiguraInterferencia,
-            Label_EnejeX, Label_EnejeY, Label_EnejeZ, IndicehorizontalX1, IndicehorizontalY1,
-            IndiceverticalZ1, Bisectriz1, Label_Bisectriz, Boton_Seccion_AlfaGamma, Boton_Seccion_AlfaBeta,
-            Boton_Seccion_GammaBeta, Boton_FiguraInterferencia65, Boton_FiguraInterferencia85,
-            Boton_FiguraInterferenciaCompleta };
-        for (QWidget *w : shown)
-            w->setVisible(true);
-    }
 }
 
 void PRINCIPAL::SALIDAGRAFICA(QPainter &g)
@@ -550,7 +569,7 @@ void PRINCIPAL::SALIDAGRAFICA(QPainter &g)
     GiroZ = truncateToInteger(-textToNumber(angulodeGiroZ->text()));
 
     const render::PassInput in = readPassInput();
-    applyPassControls(in.graph);
+    writeOrientationIndices();
 
     const render::PassResult out = renderer_.draw(&g, in);
 

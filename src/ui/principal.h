@@ -286,7 +286,18 @@ private:
     void runOpeningHandlers();
     void attachHandlers();
     render::PassInput readPassInput();
-    void applyPassControls(render::Graph graph);
+    render::Graph selectedGraph() const;
+    // The controls that belong to one kind of graph: shown only while it is
+    // the selected one.
+    struct GraphControls
+    {
+        bool surfaceChoice = false; // n1 or n2, for isorefraction
+        bool figureOptions = false; // section, aperture, orientation and bisectrix
+    };
+    GraphControls graphControls() const;
+    void applyGraphControls(const GraphControls &shown);
+    // The principal indices along the window's axes, as a pass starts.
+    void writeOrientationIndices();
     void showWarning(const QString &text);
     void selectRadioQuietly(QRadioButton *button);
     void setRotation(long long &property, TextField *field, QSlider *slider, int degrees);

@@ -157,14 +157,18 @@ void PRINCIPAL::buildControls()
     Label_biaxico_uniaxico = label(datos, "Label_biaxico_uniaxico", { 22, 219, 312, 20 },
         QStringLiteral("(biáx., α < β < γ    uniáx., α = β = ω, γ = ε)"), { 16, false, true }, centre);
     setTextColour(Label_biaxico_uniaxico, rgb(0x28, 0x32, 0xAB));
-    Label_n3 = label(datos, "Label_n3", { 37, 182, 43, 28 }, QStringLiteral("nγ:"), b18);
-    Label_n2 = label(datos, "Label_n2", { 37, 158, 43, 24 }, QStringLiteral("nβ:"), b18);
+    // The index captions end where their fields begin; the classification
+    // writes them without a colon at once.
+    Label_n3 = label(datos, "Label_n3", { 37, 182, 31, 28 }, QStringLiteral("nγ"), b18);
+    Label_n2 = label(datos, "Label_n2", { 37, 158, 31, 24 }, QStringLiteral("nβ"), b18);
 
     GroupBox_variables
         = group(w, "GroupBox_variables", { 22, 439, 332, 276 }, QStringLiteral("Variables"), groupCaption);
     QWidget *vars = GroupBox_variables;
-    Label_Lambdacuarzo = label(vars, "Label_Lambdacuarzo", { 25, 584, 224, 20 },
-        QStringLiteral("λ:                           Cuña de cuarzo:"), p14, right);
+    // The λ segments name themselves; the caption stands beside them, not
+    // behind them.
+    Label_Lambdacuarzo = label(
+        vars, "Label_Lambdacuarzo", { 139, 584, 110, 20 }, QStringLiteral("Cuña de cuarzo:"), p14, right);
     Label_Compensadores = label(vars, "Label_Compensadores", { 27, 553, 241, 20 },
         QStringLiteral("Compensadores: λ o cuña de cuarzo:"), p14, right);
     Compensador1 = field(vars, "Compensador1", { 270, 553, 74, 22 }, kInputBlue);
@@ -209,7 +213,7 @@ void PRINCIPAL::buildControls()
     for (TextField *f : { nalfa1, nbeta1, ngamma1 })
         f->setTabIsKey(true);
     nalfaSlider = slider(w, "nalfaSlider", { 129, 139, 176, 16 }, 140000, 240000, 155000, 1, 20, true);
-    Label_n1 = label(w, "Label_n1", { 37, 132, 43, 20 }, QStringLiteral("nα:"), b18);
+    Label_n1 = label(w, "Label_n1", { 37, 132, 31, 20 }, QStringLiteral("nα"), b18);
     Salir = button("Salir", { 395, 696, 199, 20 }, QStringLiteral("Salir"));
     Line3 = new FilledRect(w, colours::black);
     place(Line3, "Line3", { 0, 65, 1100, 1 });
@@ -234,25 +238,27 @@ void PRINCIPAL::buildControls()
     angulodeGiroYSlider->setVisible(false);
     Ayuda1 = button("Ayuda1", { 395, 669, 199, 20 }, QStringLiteral("Ayuda"));
 
-    GroupBoxOrientacion = group(
-        w, "GroupBoxOrientacion", { 179, 831, 258, 108 }, QStringLiteral("Orientación"), groupCaption);
+    // The figure's controls take the room of the isorefraction choice inside
+    // the graph group, which they replace while the figure is shown.
+    GroupBoxOrientacion = group(w, "GroupBoxOrientacion", { 367, 216, 251, 92 },
+        QStringLiteral("Orientación"), { 14, true, true, true });
     GroupBoxOrientacion->setVisible(false);
     QWidget *orient = GroupBoxOrientacion;
-    IndicehorizontalX1 = field(orient, "IndicehorizontalX1", { 326, 855, 58, 22 }, colours::white);
-    IndicehorizontalY1 = field(orient, "IndicehorizontalY1", { 326, 880, 58, 22 }, colours::white);
-    IndiceverticalZ1 = field(orient, "IndiceverticalZ1", { 326, 905, 58, 22 }, colours::white);
+    IndicehorizontalX1 = field(orient, "IndicehorizontalX1", { 534, 237, 76, 22 }, colours::white);
+    IndicehorizontalY1 = field(orient, "IndicehorizontalY1", { 534, 260, 76, 22 }, colours::white);
+    IndiceverticalZ1 = field(orient, "IndiceverticalZ1", { 534, 283, 76, 22 }, colours::white);
     Label_EnejeZ
-        = label(orient, "Label_EnejeZ", { 255, 906, 68, 20 }, QStringLiteral("En el eje Z:"), plain, right);
+        = label(orient, "Label_EnejeZ", { 450, 284, 82, 20 }, QStringLiteral("En el eje Z:"), plain, right);
     Label_EnejeY
-        = label(orient, "Label_EnejeY", { 255, 882, 68, 20 }, QStringLiteral("En el eje Y:"), plain, right);
+        = label(orient, "Label_EnejeY", { 450, 261, 82, 20 }, QStringLiteral("En el eje Y:"), plain, right);
     Label_EnejeX
-        = label(orient, "Label_EnejeX", { 255, 857, 68, 20 }, QStringLiteral("En el eje X:"), plain, right);
+        = label(orient, "Label_EnejeX", { 450, 238, 82, 20 }, QStringLiteral("En el eje X:"), plain, right);
     Boton_Seccion_AlfaGamma
-        = radio(orient, "Boton_Seccion_AlfaGamma", { 188, 909, 72, 16 }, QStringLiteral("α - γ"), { 16 });
+        = radio(orient, "Boton_Seccion_AlfaGamma", { 375, 286, 72, 16 }, QStringLiteral("α - γ"), { 16 });
     Boton_Seccion_GammaBeta
-        = radio(orient, "Boton_Seccion_GammaBeta", { 188, 886, 72, 16 }, QStringLiteral("γ - β"), { 16 });
+        = radio(orient, "Boton_Seccion_GammaBeta", { 375, 263, 72, 16 }, QStringLiteral("γ - β"), { 16 });
     Boton_Seccion_AlfaBeta = radio(
-        orient, "Boton_Seccion_AlfaBeta", { 188, 861, 72, 16 }, QStringLiteral("α - β"), { 16 }, true);
+        orient, "Boton_Seccion_AlfaBeta", { 375, 240, 72, 16 }, QStringLiteral("α - β"), { 16 }, true);
     Imprimir_png = button("Imprimir_png", { 395, 584, 199, 37 }, QStringLiteral("Guardar gráfico como .png"));
     angulodeGiroY = field(w, "angulodeGiroY", { 731, 778, 36, 22 }, kInputBlue, centre);
     angulodeGiroY->setVisible(false);
@@ -261,19 +267,20 @@ void PRINCIPAL::buildControls()
     Label_Numcoordenadas = label(w, "Label_Numcoordenadas", { 163, 787, 171, 20 },
         QStringLiteral("nº de puntos calculados:"), p14, right);
     Label_Numcoordenadas->setVisible(false);
+    // The figure is the fourth kind of graph, below the other three; its
+    // apertures sit under it.
     GroupBoxOpcionesFiguraInterferencia
-        = group(w, "GroupBoxOpcionesFiguraInterferencia", { 562, 849, 205, 81 }, QString(), plain);
+        = group(w, "GroupBoxOpcionesFiguraInterferencia", { 385, 360, 232, 40 }, QString(), plain);
     GroupBoxOpcionesFiguraInterferencia->setVisible(false);
     QWidget *options = GroupBoxOpcionesFiguraInterferencia;
     Boton_FiguraInterferencia65 = radio(
-        options, "Boton_FiguraInterferencia65", { 581, 901, 100, 16 }, QStringLiteral("A.N. = 0.65"), p14);
+        options, "Boton_FiguraInterferencia65", { 391, 381, 104, 16 }, QStringLiteral("A.N. = 0.65"), p14);
     Boton_FiguraInterferencia85 = radio(
-        options, "Boton_FiguraInterferencia85", { 582, 879, 100, 16 }, QStringLiteral("A.N. = 0.85"), p14);
+        options, "Boton_FiguraInterferencia85", { 501, 363, 104, 16 }, QStringLiteral("A.N. = 0.85"), p14);
     Boton_FiguraInterferenciaCompleta = radio(options, "Boton_FiguraInterferenciaCompleta",
-        { 581, 856, 100, 16 }, QStringLiteral("Completa"), p14, true);
-    Boton_FiguraInterferencia = radio(w, "Boton_FiguraInterferencia", { 528, 831, 235, 20 },
+        { 391, 363, 100, 16 }, QStringLiteral("Completa"), p14, true);
+    Boton_FiguraInterferencia = radio(GroupBoxGrafico, "Boton_FiguraInterferencia", { 367, 338, 235, 20 },
         QStringLiteral("FIGURA DE INTERFERENCIA"), b14);
-    Boton_FiguraInterferencia->setVisible(false);
 }
 
 void PRINCIPAL::buildMenu()

@@ -90,8 +90,10 @@ TEST_F(WindowTest, HasEightyOneNamedControlsInStackingOrder)
 TEST_F(WindowTest, HiddenAndDisabledAsLaidOut)
 {
     w->show();
-    for (QWidget *c : { static_cast<QWidget *>(w->Boton_FiguraInterferencia),
-             static_cast<QWidget *>(w->GroupBoxOrientacion),
+    // The figure is a choice among the kinds of graph; its own controls show
+    // only once it is chosen.
+    EXPECT_TRUE(w->Boton_FiguraInterferencia->isVisible());
+    for (QWidget *c : { static_cast<QWidget *>(w->GroupBoxOrientacion),
              static_cast<QWidget *>(w->GroupBoxOpcionesFiguraInterferencia),
              static_cast<QWidget *>(w->angulodeGiroXSlider), static_cast<QWidget *>(w->angulodeGiroX),
              static_cast<QWidget *>(w->angulodeGiroYSlider), static_cast<QWidget *>(w->angulodeGiroY),

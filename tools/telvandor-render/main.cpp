@@ -59,6 +59,14 @@ QString colourText(Colour c)
         .toUpper();
 }
 
+// Where a control stands in the window's content, as [x, y, width, height],
+// so that a script can find it on a screenshot.
+QJsonArray windowRect(const PRINCIPAL &w, const QWidget *control)
+{
+    const QPoint at = control->mapTo(w.centralWidget(), QPoint());
+    return { at.x(), at.y(), control->width(), control->height() };
+}
+
 QJsonObject describe(const PRINCIPAL &w, QWidget *control)
 {
     QJsonObject o;
@@ -85,6 +93,7 @@ QJsonObject describe(const PRINCIPAL &w, QWidget *control)
     if (auto *slider = qobject_cast<QSlider *>(control))
         o.insert(QStringLiteral("value"), slider->value());
     o.insert(QStringLiteral("color"), colourText(textColour(control)));
+    o.insert(QStringLiteral("rect"), windowRect(w, control));
     return o;
 }
 
