@@ -38,6 +38,31 @@ int clampToSlider(long long value, const QSlider *slider)
     return static_cast<int>(std::clamp<long long>(value, slider->minimum(), slider->maximum()));
 }
 
+// Sends a committed number to its slider and shows in the field the value
+// the slider took, also when the slider stood there already and its handler
+// did not run: a field never keeps a number that is not in use.
+int commitToSlider(TextField *field, QSlider *slider, int value, QString (*text)(int))
+{
+    slider->setValue(value);
+    field->setText(text(slider->value()));
+    return slider->value();
+}
+
+QString indexText(int sliderValue)
+{
+    return numberToText(sliderValue / 100000.0);
+}
+
+QString wholeText(int sliderValue)
+{
+    return integerToText(sliderValue);
+}
+
+QString zoomText(int sliderValue)
+{
+    return numberToText(sliderValue / 100.0);
+}
+
 } // namespace
 
 bool PRINCIPAL::keystrokeRule(
@@ -57,6 +82,7 @@ bool PRINCIPAL::keystrokeRule(
 
 void PRINCIPAL::redrawRule()
 {
+    canvasBackAfterInvalid();
     if (Intervalo < 2)
         Recalcular->setEnabled(true);
     else
@@ -143,8 +169,10 @@ static bool indexKeyDown(
     return w.keystrokeRule(
         key,
         [&] {
+            // The nγ slider's handler picks the zoom from the typed value.
             property = fieldNumber(field);
-            slider->setValue(roundIntoRange(100000 * property, kIndexMin, kIndexMax));
+            commitToSlider(field, slider, roundIntoRange(100000 * property, kIndexMin, kIndexMax), indexText);
+            property = fieldNumber(field);
         },
         [&] {
             if (w.Intervalo < 2)
@@ -189,8 +217,9 @@ bool PRINCIPAL::Espesor1_KeyDown(const QString &key)
     return keystrokeRule(
         key,
         [this] {
+            commitToSlider(Espesor1, Espesor_Slider,
+                clampToSlider(truncateToInteger(fieldNumber(Espesor1)), Espesor_Slider), wholeText);
             readOpticalFields();
-            Espesor_Slider->setValue(clampToSlider(truncateToInteger(fieldNumber(Espesor1)), Espesor_Slider));
             Retardo1->setText(numberToText(std::fabs(static_cast<double>(espesor) * birrefmax * 1000)));
         },
         [this] {
@@ -243,8 +272,8 @@ bool PRINCIPAL::Compensador1_KeyDown(const QString &key)
     return keystrokeRule(
         key,
         [this] {
-            Compensador = truncateToInteger(fieldNumber(Compensador1));
-            CompensadorSlider->setValue(clampToSlider(Compensador, CompensadorSlider));
+            Compensador = commitToSlider(Compensador1, CompensadorSlider,
+                clampToSlider(truncateToInteger(fieldNumber(Compensador1)), CompensadorSlider), wholeText);
         },
         nullptr);
 }
@@ -280,6 +309,23 @@ void PRINCIPAL::Incremento_Open()
 
 void PRINCIPAL::Incremento_TextChange() { }
 
+bool PRINCIPAL::Incremento_KeyDown(const QString &key)
+{
+    return keystrokeRule(
+        key,
+        [this] {
+            const int before = IncrementoSlider->value();
+            commitToSlider(Incremento, IncrementoSlider,
+                clampToSlider(truncateToInteger(10 * fieldNumber(Incremento)), IncrementoSlider),
+                [](int tenths) { return numberToText(tenths / 10.0); });
+            // The slider's handler sets the step, its quality and the redraw;
+            // a step that leaves the slider where it was still commits.
+            if (IncrementoSlider->value() == before)
+                IncrementoSlider_ValueChanged();
+        },
+        nullptr);
+}
+
 // ---- Zoom and rotations ----
 
 void PRINCIPAL::zoom_Open()
@@ -303,8 +349,9 @@ bool PRINCIPAL::zoom1_KeyDown(const QString &key)
     return keystrokeRule(
         key,
         [this] {
+            commitToSlider(zoom1, zoom,
+                roundIntoRange(100 * fieldNumber(zoom1), zoom->minimum(), zoom->maximum()), zoomText);
             escala = 100 * fieldNumber(zoom1);
-            zoom->setValue(roundIntoRange(escala, zoom->minimum(), zoom->maximum()));
         },
         [this] {
             if (Intervalo < 2)
@@ -365,8 +412,8 @@ static bool rotationKeyDown(
     return w.keystrokeRule(
         key,
         [&] {
-            property = truncateToInteger(fieldNumber(field));
-            slider->setValue(clampToSlider(property, slider));
+            property = commitToSlider(
+                field, slider, clampToSlider(truncateToInteger(fieldNumber(field)), slider), wholeText);
         },
         nullptr);
 }

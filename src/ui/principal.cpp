@@ -66,6 +66,7 @@ PRINCIPAL::PRINCIPAL(QWidget *parent)
     buildMenu();
     buildControls();
     attachHandlers();
+    buildTabChain();
     applyGraphControls(graphControls());
     // The content area is 1100 x 750 below the menu bar. Give the content
     // its size at once too, so that a window that is never shown (the
@@ -121,6 +122,12 @@ void PRINCIPAL::runOpeningHandlers()
 void PRINCIPAL::attachHandlers()
 {
     Canvas1->paint = [this](QPainter &g) { Canvas1_Paint(g); };
+    // The invalid order hides the canvas; it may come back with any later
+    // change, but not with the rest of the event that hid it.
+    Canvas1->hidden = [this] {
+        canvasMayReturn_ = false;
+        QTimer::singleShot(0, this, [this] { canvasMayReturn_ = true; });
+    };
 
     connect(Recalcular, &QPushButton::clicked, this, &PRINCIPAL::Recalcular_Pressed);
     connect(Salir, &QPushButton::clicked, this, &PRINCIPAL::Salir_Pressed);
@@ -154,6 +161,7 @@ void PRINCIPAL::attachHandlers()
     keyDown(angulodeGiroX, &PRINCIPAL::angulodeGiroX_KeyDown);
     keyDown(angulodeGiroY, &PRINCIPAL::angulodeGiroY_KeyDown);
     keyDown(angulodeGiroZ, &PRINCIPAL::angulodeGiroZ_KeyDown);
+    keyDown(Incremento, &PRINCIPAL::Incremento_KeyDown);
 
     auto textChanged = [this](TextField *f, void (PRINCIPAL::*handler)()) {
         connect(f, &QLineEdit::textChanged, this, handler);
@@ -225,8 +233,15 @@ void PRINCIPAL::Opening()
     zoom1->setText(numberToText(escala / 100));
 }
 
+void PRINCIPAL::canvasBackAfterInvalid()
+{
+    if (canvasMayReturn_ && Canvas1->isHidden())
+        Canvas1->setVisible(true);
+}
+
 void PRINCIPAL::Inicio()
 {
+    canvasBackAfterInvalid();
     content_->update();
     Canvas1->update();
     Buena = QStringLiteral("0.123456789,") + QChar(13) + QChar(8) + QChar(9) + QChar(3) + QChar(45);

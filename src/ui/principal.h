@@ -222,6 +222,7 @@ public:
     void IncrementoSlider_ValueChanged();
     void Incremento_Open();
     void Incremento_TextChange();
+    bool Incremento_KeyDown(const QString &key);
 
     void zoom_Open();
     void zoom1_Open();
@@ -283,6 +284,7 @@ private:
     void readOpticalFields();
     void buildControls();
     void buildMenu();
+    void buildTabChain();
     void runOpeningHandlers();
     void attachHandlers();
     render::PassInput readPassInput();
@@ -306,7 +308,11 @@ private:
 
     QWidget *content_ = nullptr;
     QList<QWidget *> controls_;
+    // Shows the canvas again once a change follows the one that hid it.
+    void canvasBackAfterInvalid();
+
     bool inPass_ = false;
+    bool canvasMayReturn_ = false;
     bool quietRadios_ = false;
     QStringList deferredWarnings_;
     render::Renderer renderer_;

@@ -210,8 +210,6 @@ void PRINCIPAL::buildControls()
     ngamma1 = field(w, "ngamma1", { 68, 186, 56, 22 }, kInputBlue);
     nbeta1 = field(w, "nbeta1", { 68, 159, 56, 22 }, kInputBlue);
     nalfa1 = field(w, "nalfa1", { 68, 133, 56, 22 }, kInputBlue);
-    for (TextField *f : { nalfa1, nbeta1, ngamma1 })
-        f->setTabIsKey(true);
     nalfaSlider = slider(w, "nalfaSlider", { 129, 139, 176, 16 }, 140000, 240000, 155000, 1, 20, true);
     Label_n1 = label(w, "Label_n1", { 37, 132, 31, 20 }, QStringLiteral("nα"), b18);
     Salir = button("Salir", { 395, 696, 199, 20 }, QStringLiteral("Salir"));
@@ -281,6 +279,29 @@ void PRINCIPAL::buildControls()
         { 391, 363, 100, 16 }, QStringLiteral("Completa"), p14, true);
     Boton_FiguraInterferencia = radio(GroupBoxGrafico, "Boton_FiguraInterferencia", { 367, 338, 235, 20 },
         QStringLiteral("FIGURA DE INTERFERENCIA"), b14);
+}
+
+void PRINCIPAL::buildTabChain()
+{
+    // Tab follows the form as a user reads it: the inputs, the graph
+    // choices, the buttons, then the view. Sliders, result fields and the λ
+    // segments stay out of the chain: a field beside each does their job by
+    // keyboard, and a click still reaches them.
+    for (QWidget *c : std::as_const(controls_)) {
+        if (qobject_cast<QSlider *>(c) || qobject_cast<SegmentedButton *>(c)
+            || (qobject_cast<TextField *>(c) && !static_cast<TextField *>(c)->keyDown))
+            c->setFocusPolicy(Qt::ClickFocus);
+    }
+    for (QWidget *segment : CompensadorSegmentedButton->findChildren<QWidget *>())
+        segment->setFocusPolicy(Qt::ClickFocus);
+    const QList<QWidget *> chain = { nalfa1, nbeta1, ngamma1, Espesor1, Compensador1, Incremento,
+        Boton_Isovibracion, Boton_Isorrefraccion, Boton_IsorrefraccionN1, Boton_IsorrefraccionN2,
+        Boton_Isobirrefringencia, Boton_FiguraInterferencia, Boton_Seccion_AlfaBeta, Boton_Seccion_GammaBeta,
+        Boton_Seccion_AlfaGamma, Boton_FiguraInterferenciaCompleta, Boton_FiguraInterferencia85,
+        Boton_FiguraInterferencia65, Recalcular, ImprimirPushButton, Imprimir_png, Ayuda1, Salir,
+        angulodeGiroZ, zoom1 };
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void PRINCIPAL::buildMenu()
