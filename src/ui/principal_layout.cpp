@@ -124,11 +124,11 @@ void PRINCIPAL::buildControls()
         GroupBoxGrafico, "Boton_Isovibracion", { 367, 140, 177, 16 }, QStringLiteral("ISOVIBRACIÓN"), b14);
     Boton_Isorrefraccion = radio(GroupBoxGrafico, "Boton_Isorrefraccion", { 367, 196, 177, 16 },
         QStringLiteral("ISORREFRACCIÓN"), b14);
-    GroupBoxN1_N2 = group(GroupBoxGrafico, "GroupBoxN1_N2", { 397, 215, 205, 66 }, QString(), plain);
+    GroupBoxN1_N2 = group(GroupBoxGrafico, "GroupBoxN1_N2", { 397, 215, 221, 66 }, QString(), plain);
     GroupBoxN1_N2->setVisible(false);
-    Boton_IsorrefraccionN1 = radio(GroupBoxN1_N2, "Boton_IsorrefraccionN1", { 417, 225, 175, 16 },
+    Boton_IsorrefraccionN1 = radio(GroupBoxN1_N2, "Boton_IsorrefraccionN1", { 417, 225, 200, 16 },
         QStringLiteral("n1 = nα' (α ≤ nα' ≤ β)"), p14, true);
-    Boton_IsorrefraccionN2 = radio(GroupBoxN1_N2, "Boton_IsorrefraccionN2", { 417, 250, 175, 16 },
+    Boton_IsorrefraccionN2 = radio(GroupBoxN1_N2, "Boton_IsorrefraccionN2", { 417, 250, 200, 16 },
         QStringLiteral("n2 = nγ' (β ≤ nγ' ≤ γ)"), p14);
     Boton_Isobirrefringencia = radio(GroupBoxGrafico, "Boton_Isobirrefringencia", { 367, 312, 247, 16 },
         QStringLiteral("ISOBIRREFRINGENCIA (Telvandor)"), b14, true);
@@ -169,7 +169,7 @@ void PRINCIPAL::buildControls()
     // behind them.
     Label_Lambdacuarzo = label(
         vars, "Label_Lambdacuarzo", { 139, 584, 110, 20 }, QStringLiteral("Cuña de cuarzo:"), p14, right);
-    Label_Compensadores = label(vars, "Label_Compensadores", { 27, 553, 241, 20 },
+    Label_Compensadores = label(vars, "Label_Compensadores", { 25, 553, 243, 20 },
         QStringLiteral("Compensadores: λ o cuña de cuarzo:"), p14, right);
     Compensador1 = field(vars, "Compensador1", { 270, 553, 74, 22 }, kInputBlue);
     IncrementoSlider = slider(vars, "IncrementoSlider", { 251, 636, 97, 16 }, 5, 60, 40, 1, 2);
@@ -272,9 +272,9 @@ void PRINCIPAL::buildControls()
     GroupBoxOpcionesFiguraInterferencia->setVisible(false);
     QWidget *options = GroupBoxOpcionesFiguraInterferencia;
     Boton_FiguraInterferencia65 = radio(
-        options, "Boton_FiguraInterferencia65", { 391, 381, 104, 16 }, QStringLiteral("A.N. = 0.65"), p14);
+        options, "Boton_FiguraInterferencia65", { 391, 381, 108, 16 }, QStringLiteral("A.N. = 0.65"), p14);
     Boton_FiguraInterferencia85 = radio(
-        options, "Boton_FiguraInterferencia85", { 501, 363, 104, 16 }, QStringLiteral("A.N. = 0.85"), p14);
+        options, "Boton_FiguraInterferencia85", { 499, 363, 108, 16 }, QStringLiteral("A.N. = 0.85"), p14);
     Boton_FiguraInterferenciaCompleta = radio(options, "Boton_FiguraInterferenciaCompleta",
         { 391, 363, 100, 16 }, QStringLiteral("Completa"), p14, true);
     Boton_FiguraInterferencia = radio(GroupBoxGrafico, "Boton_FiguraInterferencia", { 367, 338, 235, 20 },

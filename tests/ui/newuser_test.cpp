@@ -101,3 +101,30 @@ TEST_F(WindowTest, TheStepFieldCommits)
     EXPECT_EQ(w->IncrementoSlider->value(), 5);
     EXPECT_EQ(w->Incremento->text(), QStringLiteral("0.5"));
 }
+
+// Every caption shown fits its control, for each vocabulary of the
+// classification (biaxial, uniaxial, isotropic) and in every graph.
+TEST_F(WindowTest, EveryCaptionFits)
+{
+    const char *crystals[][3]
+        = { { "1.55", "1.56", "1.58" }, { "1.55", "1.55", "1.58" }, { "1.58", "1.58", "1.55" } };
+    for (const auto &crystal : crystals) {
+        commit(w->nalfa1, QString::fromLatin1(crystal[0]));
+        commit(w->nbeta1, QString::fromLatin1(crystal[1]));
+        commit(w->ngamma1, QString::fromLatin1(crystal[2]));
+        for (QRadioButton *graph : { w->Boton_Isorrefraccion, w->Boton_FiguraInterferencia }) {
+            graph->click();
+            paint();
+            for (QWidget *c : w->controls()) {
+                if (!c->isVisibleTo(w.get()))
+                    continue;
+                const bool caption = qobject_cast<QRadioButton *>(c)
+                    || (qobject_cast<QLabel *>(c) && !static_cast<QLabel *>(c)->wordWrap());
+                if (caption) {
+                    EXPECT_LE(c->sizeHint().width(), c->width())
+                        << crystal[1] << " " << c->objectName().toStdString();
+                }
+            }
+        }
+    }
+}
