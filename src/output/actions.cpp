@@ -2,12 +2,14 @@
 // PNG export and page setup.
 
 #include "output/export.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/principal.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 
@@ -33,13 +35,24 @@ QString printFailure(const QPrinter &printer)
 
 void PRINCIPAL::ImprimirPushButton_Pressed()
 {
-    // The dialog starts from the system's settings, not from PageSetup:
-    // those only pre-fill the next page-setup dialog.
+    // The dialog starts from the confirmed page setup, or from A4 portrait
+    // with the printer's own margins.
     QPrinter printer(QPrinter::HighResolution);
-    // The pass draws from the page's own origin, as on the canvas.
-    printer.setFullPage(true);
+    QPageLayout layout = printer.pageLayout();
+    layout.setPageSize(QPageSize(QPageSize::A4));
+    layout.setOrientation(QPageLayout::Portrait);
+    if (!PageSetup.isEmpty())
+        pageLayoutFromText(PageSetup, layout);
+    printer.setPageLayout(layout);
     if (!dialogs().print(printer))
         return;
+    // The pass draws in canvas pixels, placed inside the margins where a
+    // printer does not cut them; the placement counts from the paper's
+    // corner (full-page mode, which would also drop the margins from the
+    // layout, so they are read first).
+    const QSizeF graphic = Canvas1->size();
+    const QRectF place = printedGraphicRect(printer.pageLayout(), printer.resolution(), graphic);
+    printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer)) {
         dialogs().warning(printFailure(printer));
@@ -47,12 +60,10 @@ void PRINCIPAL::ImprimirPushButton_Pressed()
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    // The pass draws in canvas pixels. Taking those as points of a
-    // 72-per-inch page gives the printed graphic the same physical size on
-    // every printer, whatever its resolution (450 × 550 points is about
-    // 16 × 19 cm, which fits on A4 and Letter).
-    const double scale = printer.resolution() / 72.0;
-    painter.scale(scale, scale);
+    painter.translate(place.topLeft());
+    if (!graphic.isEmpty())
+        painter.scale(place.width() / graphic.width(), place.height() / graphic.height());
+    painter.setClipRect(QRectF(QPointF(), graphic));
     SALIDAGRAFICA(painter);
     const bool finished = painter.end();
     if (!finished || printer.printerState() == QPrinter::Error)

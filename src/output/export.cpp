@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -13,6 +14,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QRectF>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -145,6 +147,17 @@ bool pageLayoutFromText(const QString &text, QPageLayout &layout)
         return false;
     layout = read;
     return true;
+}
+
+QRectF printedGraphicRect(const QPageLayout &layout, int resolution, const QSizeF &graphic)
+{
+    const QRectF area = layout.paintRectPixels(resolution);
+    if (graphic.isEmpty())
+        return QRectF(area.center(), QSizeF());
+    const double scale
+        = std::min({ resolution / 72.0, area.width() / graphic.width(), area.height() / graphic.height() });
+    const QSizeF size = graphic * scale;
+    return QRectF(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
 } // namespace telvandor

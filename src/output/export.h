@@ -7,6 +7,8 @@
 
 class QImage;
 class QPageLayout;
+class QRectF;
+class QSizeF;
 
 namespace telvandor {
 
@@ -26,5 +28,12 @@ QString writeFailureReason(const QString &fileName, const QString &systemText);
 // leaves `layout` as it was.
 QString pageLayoutToText(const QPageLayout &layout);
 bool pageLayoutFromText(const QString &text, QPageLayout &layout);
+
+// Where a graphic of `graphic` canvas pixels lands on a printed page, in the
+// page's device pixels at `resolution` dots per inch from the paper's
+// corner: inside the printable area left by the margins, centred, a canvas
+// pixel to a point (the graphic's size on every printer) or smaller where
+// that does not fit.
+QRectF printedGraphicRect(const QPageLayout &layout, int resolution, const QSizeF &graphic);
 
 } // namespace telvandor

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRectF>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -149,12 +150,11 @@ TEST_F(OutputTest, PrintToPdfGivesOnePageWithTheGraphicAsOnTheCanvas)
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
 
     const QString pdf = path("grafico.pdf");
-    QPointF origin; // where the printer's drawing context starts, in points
+    QPointF origin; // where the graphic lands, in points: centred inside the margins
     recorder.onPrint = [&](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        origin = printer.pageLayout().paintRectPoints().topLeft();
+        origin = telvandor::printedGraphicRect(printer.pageLayout(), 72, QSizeF(450, 550)).topLeft();
         return true;
     };
     w->Recalcular->setEnabled(true);
@@ -238,23 +238,70 @@ TEST_F(OutputTest, PrintJobThatCannotWriteItsPdfWarnsWithFileAndReason)
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
-TEST_F(OutputTest, PrintDialogStartsFromTheSystemSettingsNotFromPageSetup)
+TEST_F(OutputTest, PrintDialogStartsFromTheConfirmedPageSetup)
 {
+    QPageLayout::Orientation seen = QPageLayout::Landscape;
+    recorder.onPrint = [&](QPrinter &printer) {
+        seen = printer.pageLayout().orientation();
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+        return false;
+    };
+    w->ImprimirPushButton->click();
+    EXPECT_EQ(seen, QPageLayout::Portrait) << "without a page setup";
+
     recorder.onPageSetup = [](QPrinter &printer) {
         printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         return true;
     };
     w->_FilePageSetUp_Action();
     ASSERT_FALSE(w->PageSetup.isEmpty());
+    w->ImprimirPushButton->click();
+    EXPECT_EQ(seen, QPageLayout::Landscape);
+}
 
-    QPageLayout::Orientation seen = QPageLayout::Landscape;
+TEST_F(OutputTest, ALandscapePageSetupPrintsALandscapePageWithTheGraphicInsideTheMargins)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    recorder.onPageSetup = [](QPrinter &printer) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        return true;
+    };
+    w->_FilePageSetUp_Action();
+    const QString pdf = path("apaisado.pdf");
     recorder.onPrint = [&](QPrinter &printer) {
-        seen = printer.pageLayout().orientation();
-        return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
     };
     w->ImprimirPushButton->click();
+    ASSERT_TRUE(recorder.warnings.isEmpty()) << recorder.warnings.join('\n').toStdString();
 
-    EXPECT_EQ(seen, QPageLayout::Portrait);
+    QProcess render;
+    render.start(pdftoppm,
+        { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), pdf, path("apaisado") });
+    ASSERT_TRUE(render.waitForFinished(-1));
+    const QStringList pages = QDir(dir.path()).entryList({ QStringLiteral("apaisado*.png") });
+    ASSERT_EQ(pages.size(), 1);
+    const QImage page = QImage(path(pages.first())).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(page.size(), QSize(842, 595)) << "A4 landscape at 72 per inch";
+    // Everything inked lies inside the 20 mm margins (a pixel of
+    // anti-aliasing allowed), and the graphic is there.
+    const double margin = 20 / 25.4 * 72;
+    const QRectF inside(margin, margin, 841.89 - 2 * margin, 595.28 - 2 * margin);
+    int inked = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (isWhite(page.pixel(x, y)))
+                continue;
+            ++inked;
+            ASSERT_TRUE(inside.adjusted(-1, -1, 1, 1).contains(QPointF(x, y))) << x << "," << y;
+        }
+    }
+    EXPECT_GT(inked, 10000);
 }
 
 // -------------------------------------------------------------- PNG export
