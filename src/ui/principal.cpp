@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTimer>
 
@@ -29,10 +30,6 @@ PRINCIPAL *mainWindow = nullptr;
 
 constexpr int kContentWidth = 1100;
 constexpr int kContentHeight = 750;
-// Canvas1 keeps its distance to the top and bottom edges when the window is
-// resized: it starts at 100 and ends 100 above the bottom.
-constexpr int kCanvasTop = 100;
-constexpr int kCanvasBottomGap = 100;
 
 } // namespace
 
@@ -57,22 +54,26 @@ PRINCIPAL::PRINCIPAL(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
     setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
 
-    content_ = new QWidget(this);
+    // The controls keep their laid-out places at every window size: the
+    // window grows no larger than its layout, and a smaller one (or a screen
+    // smaller than the window) scrolls the content instead of cutting it.
+    content_ = new QWidget;
     content_->setObjectName(QStringLiteral("content"));
     setBackgroundColour(content_, rgb(0xF3, 0xF6, 0xF9));
-    setCentralWidget(content_);
+    content_->setFixedSize(kContentWidth, kContentHeight);
+    auto *scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(content_);
+    setCentralWidget(scroller);
     buildMenu();
     buildControls();
     attachHandlers();
     buildTabChain();
     applyGraphControls(graphControls());
-    // The content area is 1100 x 750 below the menu bar. Give the content
-    // its size at once too, so that a window that is never shown (the
-    // render tool) draws at the laid-out size.
-    resize(kContentWidth, kContentHeight + menuBar()->sizeHint().height());
-    content_->resize(kContentWidth, kContentHeight);
+    // The content area is 1100 x 750 below the menu bar.
+    setMaximumSize(kContentWidth, kContentHeight + menuBar()->sizeHint().height());
+    resize(maximumSize());
 
     runOpeningHandlers();
     Opening();
@@ -271,14 +272,6 @@ void PRINCIPAL::closeEvent(QCloseEvent *event)
 {
     event->accept();
     QApplication::quit();
-}
-
-void PRINCIPAL::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    if (Canvas1 && content_)
-        Canvas1->setGeometry(Canvas1->x(), kCanvasTop, Canvas1->width(),
-            std::max(0, content_->height() - kCanvasTop - kCanvasBottomGap));
 }
 
 void PRINCIPAL::Canvas1_Paint(QPainter &g)

@@ -169,6 +169,9 @@ public:
 
     // Every control in creation order (the stacking order).
     QList<QWidget *> controls() const { return controls_; }
+    // The surface the controls are laid out on, in window coordinates
+    // (inside the scrolling central widget).
+    QWidget *content() const { return content_; }
 
     // ---- Methods ----
     void Inicio();
@@ -277,7 +280,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // nα, nβ, nγ and the thickness from their fields, as a handler reads them.

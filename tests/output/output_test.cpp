@@ -323,18 +323,17 @@ TEST_F(OutputTest, PngHasTheCanvasSizeAndItsPixels)
         saved.convertToFormat(QImage::Format_ARGB32) == canvas.convertToFormat(QImage::Format_ARGB32));
 }
 
-TEST_F(OutputTest, PngOfATallerWindowHasTheCanvasNewHeight)
+TEST_F(OutputTest, PngOfAResizedWindowHasTheCanvasSize)
 {
-    // A hidden window defers its resize handling until shown.
+    // The window scrolls rather than squeezing or stretching the canvas.
     w->show();
-    w->resize(w->width(), w->height() + 120);
+    w->resize(w->width() - 300, w->height() - 200);
     QCoreApplication::processEvents();
-    ASSERT_EQ(w->Canvas1->height(), 670);
-    recorder.saveAnswer = path("alto.png");
+    recorder.saveAnswer = path("pequena.png");
 
     w->Imprimir_png->click();
 
-    EXPECT_EQ(QImage(recorder.saveAnswer).size(), QSize(450, 670));
+    EXPECT_EQ(QImage(recorder.saveAnswer).size(), QSize(450, 550));
 }
 
 TEST_F(OutputTest, PngGoesUnderExactlyTheNameGiven)
@@ -411,12 +410,9 @@ TEST_F(OutputTest, UnwritablePlaceWarnsAndLeavesNoFile)
     }
 }
 
-TEST_F(OutputTest, WindowTooShortForTheCanvasWarnsInsteadOfWritingAnEmptyPicture)
+TEST_F(OutputTest, ACanvasWithoutSizeWarnsInsteadOfWritingAnEmptyPicture)
 {
-    w->show();
-    w->resize(w->width(), 150);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(w->Canvas1->height(), 0);
+    w->Canvas1->resize(w->Canvas1->width(), 0);
     const QString target = path("captura_canvas.png");
     recorder.saveAnswer = target;
 

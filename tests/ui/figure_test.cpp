@@ -47,7 +47,7 @@ QList<QPair<QWidget *, QRect>> shownControls(PRINCIPAL &w)
     QList<QPair<QWidget *, QRect>> shown;
     for (QWidget *c : w.controls()) {
         if (c->isVisibleTo(&w))
-            shown.append({ c, QRect(c->mapTo(w.centralWidget(), QPoint()), c->size()) });
+            shown.append({ c, QRect(c->mapTo(w.content(), QPoint()), c->size()) });
     }
     return shown;
 }
@@ -118,12 +118,12 @@ TEST_F(FigureInWindow, TheFiguresControlsShowOnlyWithIt)
         w->Boton_FiguraInterferencia65, w->Boton_FiguraInterferencia85, w->Boton_FiguraInterferenciaCompleta,
         w->IndicehorizontalX1, w->IndicehorizontalY1, w->IndiceverticalZ1, w->Label_EnejeX, w->Label_EnejeY,
         w->Label_EnejeZ, w->Bisectriz1, w->Label_Bisectriz };
-    const QRect window(QPoint(), w->centralWidget()->size());
+    const QRect window(QPoint(), w->content()->size());
     w->Boton_FiguraInterferencia->click();
     for (QWidget *c : figureControls) {
         SCOPED_TRACE(c->objectName().toStdString());
         EXPECT_TRUE(c->isVisibleTo(w.get()));
-        EXPECT_TRUE(window.contains(QRect(c->mapTo(w->centralWidget(), QPoint()), c->size())));
+        EXPECT_TRUE(window.contains(QRect(c->mapTo(w->content(), QPoint()), c->size())));
     }
     EXPECT_FALSE(w->GroupBoxN1_N2->isVisibleTo(w.get()));
     w->Boton_Isorrefraccion->click();
@@ -135,7 +135,7 @@ TEST_F(FigureInWindow, TheFiguresControlsShowOnlyWithIt)
 TEST_F(FigureInWindow, NoShownControlOverlapsAnotherInEitherMode)
 {
     w->show();
-    ASSERT_EQ(w->centralWidget()->size(), QSize(1100, 750));
+    ASSERT_EQ(w->content()->size(), QSize(1100, 750));
     for (QRadioButton *mode : { w->Boton_Isorrefraccion, w->Boton_FiguraInterferencia }) {
         mode->click();
         paint();

@@ -63,7 +63,7 @@ QString colourText(Colour c)
 // so that a script can find it on a screenshot.
 QJsonArray windowRect(const PRINCIPAL &w, const QWidget *control)
 {
-    const QPoint at = control->mapTo(w.centralWidget(), QPoint());
+    const QPoint at = control->mapTo(w.content(), QPoint());
     return { at.x(), at.y(), control->width(), control->height() };
 }
 
