@@ -534,6 +534,7 @@ PRINCIPAL::GraphControls PRINCIPAL::graphControls() const
     const render::Graph graph = selectedGraph();
     shown.surfaceChoice = graph == render::Graph::Isorefraction;
     shown.figureOptions = graph == render::Graph::Figure;
+    shown.variablesEnabled = graph != render::Graph::Isovibration && graph != render::Graph::Isorefraction;
     return shown;
 }
 
@@ -548,6 +549,11 @@ void PRINCIPAL::applyGraphControls(const GraphControls &shown)
         Boton_FiguraInterferencia65, Boton_FiguraInterferencia85, Boton_FiguraInterferenciaCompleta };
     for (QWidget *w : figure)
         w->setVisible(shown.figureOptions);
+    const QList<QWidget *> variables
+        = { Espesor1, Espesor_Slider, Label_Espesor, Retardo1, Label_retardo_maximo, Compensador1,
+              Label_Compensadores, CompensadorSegmentedButton, CompensadorSlider };
+    for (QWidget *w : variables)
+        w->setEnabled(shown.variablesEnabled);
 }
 
 void PRINCIPAL::writeOrientationIndices()
@@ -580,23 +586,6 @@ void PRINCIPAL::SALIDAGRAFICA(QPainter &g)
     writeOrientationIndices();
 
     const render::PassResult out = renderer_.draw(&g, in);
-
-    // The controls each cell would set, set once for the whole pass.
-    if (out.points > 0) {
-        const QList<QWidget *> variables
-            = { Espesor1, Espesor_Slider, Label_Espesor, Retardo1, Label_retardo_maximo, Compensador1,
-                  Label_Compensadores, CompensadorSegmentedButton, CompensadorSlider };
-        const bool spectrum
-            = in.graph == render::Graph::Isovibration || in.graph == render::Graph::Isorefraction;
-        for (QWidget *w : variables)
-            w->setEnabled(!spectrum);
-        if (!spectrum) {
-            for (QWidget *w : { static_cast<QWidget *>(Incremento), static_cast<QWidget *>(IncrementoSlider),
-                     static_cast<QWidget *>(Label_Incremento), static_cast<QWidget *>(Numcoordenadas),
-                     static_cast<QWidget *>(Label_Numcoordenadas) })
-                w->setEnabled(true);
-        }
-    }
 
     rho = out.rho;
     phi = out.phi;

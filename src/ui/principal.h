@@ -292,11 +292,13 @@ private:
     render::PassInput readPassInput();
     render::Graph selectedGraph() const;
     // The controls that belong to one kind of graph: shown only while it is
-    // the selected one.
+    // the selected one; the thickness and compensator controls have no
+    // say in the isovibration and isorefraction graphs.
     struct GraphControls
     {
         bool surfaceChoice = false; // n1 or n2, for isorefraction
         bool figureOptions = false; // section, aperture, orientation and bisectrix
+        bool variablesEnabled = true; // thickness, maximum retardation, compensator
     };
     GraphControls graphControls() const;
     void applyGraphControls(const GraphControls &shown);
