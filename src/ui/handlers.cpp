@@ -118,25 +118,24 @@ void PRINCIPAL::ngammaSlider_Open()
 
 void PRINCIPAL::readOpticalFields()
 {
-    alfa = fieldNumber(nalfa1);
-    beta = fieldNumber(nbeta1);
-    gamma = fieldNumber(ngamma1);
-    espesor = truncateToInteger(fieldNumber(Espesor1));
+    const WindowInputs inputs = readInputs();
+    alfa = inputs.alfa;
+    beta = inputs.beta;
+    gamma = inputs.gamma;
+    espesor = inputs.espesor;
 }
 
 void PRINCIPAL::nalfaSlider_ValueChanged()
 {
     nalfa1->setText(numberToText(nalfaSlider->value() / 100000.0));
-    readOpticalFields();
-    Signooptico();
+    Signooptico(readInputs());
     redrawRule();
 }
 
 void PRINCIPAL::nbetaSlider_ValueChanged()
 {
     nbeta1->setText(numberToText(nbetaSlider->value() / 100000.0));
-    readOpticalFields();
-    Signooptico();
+    Signooptico(readInputs());
     redrawRule();
 }
 
@@ -157,8 +156,7 @@ void PRINCIPAL::ngammaSlider_ValueChanged()
         zoom->setValue(50);
     zoom1->setText(numberToText(zoom->value() / 100.0));
     escala = 100 * fieldNumber(zoom1);
-    readOpticalFields();
-    Signooptico();
+    Signooptico(readInputs());
     Canvas1->setVisible(true);
     redrawRule();
 }

@@ -80,7 +80,7 @@ PRINCIPAL::PRINCIPAL(QWidget *parent)
     Inicio();
     // The first pass classifies only at its end; classify now so that the
     // very first picture already has its colour bar and optic axes.
-    Signooptico();
+    Signooptico(readInputs());
 }
 
 PRINCIPAL::~PRINCIPAL()
@@ -246,10 +246,6 @@ void PRINCIPAL::Inicio()
     content_->update();
     Canvas1->update();
     Buena = QStringLiteral("0.123456789,") + QChar(13) + QChar(8) + QChar(9) + QChar(3) + QChar(45);
-    beta = textToNumber(nbeta1->text());
-    alfa = textToNumber(nalfa1->text());
-    gamma = textToNumber(ngamma1->text());
-    Compensador = truncateToInteger(textToNumber(Compensador1->text()));
 }
 
 void PRINCIPAL::Recalcular_Opening()
@@ -322,24 +318,47 @@ void PRINCIPAL::selectRadioQuietly(QRadioButton *button)
     quietRadios_ = false;
 }
 
-void PRINCIPAL::Signooptico()
+PRINCIPAL::WindowInputs PRINCIPAL::readInputs() const
+{
+    WindowInputs inputs;
+    inputs.alfa = textToNumber(nalfa1->text());
+    inputs.beta = textToNumber(nbeta1->text());
+    inputs.gamma = textToNumber(ngamma1->text());
+    inputs.espesor = truncateToInteger(textToNumber(Espesor1->text()));
+    inputs.compensador = truncateToInteger(textToNumber(Compensador1->text()));
+    inputs.intervalo = textToNumber(Incremento->text());
+    inputs.giroX = truncateToInteger(-textToNumber(angulodeGiroX->text()));
+    inputs.giroY = truncateToInteger(-textToNumber(angulodeGiroY->text()));
+    inputs.giroZ = truncateToInteger(-textToNumber(angulodeGiroZ->text()));
+    inputs.graph = selectedGraph();
+    inputs.isorefractionN1 = Boton_IsorrefraccionN1->isChecked();
+    inputs.sectionAlphaBeta = Boton_Seccion_AlfaBeta->isChecked();
+    inputs.sectionGammaBeta = Boton_Seccion_GammaBeta->isChecked();
+    inputs.sectionAlphaGamma = Boton_Seccion_AlfaGamma->isChecked();
+    inputs.apertureComplete = Boton_FiguraInterferenciaCompleta->isChecked();
+    inputs.aperture085 = Boton_FiguraInterferencia85->isChecked();
+    inputs.aperture065 = Boton_FiguraInterferencia65->isChecked();
+    return inputs;
+}
+
+void PRINCIPAL::Signooptico(const WindowInputs &inputs)
 {
     optics::ClassificationInput in;
-    in.alfa = textToNumber(nalfa1->text());
-    in.beta = textToNumber(nbeta1->text());
-    in.gamma = textToNumber(ngamma1->text());
-    in.espesor = truncateToInteger(textToNumber(Espesor1->text()));
+    in.alfa = inputs.alfa;
+    in.beta = inputs.beta;
+    in.gamma = inputs.gamma;
+    in.espesor = inputs.espesor;
     in.retardo = retardo;
     in.indiceX = IndicehorizontalX;
     in.indiceY = IndicehorizontalY;
     in.indiceZ = IndiceverticalZ;
-    in.sectionAlphaBeta = Boton_Seccion_AlfaBeta->isChecked();
-    in.sectionGammaBeta = Boton_Seccion_GammaBeta->isChecked();
-    in.sectionAlphaGamma = Boton_Seccion_AlfaGamma->isChecked();
-    in.isovibration = Boton_Isovibracion->isChecked();
-    in.isorefraction = Boton_Isorrefraccion->isChecked();
-    in.isorefractionN1 = Boton_IsorrefraccionN1->isChecked();
-    in.figure = Boton_FiguraInterferencia->isChecked();
+    in.sectionAlphaBeta = inputs.sectionAlphaBeta;
+    in.sectionGammaBeta = inputs.sectionGammaBeta;
+    in.sectionAlphaGamma = inputs.sectionAlphaGamma;
+    in.isovibration = inputs.graph == render::Graph::Isovibration;
+    in.isorefraction = inputs.graph == render::Graph::Isorefraction;
+    in.isorefractionN1 = inputs.isorefractionN1;
+    in.figure = inputs.graph == render::Graph::Figure;
     const optics::Classification c = optics::classify(in);
 
     alfa = in.alfa;
@@ -478,7 +497,7 @@ void PRINCIPAL::SeleccionarcolorEspectroVisible()
     colour::spectrum(distancia, colorEV);
 }
 
-render::PassInput PRINCIPAL::readPassInput()
+render::PassInput PRINCIPAL::readPassInput(const WindowInputs &inputs)
 {
     render::PassInput in;
     in.alfa = alfa;
@@ -495,14 +514,14 @@ render::PassInput PRINCIPAL::readPassInput()
     in.canvasHeight = Canvas1->height();
     in.windowWidth = content_->width();
     in.windowHeight = content_->height();
-    in.graph = selectedGraph();
-    in.isorefractionN1 = Boton_IsorrefraccionN1->isChecked();
-    in.sectionAlphaBeta = Boton_Seccion_AlfaBeta->isChecked();
-    in.sectionGammaBeta = Boton_Seccion_GammaBeta->isChecked();
-    in.sectionAlphaGamma = Boton_Seccion_AlfaGamma->isChecked();
-    in.apertureComplete = Boton_FiguraInterferenciaCompleta->isChecked();
-    in.aperture085 = Boton_FiguraInterferencia85->isChecked();
-    in.aperture065 = Boton_FiguraInterferencia65->isChecked();
+    in.graph = inputs.graph;
+    in.isorefractionN1 = inputs.isorefractionN1;
+    in.sectionAlphaBeta = inputs.sectionAlphaBeta;
+    in.sectionGammaBeta = inputs.sectionGammaBeta;
+    in.sectionAlphaGamma = inputs.sectionAlphaGamma;
+    in.apertureComplete = inputs.apertureComplete;
+    in.aperture085 = inputs.aperture085;
+    in.aperture065 = inputs.aperture065;
     in.birrefmax = birrefmax;
     in.dosVz = dosVz;
     in.VZ = VZ;
@@ -570,19 +589,21 @@ void PRINCIPAL::SALIDAGRAFICA(QPainter &g)
 {
     inPass_ = true;
 
-    alfa = textToNumber(nalfa1->text());
-    beta = textToNumber(nbeta1->text());
-    gamma = textToNumber(ngamma1->text());
-    espesor = truncateToInteger(textToNumber(Espesor1->text()));
-    Compensador = truncateToInteger(textToNumber(Compensador1->text()));
-    Intervalo = textToNumber(Incremento->text());
+    // One read for the whole pass and its closing classification.
+    const WindowInputs inputs = readInputs();
+    alfa = inputs.alfa;
+    beta = inputs.beta;
+    gamma = inputs.gamma;
+    espesor = inputs.espesor;
+    Compensador = inputs.compensador;
+    Intervalo = inputs.intervalo;
     rho = 0;
     phi = 0;
-    GiroX = truncateToInteger(-textToNumber(angulodeGiroX->text()));
-    GiroY = truncateToInteger(-textToNumber(angulodeGiroY->text()));
-    GiroZ = truncateToInteger(-textToNumber(angulodeGiroZ->text()));
+    GiroX = inputs.giroX;
+    GiroY = inputs.giroY;
+    GiroZ = inputs.giroZ;
 
-    const render::PassInput in = readPassInput();
+    const render::PassInput in = readPassInput(inputs);
     writeOrientationIndices();
 
     const render::PassResult out = renderer_.draw(&g, in);
@@ -614,7 +635,7 @@ void PRINCIPAL::SALIDAGRAFICA(QPainter &g)
 
     // Closing steps.
     Numcoordenadas->setText(integerToText(out.points));
-    Signooptico();
+    Signooptico(inputs);
     Recalcular->setEnabled(false);
     render::OutputTexts texts;
     texts.line1 = TextoSalida1;

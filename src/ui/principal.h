@@ -173,9 +173,28 @@ public:
     // (inside the scrolling central widget).
     QWidget *content() const { return content_; }
 
+    // Every input of the window, read from its fields and buttons at once:
+    // an event reads them once and hands the value to the classification
+    // and the pass.
+    struct WindowInputs
+    {
+        double alfa = 0, beta = 0, gamma = 0;
+        long long espesor = 0, compensador = 0;
+        double intervalo = 0;
+        long long giroX = 0, giroY = 0, giroZ = 0; // as the pass turns: the fields' opposites
+        render::Graph graph = render::Graph::Isobirefringence;
+        bool isorefractionN1 = false;
+        bool sectionAlphaBeta = false, sectionGammaBeta = false, sectionAlphaGamma = false;
+        bool apertureComplete = false, aperture085 = false, aperture065 = false;
+    };
+    WindowInputs readInputs() const;
+
     // ---- Methods ----
     void Inicio();
-    void Signooptico();
+    // Classifies the crystal of `inputs` and shows the result.
+    void Signooptico(const WindowInputs &inputs);
+    // Reads the window's inputs anew and classifies them.
+    void Signooptico() { Signooptico(readInputs()); }
     void Seleccionarcolor();
     void Seleccionarcolor2();
     void SeleccionarcolorEspectroVisible();
@@ -289,7 +308,7 @@ private:
     void buildTabChain();
     void runOpeningHandlers();
     void attachHandlers();
-    render::PassInput readPassInput();
+    render::PassInput readPassInput(const WindowInputs &inputs);
     render::Graph selectedGraph() const;
     // The controls that belong to one kind of graph: shown only while it is
     // the selected one; the thickness and compensator controls have no
