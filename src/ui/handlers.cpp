@@ -63,6 +63,11 @@ QString zoomText(int sliderValue)
     return numberToText(sliderValue / 100.0);
 }
 
+QString stepText(int sliderValue)
+{
+    return numberToText(sliderValue / 10.0);
+}
+
 } // namespace
 
 bool PRINCIPAL::keystrokeRule(
@@ -127,21 +132,21 @@ void PRINCIPAL::readOpticalFields()
 
 void PRINCIPAL::nalfaSlider_ValueChanged()
 {
-    nalfa1->setText(numberToText(nalfaSlider->value() / 100000.0));
+    nalfa1->setText(indexText(nalfaSlider->value()));
     Signooptico(readInputs());
     redrawRule();
 }
 
 void PRINCIPAL::nbetaSlider_ValueChanged()
 {
-    nbeta1->setText(numberToText(nbetaSlider->value() / 100000.0));
+    nbeta1->setText(indexText(nbetaSlider->value()));
     Signooptico(readInputs());
     redrawRule();
 }
 
 void PRINCIPAL::ngammaSlider_ValueChanged()
 {
-    ngamma1->setText(numberToText(ngammaSlider->value() / 100000.0));
+    ngamma1->setText(indexText(ngammaSlider->value()));
     // A larger indicatrix needs a smaller zoom; the tests read the nγ of the
     // previous update, and each one that holds moves the zoom slider.
     if (gamma < 1.7)
@@ -154,7 +159,7 @@ void PRINCIPAL::ngammaSlider_ValueChanged()
         zoom->setValue(60);
     if (gamma > 2.5)
         zoom->setValue(50);
-    zoom1->setText(numberToText(zoom->value() / 100.0));
+    zoom1->setText(zoomText(zoom->value()));
     escala = 100 * fieldNumber(zoom1);
     Signooptico(readInputs());
     Canvas1->setVisible(true);
@@ -283,7 +288,7 @@ void PRINCIPAL::IncrementoSlider_Open()
 
 void PRINCIPAL::IncrementoSlider_ValueChanged()
 {
-    Incremento->setText(numberToText(IncrementoSlider->value() / 10.0));
+    Incremento->setText(stepText(IncrementoSlider->value()));
     Intervalo = fieldNumber(Incremento);
     if (Intervalo > 2) {
         Label_Calidad->setText(QStringLiteral("Calidad del gráfico: borrador"));
@@ -301,7 +306,7 @@ void PRINCIPAL::IncrementoSlider_ValueChanged()
 void PRINCIPAL::Incremento_Open()
 {
     Incremento->setText(QStringLiteral("4"));
-    Incremento->setText(numberToText(IncrementoSlider->value() / 10.0));
+    Incremento->setText(stepText(IncrementoSlider->value()));
     Intervalo = fieldNumber(Incremento);
 }
 
@@ -314,8 +319,7 @@ bool PRINCIPAL::Incremento_KeyDown(const QString &key)
         [this] {
             const int before = IncrementoSlider->value();
             commitToSlider(Incremento, IncrementoSlider,
-                clampToSlider(truncateToInteger(10 * fieldNumber(Incremento)), IncrementoSlider),
-                [](int tenths) { return numberToText(tenths / 10.0); });
+                clampToSlider(truncateToInteger(10 * fieldNumber(Incremento)), IncrementoSlider), stepText);
             // The slider's handler sets the step, its quality and the redraw;
             // a step that leaves the slider where it was still commits.
             if (IncrementoSlider->value() == before)
@@ -337,7 +341,7 @@ void PRINCIPAL::zoom1_Open()
 
 void PRINCIPAL::zoom_ValueChanged()
 {
-    zoom1->setText(numberToText(zoom->value() / 100.0));
+    zoom1->setText(zoomText(zoom->value()));
     escala = 100 * fieldNumber(zoom1);
     redrawRule();
 }
@@ -451,7 +455,7 @@ void PRINCIPAL::setStep(double step)
 {
     Intervalo = step;
     IncrementoSlider->setValue(static_cast<int>(std::trunc(10 * step)));
-    Incremento->setText(numberToText(IncrementoSlider->value() / 10.0));
+    Incremento->setText(stepText(IncrementoSlider->value()));
 }
 
 void PRINCIPAL::Boton_Isovibracion_Action()
