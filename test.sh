@@ -3,7 +3,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" googletest libgtest-dev libbenchmark-dev poppler-utils
+ensure_packages "${BUILD_PACKAGES[@]}" googletest libgtest-dev libbenchmark-dev poppler-utils \
+  desktop-file-utils appstream dpkg-dev man-db
+
+# The desktop entry and the AppStream metainfo, as the desktop and the
+# software centres will read them.
+desktop-file-validate data/org.telvandor.Telvandor.desktop
+appstreamcli validate --no-net data/org.telvandor.Telvandor.metainfo.xml
 
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -DTELVANDOR_TESTS=ON -DTELVANDOR_BENCH=ON >/dev/null

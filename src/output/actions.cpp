@@ -1,6 +1,7 @@
-// The window's output actions: print (or PDF through the print dialog),
-// PNG export and page setup.
+// The output actions: print (or PDF through the print dialog), PNG export
+// and page setup, and the save and print paths every window shares.
 
+#include "output/actions.h"
 #include "output/export.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -12,6 +13,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QRectF>
 
 namespace telvandor {
 
@@ -33,7 +35,7 @@ QString printFailure(const QPrinter &printer)
 
 } // namespace
 
-void PRINCIPAL::ImprimirPushButton_Pressed()
+void printPicture(const std::function<void(QPainter &, const QPrinter &)> &draw, const QString &pageSetup)
 {
     // The dialog starts from the confirmed page setup, or from A4 portrait
     // with the printer's own margins.
@@ -41,18 +43,13 @@ void PRINCIPAL::ImprimirPushButton_Pressed()
     QPageLayout layout = printer.pageLayout();
     layout.setPageSize(QPageSize(QPageSize::A4));
     layout.setOrientation(QPageLayout::Portrait);
-    if (!PageSetup.isEmpty())
-        pageLayoutFromText(PageSetup, layout);
+    if (!pageSetup.isEmpty())
+        pageLayoutFromText(pageSetup, layout);
     printer.setPageLayout(layout);
+    // The picture is drawn from the page's own origin, as on the screen.
+    printer.setFullPage(true);
     if (!dialogs().print(printer))
         return;
-    // The pass draws in canvas pixels, placed inside the margins where a
-    // printer does not cut them; the placement counts from the paper's
-    // corner (full-page mode, which would also drop the margins from the
-    // layout, so they are read first).
-    const QSizeF graphic = Canvas1->size();
-    const QRectF place = printedGraphicRect(printer.pageLayout(), printer.resolution(), graphic);
-    printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer)) {
         dialogs().warning(printFailure(printer));
@@ -60,28 +57,51 @@ void PRINCIPAL::ImprimirPushButton_Pressed()
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.translate(place.topLeft());
-    if (!graphic.isEmpty())
-        painter.scale(place.width() / graphic.width(), place.height() / graphic.height());
-    painter.setClipRect(QRectF(QPointF(), graphic));
-    SALIDAGRAFICA(painter);
+    draw(painter, printer);
     const bool finished = painter.end();
     if (!finished || printer.printerState() == QPrinter::Error)
         dialogs().warning(printFailure(printer));
 }
 
-void PRINCIPAL::Imprimir_png_Pressed()
+void savePictureAsPng(const QImage &picture, const QString &suggestedName)
 {
-    // The picture is taken before the dialog opens, so it shows the graphic
-    // the user asked to save, drawn by one complete pass.
-    const QImage picture = canvasPicture();
-    const QString fileName = dialogs().saveFileName(QStringLiteral("captura_canvas.png"));
+    const QString fileName = dialogs().saveFileName(suggestedName);
     if (fileName.isEmpty())
         return;
     QString error;
     if (!writePng(picture, fileName, &error))
         dialogs().warning(QStringLiteral("No se pudo guardar la imagen «%1»: %2.")
                               .arg(QDir::toNativeSeparators(fileName), error));
+}
+
+void PRINCIPAL::ImprimirPushButton_Pressed()
+{
+    printPicture(
+        [this](QPainter &painter, const QPrinter &printer) {
+            // The pass draws in canvas pixels, taken as points of a
+            // 72-per-inch page (the graphic's size on every printer) and
+            // placed inside the margins, where a printer does not cut it.
+            // Full-page drawing ignores the margins; the placement reads them.
+            QPageLayout page = printer.pageLayout();
+            page.setMode(QPageLayout::StandardMode);
+            const QSizeF graphic = Canvas1->size();
+            const QRectF place = placeOnPage(page, graphic);
+            const double toDevice = printer.resolution() / 72.0;
+            painter.scale(toDevice, toDevice);
+            painter.translate(place.topLeft());
+            if (!graphic.isEmpty())
+                painter.scale(place.width() / graphic.width(), place.height() / graphic.height());
+            painter.setClipRect(QRectF(QPointF(), graphic));
+            SALIDAGRAFICA(painter);
+        },
+        PageSetup);
+}
+
+void PRINCIPAL::Imprimir_png_Pressed()
+{
+    // The picture is taken before the dialog opens, so it shows the graphic
+    // the user asked to save, drawn by one complete pass.
+    savePictureAsPng(canvasPicture(), QStringLiteral("captura_canvas.png"));
 }
 
 void PRINCIPAL::_FilePageSetUp_Action()

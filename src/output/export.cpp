@@ -1,11 +1,7 @@
 #include "output/export.h"
 
 #include <QBuffer>
-
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -14,13 +10,24 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QRectF>
 #include <QSaveFile>
 #include <QStringList>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace telvandor {
 
 namespace {
+
+// Pixels per inch of the canvas as the platform's screens count them, and so
+// of a 1x picture.
+constexpr int kScreenDpi = 96;
 
 // Shortest text that reads back as the same double, in the C locale, so the
 // settings survive any number of round trips unchanged.
@@ -29,17 +36,43 @@ QString exactNumber(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+// A window shrunk below the canvas's top leaves a canvas without height.
+bool emptyGraphic(QString *error)
+{
+    if (error)
+        *error = QStringLiteral("la imagen está vacía (el lienzo no tiene tamaño)");
+    return false;
+}
+
+bool cannotDraw(const QString &format, QString *error)
+{
+    if (error)
+        *error = QCoreApplication::translate("telvandor", "no se pudo dibujar el gráfico en %1").arg(format);
+    return false;
+}
+
+// One pass into a vector file, with the printer's hints (a vector file is
+// looked at enlarged), after `place` has set the painter's transform.
+bool paintVector(QPaintDevice &device, const GraphicPass &pass, const std::function<void(QPainter &)> &place)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    place(painter);
+    pass(painter);
+    return painter.end();
+}
+
 } // namespace
 
 bool writePng(const QImage &picture, const QString &fileName, QString *error)
 {
     // A window shrunk below the canvas's top leaves a canvas without height;
     // the encoder would refuse it with a less helpful message.
-    if (picture.isNull()) {
-        if (error)
-            *error = QStringLiteral("la imagen está vacía (el lienzo no tiene tamaño)");
-        return false;
-    }
+    if (picture.isNull())
+        return emptyGraphic(error);
     // Encode in memory first: the encoder then never meets a failing disk
     // (libpng gives up on one without freeing its row buffer), and the file
     // receives a complete PNG or nothing. The format is named explicitly:
@@ -55,6 +88,11 @@ bool writePng(const QImage &picture, const QString &fileName, QString *error)
             return false;
         }
     }
+    return writeFileSafely(encoded, fileName, error);
+}
+
+bool writeFileSafely(const QByteArray &contents, const QString &fileName, QString *error)
+{
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
@@ -62,7 +100,7 @@ bool writePng(const QImage &picture, const QString &fileName, QString *error)
         return false;
     }
     errno = 0;
-    if (file.write(encoded) != encoded.size() || !file.flush()) {
+    if (file.write(contents) != contents.size() || !file.flush()) {
         // The file device keeps only a vague text for a failed write; the
         // system's own reason (a full disk, a size limit) is in errno.
         const int reason = errno;
@@ -78,6 +116,118 @@ bool writePng(const QImage &picture, const QString &fileName, QString *error)
         return false;
     }
     return true;
+}
+
+bool writeSvg(const GraphicPass &pass, QSize size, const QString &fileName, QString *error)
+{
+    if (size.isEmpty())
+        return emptyGraphic(error);
+    // Drawn in memory, like the PNG, so the file gets all of it or nothing.
+    QByteArray svg;
+    {
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        generator.setResolution(kScreenDpi);
+        generator.setTitle(QStringLiteral("TELVANDOR"));
+        if (!paintVector(generator, pass, [](QPainter &) {}))
+            return cannotDraw(QStringLiteral("SVG"), error);
+    }
+    return writeFileSafely(svg, fileName, error);
+}
+
+bool writePdf(
+    const GraphicPass &pass, QSize size, const QPageLayout &page, const QString &fileName, QString *error)
+{
+    if (size.isEmpty())
+        return emptyGraphic(error);
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("TELVANDOR"));
+        writer.setTitle(QStringLiteral("TELVANDOR"));
+        // The page without margins: the painter then starts at the page's
+        // corner and placeOnPage alone decides where the graphic goes.
+        QPageLayout full = page;
+        full.setMinimumMargins(QMarginsF());
+        full.setMargins(QMarginsF());
+        writer.setPageLayout(full);
+        const auto place = [&](QPainter &painter) {
+            const QRectF where = placeOnPage(page, size);
+            const double pointsToDots = writer.resolution() / 72.0;
+            painter.scale(pointsToDots, pointsToDots);
+            painter.translate(where.topLeft());
+            painter.scale(where.width() / size.width(), where.height() / size.height());
+            // The pass whitens a window-sized ground and may draw cells
+            // beyond the canvas, which the canvas widget would cut off; so
+            // does this.
+            painter.setClipRect(QRectF(QPointF(0, 0), size));
+        };
+        if (!paintVector(writer, pass, place))
+            return cannotDraw(QStringLiteral("PDF"), error);
+    }
+    return writeFileSafely(pdf, fileName, error);
+}
+
+QPageLayout exportPageLayout(const QString &pageSetupText)
+{
+    QPageLayout layout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    pageLayoutFromText(pageSetupText, layout);
+    return layout;
+}
+
+QRectF placeOnPage(const QPageLayout &page, QSizeF size)
+{
+    // In millimetres: the layout rounds its rectangles in points to whole ones.
+    const QRectF mm = page.paintRect(QPageLayout::Millimeter);
+    const double toPoints = 72 / 25.4;
+    const QRectF room(mm.topLeft() * toPoints, mm.size() * toPoints);
+    const double shrink = std::min({ 1.0, room.width() / size.width(), room.height() / size.height() });
+    QRectF place(QPointF(0, 0), size * shrink);
+    place.moveCenter(room.center());
+    return place;
+}
+
+int dotsPerMetre(int scale)
+{
+    return qRound(kScreenDpi * scale / 0.0254);
+}
+
+QStringList graphicFilters()
+{
+    auto tr = [](const char *text) { return QCoreApplication::translate("telvandor", text); };
+    return { tr("Gráfico vectorial SVG (*.svg)"), tr("Documento PDF (*.pdf)"),
+        tr("Imagen PNG, 450 × 550 (*.png)"), tr("Imagen PNG ×2, 900 × 1100 (*.png)"),
+        tr("Imagen PNG ×4, 1800 × 2200 (*.png)") };
+}
+
+GraphicFile graphicFile(const QString &typedName, const QString &filter)
+{
+    static const GraphicFile kinds[] = { { QString(), GraphicFormat::Svg, 1 },
+        { QString(), GraphicFormat::Pdf, 1 }, { QString(), GraphicFormat::Png, 1 },
+        { QString(), GraphicFormat::Png, 2 }, { QString(), GraphicFormat::Png, 4 } };
+    static const char *const endings[] = { "svg", "pdf", "png" };
+    const int chosen = std::max(0, static_cast<int>(graphicFilters().indexOf(filter)));
+    GraphicFile file = kinds[chosen];
+    file.fileName = typedName;
+    const QString ending = QFileInfo(typedName).suffix().toLower();
+    if (ending.isEmpty()) {
+        file.fileName += QLatin1Char('.') + QLatin1String(endings[static_cast<int>(file.format)]);
+        return file;
+    }
+    for (int format = 0; format < 3; ++format) {
+        if (ending == QLatin1String(endings[format]) && static_cast<int>(file.format) != format) {
+            file.format = static_cast<GraphicFormat>(format);
+            file.scale = 1;
+        }
+    }
+    return file;
 }
 
 QString writeFailureReason(const QString &fileName, const QString &systemText)
@@ -147,17 +297,6 @@ bool pageLayoutFromText(const QString &text, QPageLayout &layout)
         return false;
     layout = read;
     return true;
-}
-
-QRectF printedGraphicRect(const QPageLayout &layout, int resolution, const QSizeF &graphic)
-{
-    const QRectF area = layout.paintRectPixels(resolution);
-    if (graphic.isEmpty())
-        return QRectF(area.center(), QSizeF());
-    const double scale
-        = std::min({ resolution / 72.0, area.width() / graphic.width(), area.height() / graphic.height() });
-    const QSizeF size = graphic * scale;
-    return QRectF(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
 } // namespace telvandor

@@ -1,12 +1,19 @@
 #pragma once
-// Getting the graphic out of the program: PNG files, the reasons given to
-// the user when a file cannot be written, and the page settings kept
-// between two page-setup dialogs.
+// Getting the graphic out of the program: PNG, SVG and PDF files, other
+// files written the same safe way (the colour scale as CSV), the reasons
+// given to the user when a file cannot be written, and the page settings
+// kept between two page-setup dialogs.
 
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+
+class QByteArray;
 class QImage;
 class QPageLayout;
+class QPainter;
 class QRectF;
 class QSizeF;
 
@@ -18,6 +25,57 @@ namespace telvandor {
 // puts a reason for the user in `error`.
 bool writePng(const QImage &picture, const QString &fileName, QString *error);
 
+// Writes `contents` to `fileName` the same way: through a temporary file
+// beside it that then replaces it. On failure returns false and puts a
+// reason for the user in `error`.
+bool writeFileSafely(const QByteArray &contents, const QString &fileName, QString *error);
+
+// One drawing pass of the graphic into a painter, in canvas pixels.
+using GraphicPass = std::function<void(QPainter &)>;
+
+// Writes the graphic, `size` canvas pixels, as SVG: the pass's cells as
+// vector shapes and its texts as text. The picture's physical size is the
+// 1x PNG's (96 pixels per inch).
+bool writeSvg(const GraphicPass &pass, QSize size, const QString &fileName, QString *error);
+
+// Writes the graphic as a one-page PDF of `page`'s size and orientation,
+// vector, placed by placeOnPage.
+bool writePdf(
+    const GraphicPass &pass, QSize size, const QPageLayout &page, const QString &fileName, QString *error);
+
+// The page of a PDF export: the page setup's size, orientation and margins
+// when the text (pageLayoutToText) reads back, A4 portrait with 20 mm
+// margins otherwise.
+QPageLayout exportPageLayout(const QString &pageSetupText);
+
+// Where a graphic of `size` canvas pixels goes on `page`, in points from the
+// page's corner: canvas pixels taken as points, as the printer takes them,
+// shrunk (keeping its shape) only when it does not fit inside the margins,
+// and centred there.
+QRectF placeOnPage(const QPageLayout &page, QSizeF size);
+
+// Dots per metre stored in a picture drawn at `scale`: 96 per inch at 1.
+int dotsPerMetre(int scale);
+
+// The kinds of file "Exportar gráfico…" writes, in the order its dialog
+// offers them.
+enum class GraphicFormat { Svg, Pdf, Png };
+struct GraphicFile
+{
+    QString fileName;
+    GraphicFormat format = GraphicFormat::Png;
+    int scale = 1; // a PNG's: 1, 2 or 4
+};
+
+// The export dialog's file types, in Qt's "Nombre (*.ext)" form.
+QStringList graphicFilters();
+
+// What to write for the name typed in the dialog and the type chosen there.
+// An ending the program knows (.svg, .pdf, .png) decides the format; a PNG
+// chosen in the list gives its scale. A name without an ending gets the
+// chosen type's. An unknown filter counts as the first.
+GraphicFile graphicFile(const QString &typedName, const QString &filter);
+
 // Why `fileName` could not be written, in Spanish, for a warning box. The
 // common causes (a missing folder, a folder in the way, no permission) are
 // named plainly; anything else falls back to `systemText`, the operating
@@ -28,12 +86,5 @@ QString writeFailureReason(const QString &fileName, const QString &systemText);
 // leaves `layout` as it was.
 QString pageLayoutToText(const QPageLayout &layout);
 bool pageLayoutFromText(const QString &text, QPageLayout &layout);
-
-// Where a graphic of `graphic` canvas pixels lands on a printed page, in the
-// page's device pixels at `resolution` dots per inch from the paper's
-// corner: inside the printable area left by the margins, centred, a canvas
-// pixel to a point (the graphic's size on every printer) or smaller where
-// that does not fit.
-QRectF printedGraphicRect(const QPageLayout &layout, int resolution, const QSizeF &graphic);
 
 } // namespace telvandor

@@ -85,6 +85,8 @@ CellPainter::CellPainter(QPainter *g, double canvasWidth, double canvasHeight, F
     outlinesAlone_ = fills == Fills::WherePixelsShow && engine && engine->type() == QPaintEngine::Raster
         && !g->testRenderHint(QPainter::Antialiasing) && device.type() <= QTransform::TxTranslate;
     offset_ = QPointF(device.dx(), device.dy());
+    hairOutlines_ = engine && engine->type() == QPaintEngine::Raster
+        && !g->testRenderHint(QPainter::Antialiasing) && device.type() > QTransform::TxTranslate;
 }
 
 bool CellPainter::fillsNoPixel(const QPointF (&quad)[4], QPointF offset)
@@ -161,25 +163,22 @@ const CellTools::Tools &CellTools::get(CellStyle style, Colour c)
 
 void CellPainter::select(CellStyle style, Colour c, bool fill)
 {
-    const bool penHeld = pen_ == Held::Colour && penStyle_ == style && penColour_ == c;
+    const CellStyle outline = hairOutlines_ && style == CellStyle::Indicatrix ? CellStyle::Figure : style;
+    const bool penHeld = pen_ == Held::Colour && penStyle_ == outline && penColour_ == c;
     const bool brushHeld = fill ? brush_ == Held::Colour && brushStyle_ == style && brushColour_ == c
                                 : brush_ == Held::NoBrush;
     if (penHeld && brushHeld)
         return;
-    const CellTools::Tools *t = nullptr;
     if (!penHeld) {
-        t = &tools_->get(style, c);
-        g_->setPen(t->pen);
+        g_->setPen(tools_->get(outline, c).pen);
         pen_ = Held::Colour;
-        penStyle_ = style;
+        penStyle_ = outline;
         penColour_ = c;
     }
     if (brushHeld)
         return;
     if (fill) {
-        if (!t)
-            t = &tools_->get(style, c);
-        g_->setBrush(t->brush);
+        g_->setBrush(tools_->get(style, c).brush);
         brush_ = Held::Colour;
         brushStyle_ = style;
         brushColour_ = c;

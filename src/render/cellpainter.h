@@ -101,6 +101,12 @@ private:
     QPointF quad_[4];
     QPointF clipped_[kClipCapacity];
     bool outlinesAlone_ = false; // cells that fill no pixel may be outlined alone
+    // An aliased picture drawn larger (a 2× or 4× PNG) outlines the
+    // indicatrix's cells one pixel wide, as the figure's. Its aliased fills
+    // meet without a seam, so the outline only closes the rim; drawn scaled,
+    // as wide as a canvas pixel, it would cost a stroke per cell (three
+    // times the whole pass at 4×).
+    bool hairOutlines_ = false;
     QPointF offset_; // the painter's translation, when they may
     // What the painter holds: pen and brush of a style and colour, or no
     // brush at all.

@@ -17,11 +17,18 @@ public:
     static constexpr const char *kShortVersion = "1.0";
     static constexpr const char *kCredits = "el equipo de TELVANDOR";
 
+    // "1.0.0": major, minor and revision.
+    static QString version()
+    {
+        return QStringLiteral("%1.%2.%3").arg(kMajorVersion).arg(kMinorVersion).arg(kRevision);
+    }
+
     TELVANDOR(int &argc, char **argv)
         : QApplication(argc, argv)
     {
+        setOrganizationName(QStringLiteral("TELVANDOR"));
         setApplicationName(QStringLiteral("TELVANDOR"));
-        setApplicationVersion(QStringLiteral("1.0.0"));
+        setApplicationVersion(version());
         // The interface speaks Spanish; so should the platform's dialogs
         // (print, page setup, save), when their translation is installed.
         if (qtTranslator_.load(

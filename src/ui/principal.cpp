@@ -3,6 +3,7 @@
 #include "colour/colourtables.h"
 #include "core/numbers.h"
 #include "optics/classification.h"
+#include "output/export.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 
@@ -45,12 +46,17 @@ bool principalExists()
     return mainWindow != nullptr;
 }
 
+QString PRINCIPAL::plainTitle()
+{
+    return QStringLiteral("Cálculo de telvandor");
+}
+
 PRINCIPAL::PRINCIPAL(QWidget *parent)
     : QMainWindow(parent)
 {
     if (!mainWindow)
         mainWindow = this;
-    setWindowTitle(QStringLiteral("Cálculo de telvandor"));
+    setWindowTitle(plainTitle());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
     setMinimumSize(64, 64);
@@ -533,6 +539,7 @@ render::PassInput PRINCIPAL::readPassInput(const WindowInputs &inputs)
     in.colorEV = colorEV;
     in.retardo = retardo;
     in.transparencia = static_cast<int>(transparencia);
+    in.scale = colourScale_;
     return in;
 }
 
@@ -657,7 +664,7 @@ void PRINCIPAL::SALIDAGRAFICA(QPainter &g)
     }
 }
 
-QImage PRINCIPAL::canvasPicture()
+QImage PRINCIPAL::canvasPicture(int scale)
 {
     if (Canvas1->width() <= 0 || Canvas1->height() <= 0) {
         // No picture to draw into, but the pass still has its effects on
@@ -667,9 +674,13 @@ QImage PRINCIPAL::canvasPicture()
         Canvas1_Paint(painter);
         return QImage();
     }
-    QImage picture(Canvas1->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage picture(Canvas1->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    picture.setDotsPerMeterX(dotsPerMetre(scale));
+    picture.setDotsPerMeterY(dotsPerMetre(scale));
     picture.fill(Qt::white);
     QPainter painter(&picture);
+    if (scale != 1)
+        painter.scale(scale, scale);
     Canvas1_Paint(painter);
     painter.end();
     return picture;

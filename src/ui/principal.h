@@ -4,6 +4,7 @@
 // event; they take no arguments and talk through the properties, as the
 // rest of the program expects.
 
+#include "colour/interferencescale.h"
 #include "core/colour.h"
 #include "render/pass.h"
 
@@ -14,6 +15,8 @@
 
 class QAction;
 class QGroupBox;
+class QMenu;
+class QSettings;
 class QImage;
 class QLabel;
 class QPainter;
@@ -25,7 +28,9 @@ namespace telvandor {
 
 class Canvas;
 class FilledRect;
+class MineralSearch;
 class SegmentedButton;
+struct GraphicFile;
 class TextField;
 
 class PRINCIPAL : public QMainWindow
@@ -166,6 +171,13 @@ public:
     QRadioButton *Boton_FiguraInterferencia = nullptr;
 
     QAction *FilePageSetUp = nullptr;
+    QAction *FileExport = nullptr;
+    QAction *FileExportScale = nullptr;
+    // The "Colores" menu.
+    QAction *ColoresTabla = nullptr;
+    QAction *ColoresCalculados = nullptr;
+    QAction *ColoresMonocromatica = nullptr;
+    QAction *ColoresParalelos = nullptr;
 
     // Every control in creation order (the stacking order).
     QList<QWidget *> controls() const { return controls_; }
@@ -202,7 +214,13 @@ public:
 
     // The picture of the canvas at its current size: one complete pass
     // drawn into an off-screen image, exactly as the PNG export makes it.
-    QImage canvasPicture();
+    // At a `scale` of 2 or 4 the pass is drawn that much larger (not the
+    // picture enlarged), and the picture says so in its dots per inch.
+    QImage canvasPicture(int scale = 1);
+
+    // Writes the graphic as `file` says ("Exportar gráfico…" and the render
+    // tool); on failure false and the reason for the user in `error`.
+    bool exportGraphic(const GraphicFile &file, QString *error);
 
     // ---- Handlers ----
     void Canvas1_Paint(QPainter &g);
@@ -282,7 +300,28 @@ public:
     void ImprimirPushButton_Pressed();
     void Imprimir_png_Pressed();
     void _FilePageSetUp_Action();
+    void _FileExport_Action();
     void Ayuda1_Pressed();
+    void FileExportScale_Action();
+    void ColoresTabla_Action();
+    void ColoresCalculados_Action();
+    void ColoresMonocromatica_Action();
+    void ColoresParalelos_Action();
+
+    // ---- Interference colours ----
+    // The scale every interference colour of the window is painted with.
+    const colour::InterferenceScale &colourScale() const { return colourScale_; }
+    // What the "Colores" menu shows (polars kept even while the table, which
+    // is for crossed polars only, leaves them aside).
+    const colour::ScaleChoice &colourChoice() const { return colourChoice_; }
+    // Makes `choice` the scale (built once, here), shows it in the menu,
+    // remembers it when the window remembers choices, and redraws.
+    void setColourChoice(const colour::ScaleChoice &choice);
+
+    // From now on the menu choices are read from and written to `settings`
+    // (not owned; null forgets nothing and remembers nothing, as in the
+    // render tool and the tests). Applies the choices `settings` holds.
+    void rememberChoicesIn(QSettings *settings);
 
     // The centring arithmetic of the opening handler, truncating toward zero.
     static QPoint centredOrigin(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
@@ -297,6 +336,22 @@ public:
     // pass slow, leave it to the Recalcular button.
     void redrawRule();
 
+    // ---- Minerals (the "Minerales" menu) ----
+    // Writes the indices of library mineral `index` into the three fields
+    // and commits each with Return, as a user typing them would; the window
+    // title then names the mineral until an index is changed by hand.
+    void applyMineral(int index);
+    // The mineral last chosen, or -1 when none is or an index was changed
+    // by hand since.
+    int chosenMineral() const { return chosenMineral_; }
+    // The window title when no mineral is named in it.
+    static QString plainTitle();
+
+signals:
+    // The active interference scale has changed (any window painting
+    // interference colours redraws).
+    void colourScaleChanged();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -306,6 +361,12 @@ private:
     void buildControls();
     void buildMenu();
     void buildTabChain();
+    void buildExportMenu(QMenu *file);
+    void buildColourMenu(QMenu *file);
+    void showColourChoice();
+    void buildMineralMenu();
+    void forgetMineral();
+    void showMineralSearch();
     void runOpeningHandlers();
     void attachHandlers();
     render::PassInput readPassInput(const WindowInputs &inputs);
@@ -338,7 +399,12 @@ private:
     bool canvasMayReturn_ = false;
     bool quietRadios_ = false;
     QStringList deferredWarnings_;
+    int chosenMineral_ = -1;
+    QPointer<MineralSearch> mineralSearch_;
     render::Renderer renderer_;
+    colour::ScaleChoice colourChoice_;
+    colour::InterferenceScale colourScale_;
+    QSettings *settings_ = nullptr;
 };
 
 // The one main window of the program, created on first use.

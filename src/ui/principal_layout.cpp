@@ -2,6 +2,7 @@
 // place (in window coordinates), caption, font, colours, range and first
 // state, created in the stacking order of the layout.
 
+#include "ui/carta.h"
 #include "ui/controls.h"
 #include "ui/principal.h"
 
@@ -309,12 +310,16 @@ void PRINCIPAL::buildMenu()
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Archivo"));
     FilePageSetUp = file->addAction(QStringLiteral("Configurar página…"));
     FilePageSetUp->setObjectName(QStringLiteral("FilePageSetUp"));
+    buildExportMenu(file);
+    buildColourMenu(file);
     file->addSeparator();
     QAction *quit = file->addAction(QStringLiteral("Salir"));
     quit->setObjectName(QStringLiteral("FileQuit"));
     quit->setShortcut(QKeySequence::Quit);
     connect(FilePageSetUp, &QAction::triggered, this, &PRINCIPAL::_FilePageSetUp_Action);
     connect(quit, &QAction::triggered, this, &PRINCIPAL::Salir_Pressed);
+    addChartMenu(*this);
+    buildMineralMenu();
 }
 
 } // namespace telvandor

@@ -36,4 +36,7 @@ int numbersEntry(const std::uint8_t *data, std::size_t size);
 //           text keeps its opening text.
 int passEntry(const std::uint8_t *data, std::size_t size);
 
+// Reading the mineral table: the input is the table's text.
+int mineralsEntry(const std::uint8_t *data, std::size_t size);
+
 } // namespace telvandor::fuzz

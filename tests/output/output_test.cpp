@@ -1,11 +1,15 @@
 // Printing (and PDF through the print dialog), PNG export and page setup,
 // driven through the main window's handlers with scripted dialogs.
 
+#include "colour/interferencescale.h"
+#include "file_size_limit.h"
 #include "output/export.h"
+#include "ui/carta.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/principal.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -22,10 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <functional>
-#include <sys/resource.h>
 
 using telvandor::PRINCIPAL;
 
@@ -154,7 +156,9 @@ TEST_F(OutputTest, PrintToPdfGivesOnePageWithTheGraphicAsOnTheCanvas)
     recorder.onPrint = [&](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        origin = telvandor::printedGraphicRect(printer.pageLayout(), 72, QSizeF(450, 550)).topLeft();
+        QPageLayout page = printer.pageLayout();
+        page.setMode(QPageLayout::StandardMode);
+        origin = telvandor::placeOnPage(page, QSizeF(450, 550)).topLeft();
         return true;
     };
     w->Recalcular->setEnabled(true);
@@ -441,24 +445,15 @@ TEST_F(OutputTest, SavingOverAnExistingFileReplacesIt)
 
 TEST_F(OutputTest, FailedWriteLeavesThePreviousFileIntact)
 {
-    // A file-size limit makes the write fail half-way, as a full disk
-    // would; it binds root too. SIGXFSZ would otherwise end the process.
     const QString target = path("captura_canvas.png");
     const QByteArray previous = "la imagen anterior, que debe sobrevivir";
     writeAll(target, previous);
     recorder.saveAnswer = target;
 
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
+    FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.active());
     w->Imprimir_png->click();
-
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    limit.lift();
 
     ASSERT_EQ(recorder.warnings.size(), 1);
     EXPECT_EQ(recorder.warnings.first(),
@@ -468,6 +463,46 @@ TEST_F(OutputTest, FailedWriteLeavesThePreviousFileIntact)
     EXPECT_EQ(readAll(target), previous);
     EXPECT_EQ(entries(dir.path()), QStringList { QStringLiteral("captura_canvas.png") })
         << "no temporary left";
+}
+
+// ---------------------------------------------------- colour scale export
+
+TEST_F(OutputTest, ColourScaleGoesToCsvUnderTheNameGiven)
+{
+    w->ColoresCalculados->trigger();
+    const QString target = path("escala.txt");
+    writeAll(target, "una escala anterior");
+    recorder.saveAnswer = target;
+
+    w->FileExportScale->trigger();
+
+    EXPECT_EQ(recorder.suggestedNames, QStringList { QStringLiteral("escala_colores.csv") });
+    EXPECT_TRUE(recorder.warnings.isEmpty());
+    const QByteArray csv = readAll(target);
+    EXPECT_EQ(csv, telvandor::colour::scaleCsv(w->colourScale()));
+    EXPECT_TRUE(csv.startsWith("retardo_nm,r,g,b\n0,0,0,0\n"));
+    EXPECT_TRUE(csv.contains("\n551,104,0,179\n"));
+    EXPECT_EQ(entries(dir.path()), QStringList { QStringLiteral("escala.txt") });
+}
+
+TEST_F(OutputTest, ColourScaleExportWarnsWhereItCannotWrite)
+{
+    const QString missing = path("no existe/escala.csv");
+    recorder.saveAnswer = missing;
+
+    w->FileExportScale->trigger();
+
+    EXPECT_EQ(recorder.warnings,
+        QStringList {
+            QStringLiteral("No se pudo guardar la escala de colores «%1»: la carpeta «%2» no existe.")
+                .arg(missing, path("no existe")) });
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    recorder.saveAnswer.clear();
+    recorder.warnings.clear();
+    w->FileExportScale->trigger();
+    EXPECT_TRUE(recorder.warnings.isEmpty());
+    EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 
 // -------------------------------------------------------------- page setup
@@ -534,3 +569,53 @@ TEST(PageLayoutText, RoundTripsAndRejectsUnreadableText)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- the chart
+
+TEST_F(OutputTest, ChartPngIsTheChartAsTheWindowShowsIt)
+{
+    telvandor::CartaWindow *chart = telvandor::openChart(*w);
+    recorder.saveAnswer = path("carta.png");
+    chart->savePng->click();
+    ASSERT_TRUE(recorder.warnings.isEmpty()) << recorder.warnings.join('\n').toStdString();
+    EXPECT_EQ(recorder.suggestedNames, QStringList { QStringLiteral("carta_colores.png") });
+    const QImage saved(path("carta.png"));
+    ASSERT_EQ(saved.size(), chart->view->size());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+        chart->view->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(OutputTest, ChartPrintsToOnePdfPageWithTheChartOnIt)
+{
+    telvandor::CartaWindow *chart = telvandor::openChart(*w);
+    const QString pdf = path("carta.pdf");
+    recorder.onPrint = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    };
+    chart->print->click();
+    ASSERT_TRUE(recorder.warnings.isEmpty()) << recorder.warnings.join('\n').toStdString();
+    EXPECT_TRUE(readAll(pdf).startsWith("%PDF-"));
+
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    QProcess render;
+    render.start(pdftoppm,
+        { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), pdf, path("pagina") });
+    ASSERT_TRUE(render.waitForFinished(-1));
+    const QStringList pages = QDir(dir.path()).entryList({ QStringLiteral("pagina*.png") });
+    ASSERT_EQ(pages.size(), 1) << "one page";
+    // The chart fills nine tenths of the page's width, centred: the strips
+    // are coloured across the middle of the page.
+    const QImage page = QImage(path(pages.first())).convertToFormat(QImage::Format_RGB32);
+    int coloured = 0;
+    for (int x = page.width() / 5; x < page.width() * 4 / 5; x += 10) {
+        const QRgb p = page.pixel(x, page.height() / 2);
+        if (colourDistance(p, qRgb(qGray(p), qGray(p), qGray(p))) > 30)
+            ++coloured;
+    }
+    EXPECT_GT(coloured, 20);
+}

@@ -1,6 +1,8 @@
 // The render tool's contract: its options, its JSON report and its exit
 // statuses, which batch scripts and benchmarks rely on.
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct ToolRun
@@ -18,15 +22,23 @@ struct ToolRun
     QByteArray out, err;
 };
 
-ToolRun runTool(const QStringList &arguments)
+ToolRun runTool(const QStringList &arguments, const QString &configHome = QString())
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!configHome.isEmpty())
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TELVANDOR_RENDER_TOOL), arguments);
     process.waitForFinished(120000);
     return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
+}
+
+QList<QByteArray> csvRows(const QString &fileName)
+{
+    QFile f(fileName);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>();
 }
 
 } // namespace
@@ -49,7 +61,77 @@ INSTANTIATE_TEST_SUITE_P(Options, BadOption,
         QStringList { QStringLiteral("--seccion"), QStringLiteral("beta-beta") },
         QStringList { QStringLiteral("--apertura"), QStringLiteral("0.5") },
         QStringList { QStringLiteral("--repeat"), QStringLiteral("0") },
-        QStringList { QStringLiteral("--nalfa") }));
+        QStringList { QStringLiteral("--nalfa") }, QStringList { QStringLiteral("suelto") },
+        QStringList { QStringLiteral("-x") },
+        QStringList { QStringLiteral("--png"), QStringLiteral("a.png"), QStringLiteral("--escala-imagen"),
+            QStringLiteral("3") },
+        QStringList { QStringLiteral("--escala-imagen"), QStringLiteral("2") },
+        QStringList { QStringLiteral("--carta-hasta"), QStringLiteral("2000") },
+        QStringList { QStringLiteral("--carta") },
+        QStringList { QStringLiteral("--colores"), QStringLiteral("arcoiris") },
+        QStringList { QStringLiteral("--longitud-onda"), QStringLiteral("800") },
+        QStringList { QStringLiteral("--longitud-onda"), QStringLiteral("amarillo") },
+        QStringList { QStringLiteral("--polarizadores"), QStringLiteral("oblicuos") },
+        QStringList { QStringLiteral("--polarizadores"), QStringLiteral("paralelos") }));
+
+TEST(RenderTool, WritesEveryFigureFormat)
+{
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("figura.svg"));
+    const QString pdf = dir.filePath(QStringLiteral("figura.pdf"));
+    const QString png = dir.filePath(QStringLiteral("figura.png"));
+    const ToolRun run = runTool({ QStringLiteral("--grafico"), QStringLiteral("figura"),
+        QStringLiteral("--svg"), svg, QStringLiteral("--pdf"), pdf, QStringLiteral("--png"), png,
+        QStringLiteral("--escala-imagen"), QStringLiteral("4") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    QFile svgFile(svg);
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svgFile.readAll().contains("<svg"));
+    QFile pdfFile(pdf);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdfFile.read(5) == "%PDF-");
+    const QImage picture(png);
+    EXPECT_EQ(picture.size(), QSize(1800, 2200));
+    EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, 384, 0.5);
+}
+
+TEST(RenderTool, AnUnwritableVectorFileIsStatusOne)
+{
+    for (const char *option : { "--svg", "--pdf" }) {
+        const ToolRun run = runTool({ QString::fromLatin1(option), QStringLiteral("/nonexistent-folder/x") });
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_TRUE(run.err.contains("cannot write /nonexistent-folder/x")) << run.err.constData();
+    }
+}
+
+TEST(RenderTool, HelpNamesEveryOptionAndVersionTheRelease)
+{
+    const ToolRun help = runTool({ QStringLiteral("--help") });
+    ASSERT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: telvandor-render [options]")) << help.out.constData();
+    for (const char *option : { "--nalfa", "--nbeta", "--ngamma", "--espesor", "--compensador",
+             "--incremento", "--zoom", "--giro-x", "--giro-y", "--giro-z", "--grafico", "--seccion",
+             "--apertura", "--png", "--json", "--repeat", "--svg", "--pdf", "--escala-imagen", "--colores",
+             "--longitud-onda", "--polarizadores", "--escala-csv", "--carta", "--carta-hasta", "--version" })
+        EXPECT_TRUE(help.out.contains(option)) << option;
+    EXPECT_FALSE(help.out.contains("--help-all"));
+
+    const ToolRun version = runTool({ QStringLiteral("--version") });
+    ASSERT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QByteArray("telvandor-render 1.0.0\n"));
+}
+
+TEST(RenderTool, ANegativeValueIsAValueNotAnOption)
+{
+    const ToolRun run
+        = runTool({ QStringLiteral("--json"), QStringLiteral("--giro-z"), QStringLiteral("-30") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject controls
+        = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("controls")).toObject();
+    EXPECT_EQ(
+        controls.value(QStringLiteral("angulodeGiroZ")).toObject().value(QStringLiteral("text")).toString(),
+        QStringLiteral("-30"));
+}
 
 TEST(RenderTool, ReportsTheDefaultCrystal)
 {
@@ -143,4 +225,126 @@ TEST(RenderTool, TheFiguresControlsStandInsideTheWindow)
                      .toObject()
                      .value(QStringLiteral("checked"))
                      .toBool());
+}
+
+TEST(RenderTool, SodiumLightScaleAndPicture)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("escala.csv"));
+    const QString png = dir.filePath(QStringLiteral("sodio.png"));
+    const ToolRun run = runTool(
+        { QStringLiteral("--colores"), QStringLiteral("monocromatica"), QStringLiteral("--longitud-onda"),
+            QStringLiteral("589"), QStringLiteral("--escala-csv"), csv, QStringLiteral("--png"), png });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QList<QByteArray> rows = csvRows(csv);
+    ASSERT_EQ(rows.size(), 7003);
+    EXPECT_EQ(rows[0], "retardo_nm,r,g,b");
+    EXPECT_EQ(rows[1], "0,0,0,0");
+    EXPECT_EQ(rows[590], "589,0,0,0");
+    EXPECT_NE(rows[296], "295,0,0,0");
+    // The legend bar's 0 nm end is black, as in the light of the lamp.
+    EXPECT_EQ(QImage(png).pixel(40, 490), qRgb(0, 0, 0));
+}
+
+TEST(RenderTool, NeverReadsTheRememberedColours)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("TELVANDOR")));
+    QFile remembered(config.filePath(QStringLiteral("TELVANDOR/TELVANDOR.conf")));
+    ASSERT_TRUE(remembered.open(QIODevice::WriteOnly));
+    remembered.write("[colores]\nluz=calculados\npolarizadores=paralelos\n");
+    remembered.close();
+
+    const QString csv = config.filePath(QStringLiteral("escala.csv"));
+    const ToolRun run = runTool({ QStringLiteral("--escala-csv"), csv }, config.path());
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QList<QByteArray> rows = csvRows(csv);
+    ASSERT_EQ(rows.size(), 7003);
+    EXPECT_EQ(rows[551], "550,89,0,167"); // the classic table
+}
+
+TEST(RenderTool, WritesTheChartAndReportsItsPlot)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("carta.png"));
+    const ToolRun run
+        = runTool({ QStringLiteral("--json"), QStringLiteral("--carta"), png, QStringLiteral("--carta-hasta"),
+            QStringLiteral("7000"), QStringLiteral("--espesor"), QStringLiteral("40") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QImage picture(png);
+    ASSERT_EQ(picture.size(), QSize(900, 600));
+    const QJsonObject chart
+        = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("carta")).toObject();
+    EXPECT_EQ(chart.value(QStringLiteral("retardo")).toArray(), (QJsonArray { 0, 7000 }));
+    EXPECT_EQ(chart.value(QStringLiteral("espesor")).toArray(), (QJsonArray { 0, 60 }));
+    const QJsonArray plot = chart.value(QStringLiteral("plot")).toArray();
+    ASSERT_EQ(plot.size(), 4);
+    const QRect rect(plot[0].toInt(), plot[1].toInt(), plot[2].toInt(), plot[3].toInt());
+    EXPECT_TRUE(QRect(0, 0, 900, 600).contains(rect));
+    EXPECT_GT(rect.width(), 600);
+    EXPECT_GT(rect.height(), 400);
+    // The crystal at 40 µm and 0.03 reaches 1200 nm, a white-boxed point
+    // there; the strips start near black at the origin.
+    const double x = rect.left() + 1200.0 / 7000 * rect.width();
+    const double y = rect.top() + rect.height() * (1 - 40.0 / 60);
+    EXPECT_EQ(picture.pixel(QPointF(x, y).toPoint()), qRgb(255, 255, 255));
+    const QRgb start = picture.pixel(rect.left() + 1, rect.top() + 1);
+    EXPECT_LT(std::max({ qRed(start), qGreen(start), qBlue(start) }), 40);
+}
+
+TEST(RenderTool, WithoutTheChartTheReportHasNone)
+{
+    const ToolRun run = runTool({ QStringLiteral("--json") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    EXPECT_FALSE(QJsonDocument::fromJson(run.out).object().contains(QStringLiteral("carta")));
+}
+
+TEST(RenderTool, ListsTheMineralLibrary)
+{
+    const ToolRun run = runTool({ QStringLiteral("--minerales") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
+    const QJsonArray library = QJsonDocument::fromJson(run.out).array();
+    ASSERT_GE(library.size(), 50);
+    const QJsonObject quartz = library.first().toObject();
+    EXPECT_EQ(quartz.value(QStringLiteral("nombre")).toString(), QStringLiteral("Cuarzo"));
+    EXPECT_EQ(quartz.value(QStringLiteral("name")).toString(), QStringLiteral("Quartz"));
+    EXPECT_DOUBLE_EQ(quartz.value(QStringLiteral("ngamma")).toDouble(), 1.553);
+    EXPECT_EQ(quartz.value(QStringLiteral("signo")).toString(), QStringLiteral("uniáxico +"));
+    EXPECT_TRUE(quartz.value(QStringLiteral("2V")).isNull());
+    EXPECT_FALSE(quartz.value(QStringLiteral("fuente")).toString().isEmpty());
+}
+
+TEST(RenderTool, AMineralIsChosenBeforeTheTextOptions)
+{
+    const ToolRun run = runTool({ QStringLiteral("--mineral"), QStringLiteral("OLIVINE (forsterite)"),
+        QStringLiteral("--espesor"), QStringLiteral("50"), QStringLiteral("--json") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(report.value(QStringLiteral("mineral")).toString(), QStringLiteral("Olivino (forsterita)"));
+    const QJsonObject controls = report.value(QStringLiteral("controls")).toObject();
+    auto text = [&](const char *name) {
+        return controls.value(QLatin1String(name)).toObject().value(QStringLiteral("text")).toString();
+    };
+    EXPECT_EQ(text("nalfa1"), QStringLiteral("1.636"));
+    EXPECT_EQ(text("Signooptico1"), QStringLiteral("Biáxico +"));
+    EXPECT_EQ(text("Espesor1"), QStringLiteral("50"));
+}
+
+TEST(RenderTool, NoMineralIsReportedAsNull)
+{
+    const ToolRun run = runTool({ QStringLiteral("--json") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+    ASSERT_TRUE(report.contains(QStringLiteral("mineral")));
+    EXPECT_TRUE(report.value(QStringLiteral("mineral")).isNull());
+}
+
+TEST(RenderTool, AnUnknownMineralNamesCloseMatches)
+{
+    const ToolRun run = runTool({ QStringLiteral("--mineral"), QStringLiteral("cuarso") });
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("Cuarzo")) << run.err.constData();
 }

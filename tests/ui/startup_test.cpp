@@ -70,7 +70,7 @@ TEST_F(WindowTest, HasEightyOneNamedControlsInStackingOrder)
     EXPECT_EQ(controls.first()->objectName(), QStringLiteral("GroupBoxGrafico"));
     EXPECT_EQ(controls.last()->objectName(), QStringLiteral("Boton_FiguraInterferencia"));
     // Among siblings, a later control is stacked above an earlier one.
-    for (QWidget *parent : { w->centralWidget(), static_cast<QWidget *>(w->GroupBox_variables) }) {
+    for (QWidget *parent : { w->content(), static_cast<QWidget *>(w->GroupBox_variables) }) {
         QList<QWidget *> siblings;
         for (QWidget *c : controls)
             if (c->parentWidget() == parent)

@@ -1,15 +1,22 @@
 // telvandor-render: draws the graphic without a screen, for batch figures,
 // tests and benchmarks. It builds the real main window hidden, sets its
 // fields as a user would type them, runs the window's own drawing pass into
-// a 450 x 550 picture (exactly as the PNG export does) and reports.
+// a 450 x 550 picture (exactly as the PNG export does; larger at
+// --escala-imagen), writes the files asked for and reports. With --carta it
+// also writes the interference colour chart of that crystal.
 
+#include "colour/interferencescale.h"
+#include "minerals/library.h"
 #include "output/export.h"
+#include "render/chart.h"
 #include "ui/application.h"
+#include "ui/carta.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/principal.h"
 
 #include <QAbstractButton>
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
@@ -19,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -47,6 +55,13 @@ public:
 {
     std::fprintf(stderr, "telvandor-render: %s\n", qPrintable(message));
     std::exit(2);
+}
+
+// Says why `file` could not be written; the exit status for it.
+int cannotWrite(const QString &file, const QString &error)
+{
+    std::fprintf(stderr, "telvandor-render: cannot write %s: %s\n", qPrintable(file), qPrintable(error));
+    return 1;
 }
 
 QString colourText(Colour c)
@@ -97,6 +112,356 @@ QJsonObject describe(const PRINCIPAL &w, QWidget *control)
     return o;
 }
 
+// The interference colours: --colores tabla|calculados|monocromatica,
+// --longitud-onda NM (400..700), --polarizadores cruzados|paralelos and
+// --escala-csv FILE. Without them the classic table, as the program starts.
+struct ColourOptions
+{
+    colour::ScaleChoice choice;
+    QString csvFile;
+};
+
+// The interference colour chart: --carta FILE writes it for the crystal,
+// thickness and colour scale the other options leave, up to --carta-hasta.
+struct ChartOptions
+{
+    QString file;
+    int limit = render::kChartRetardationLimits[0];
+};
+
+// Writes the chart as a PNG of the default size; the report's "carta" object,
+// or an empty one when the file cannot be written.
+QJsonObject writeChart(const PRINCIPAL &w, const ChartOptions &chart)
+{
+    const QSize size(render::kChartDefaultWidth, render::kChartDefaultHeight);
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter g(&picture);
+    render::ChartRenderer().draw(&g, size, chartInputFor(w, chart.limit));
+    g.end();
+    QString error;
+    if (!writePng(picture, chart.file, &error)) {
+        cannotWrite(chart.file, error);
+        return {};
+    }
+    const QRect plot = render::ChartLayout(size, chart.limit).plot();
+    QJsonObject o;
+    o.insert(QStringLiteral("plot"), QJsonArray { plot.x(), plot.y(), plot.width(), plot.height() });
+    o.insert(QStringLiteral("retardo"), QJsonArray { 0, chart.limit });
+    o.insert(QStringLiteral("espesor"), QJsonArray { 0, render::kChartThicknessLimit });
+    return o;
+}
+
+// The library as one JSON array, one object per mineral.
+QJsonArray mineralsJson()
+{
+    QJsonArray all;
+    for (int i = 0; i < minerals::count(); ++i) {
+        const optics::MineralRow &m = minerals::row(i);
+        QJsonObject o;
+        o.insert(QStringLiteral("nombre"), minerals::nombre(i));
+        o.insert(QStringLiteral("name"), minerals::name(i));
+        o.insert(QStringLiteral("grupo"), minerals::grupo(i));
+        o.insert(QStringLiteral("nalfa"), m.alfa);
+        o.insert(QStringLiteral("nbeta"), m.beta);
+        o.insert(QStringLiteral("ngamma"), m.gamma);
+        o.insert(QStringLiteral("signo"), QString::fromStdString(optics::signText(m.sign)));
+        o.insert(QStringLiteral("2V"),
+            m.twoVLow ? QJsonValue(QJsonArray { *m.twoVLow, *m.twoVHigh }) : QJsonValue(QJsonValue::Null));
+        o.insert(QStringLiteral("composicion"), QString::fromStdString(m.composition));
+        o.insert(QStringLiteral("fuente"), QString::fromStdString(m.source));
+        all.append(o);
+    }
+    return all;
+}
+
+// The library index of --mineral's name; an unknown name ends the run,
+// naming the closest spellings.
+int mineralOption(const QString &name)
+{
+    const int index = minerals::indexOf(name);
+    if (index < 0) {
+        const QStringList close = minerals::closeNames(name);
+        usageError(close.isEmpty() ? QStringLiteral("unknown --mineral '%1'").arg(name)
+                                   : QStringLiteral("unknown --mineral '%1'; close matches: %2")
+                                         .arg(name, close.join(QStringLiteral(", "))));
+    }
+    return index;
+}
+
+// What the command line asked for, checked.
+struct Options
+{
+    QMap<QString, QString> texts; // field option -> text as typed
+    QString graph, section, aperture, pngFile;
+    bool json = false;
+    int repeat = 1;
+    // Figures for papers and slides.
+    QString svgFile, pdfFile;
+    int pngScale = 1;
+    ColourOptions colours;
+    ChartOptions chart;
+    int mineral = -1; // library index of --mineral
+};
+
+// The options that type a text into one of the window's fields, with the
+// field's meaning for --help.
+const QList<QPair<QString, const char *>> &textOptions()
+{
+    static const QList<QPair<QString, const char *>> options = {
+        { QStringLiteral("nalfa"), QT_TRANSLATE_NOOP("telvandor-render", "Índice nα.") },
+        { QStringLiteral("nbeta"), QT_TRANSLATE_NOOP("telvandor-render", "Índice nβ.") },
+        { QStringLiteral("ngamma"), QT_TRANSLATE_NOOP("telvandor-render", "Índice nγ.") },
+        { QStringLiteral("espesor"), QT_TRANSLATE_NOOP("telvandor-render", "Espesor de la lámina (µm).") },
+        { QStringLiteral("compensador"), QT_TRANSLATE_NOOP("telvandor-render", "Compensador (nm).") },
+        { QStringLiteral("incremento"),
+            QT_TRANSLATE_NOOP("telvandor-render", "Intervalo entre puntos (grados).") },
+        { QStringLiteral("zoom"), QT_TRANSLATE_NOOP("telvandor-render", "Zoom (0.5 a 3).") },
+        { QStringLiteral("giro-x"), QT_TRANSLATE_NOOP("telvandor-render", "Giro según el eje X (grados).") },
+        { QStringLiteral("giro-y"), QT_TRANSLATE_NOOP("telvandor-render", "Giro según el eje Y (grados).") },
+        { QStringLiteral("giro-z"),
+            QT_TRANSLATE_NOOP("telvandor-render", "Giro según el eje vertical (grados).") },
+    };
+    return options;
+}
+
+QString helpText(const char *text)
+{
+    return QCoreApplication::translate("telvandor-render", text);
+}
+
+// An option of the tool: its name, its text for --help and, when it takes a
+// value, the value's name there.
+void addOption(
+    QCommandLineParser &parser, const char *name, const char *description, const char *valueName = nullptr)
+{
+    parser.addOption({ QString::fromLatin1(name), helpText(description),
+        valueName ? QString::fromUtf8(valueName) : QString() });
+}
+
+// A value that must be one of `allowed`, or a usage error.
+QString oneOf(const QCommandLineParser &parser, const QString &name, const QStringList &allowed)
+{
+    const QString value = parser.value(name);
+    if (parser.isSet(name) && !allowed.contains(value))
+        usageError(QStringLiteral("unknown --%1 '%2'").arg(name, value));
+    return value;
+}
+
+// An unknown option as the user typed it ("--nonsense"), from its name.
+QString asTyped(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(QLatin1Char('-')) && argument.section(QLatin1Char('='), 0, 0).endsWith(name))
+            return argument.section(QLatin1Char('='), 0, 0);
+    }
+    return name;
+}
+
+// --svg, --pdf and --escala-imagen: what "Exportar gráfico…" writes.
+void addFigureOptions(QCommandLineParser &parser)
+{
+    addOption(parser, "svg", QT_TRANSLATE_NOOP("telvandor-render", "Guarda el gráfico como SVG (vectorial)."),
+        "archivo");
+    addOption(parser, "pdf",
+        QT_TRANSLATE_NOOP(
+            "telvandor-render", "Guarda el gráfico como PDF: una página A4 vertical, centrado."),
+        "archivo");
+    addOption(parser, "escala-imagen",
+        QT_TRANSLATE_NOOP("telvandor-render",
+            "Escala del PNG de --png: 1 (450 × 550, 96 ppp), 2 (900 × 1100, 192 ppp) o 4 (1800 × 2200, "
+            "384 ppp)."),
+        "1|2|4");
+}
+
+void readFigureOptions(const QCommandLineParser &parser, Options &o)
+{
+    o.svgFile = parser.value(QStringLiteral("svg"));
+    o.pdfFile = parser.value(QStringLiteral("pdf"));
+    const QString scale = oneOf(parser, QStringLiteral("escala-imagen"),
+        { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4") });
+    if (!scale.isEmpty()) {
+        if (o.pngFile.isEmpty())
+            usageError(QStringLiteral("--escala-imagen needs --png"));
+        o.pngScale = scale.toInt();
+    }
+}
+
+void addColourOptions(QCommandLineParser &parser)
+{
+    addOption(parser, "colores",
+        QT_TRANSLATE_NOOP(
+            "telvandor-render", "Colores de interferencia: tabla (la inicial), calculados o monocromatica."),
+        "luz");
+    addOption(parser, "longitud-onda",
+        QT_TRANSLATE_NOOP("telvandor-render", "Longitud de onda de la luz monocromática (400 a 700 nm)."),
+        "nm");
+    addOption(parser, "polarizadores",
+        QT_TRANSLATE_NOOP("telvandor-render", "cruzados (los iniciales) o paralelos."), "polarizadores");
+    addOption(parser, "escala-csv",
+        QT_TRANSLATE_NOOP("telvandor-render", "Guarda la escala de colores en uso como CSV."), "archivo");
+}
+
+void readColourOptions(const QCommandLineParser &parser, ColourOptions &colours)
+{
+    if (parser.isSet(QStringLiteral("colores"))) {
+        const QString name = parser.value(QStringLiteral("colores"));
+        if (!colour::lightFromName(name, colours.choice.light))
+            usageError(QStringLiteral("unknown --colores '%1'").arg(name));
+    }
+    if (parser.isSet(QStringLiteral("longitud-onda"))) {
+        bool ok = false;
+        colours.choice.wavelength = parser.value(QStringLiteral("longitud-onda")).toDouble(&ok);
+        if (!ok || !(colours.choice.wavelength >= colour::kMinWavelength)
+            || !(colours.choice.wavelength <= colour::kMaxWavelength))
+            usageError(QStringLiteral("--longitud-onda needs a wavelength from %1 to %2 nm")
+                           .arg(colour::kMinWavelength)
+                           .arg(colour::kMaxWavelength));
+    }
+    if (parser.isSet(QStringLiteral("polarizadores"))) {
+        const QString name = parser.value(QStringLiteral("polarizadores"));
+        if (!colour::polarsFromName(name, colours.choice.polars))
+            usageError(QStringLiteral("unknown --polarizadores '%1'").arg(name));
+    }
+    colours.csvFile = parser.value(QStringLiteral("escala-csv"));
+    // The table is the colours of crossed polars only.
+    if (colours.choice.light == colour::Light::Table && colours.choice.polars == colour::Polars::Parallel)
+        usageError(QStringLiteral("--polarizadores paralelos needs --colores calculados or monocromatica"));
+}
+
+void addMineralOptions(QCommandLineParser &parser)
+{
+    addOption(parser, "mineral",
+        QT_TRANSLATE_NOOP("telvandor-render",
+            "Elige un mineral de la biblioteca, como el menú Minerales (nombre en español o en inglés)."),
+        "nombre");
+    addOption(parser, "minerales",
+        QT_TRANSLATE_NOOP("telvandor-render", "Escribe la biblioteca de minerales como JSON y termina."));
+}
+
+void readMineralOptions(const QCommandLineParser &parser, Options &o)
+{
+    if (parser.isSet(QStringLiteral("minerales"))) {
+        std::fputs(QJsonDocument(mineralsJson()).toJson(QJsonDocument::Indented).constData(), stdout);
+        std::exit(0);
+    }
+    if (parser.isSet(QStringLiteral("mineral")))
+        o.mineral = mineralOption(parser.value(QStringLiteral("mineral")));
+}
+
+void addChartOptions(QCommandLineParser &parser)
+{
+    addOption(parser, "carta",
+        QT_TRANSLATE_NOOP("telvandor-render",
+            "Guarda la carta de colores de interferencia del cristal como PNG de 900 × 600."),
+        "archivo");
+    addOption(parser, "carta-hasta",
+        QT_TRANSLATE_NOOP("telvandor-render", "Retardo máximo de la carta: 1800, 3000 o 7000 nm."), "nm");
+}
+
+void readChartOptions(const QCommandLineParser &parser, ChartOptions &chart)
+{
+    chart.file = parser.value(QStringLiteral("carta"));
+    if (!parser.isSet(QStringLiteral("carta-hasta")))
+        return;
+    const QString text = parser.value(QStringLiteral("carta-hasta"));
+    for (int limit : render::kChartRetardationLimits) {
+        if (text == QString::number(limit)) {
+            chart.limit = limit;
+            return;
+        }
+    }
+    usageError(QStringLiteral("--carta-hasta needs 1800, 3000 or 7000"));
+}
+
+// Reads the command line. A bad option ends the program with status 2 and
+// one line on standard error; --help and --version end it with status 0.
+Options parseOptions(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Dibuja el gráfico de TELVANDOR sin pantalla.")));
+    // Qt's own help option would also offer --help-all, the Qt options an
+    // application object reads; the tool checks its options before it has one.
+    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
+        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Muestra esta ayuda.")));
+    const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
+        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Muestra la versión.")));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const auto &[name, description] : textOptions())
+        parser.addOption({ name, helpText(description), QStringLiteral("texto") });
+    addOption(parser, "grafico",
+        QT_TRANSLATE_NOOP("telvandor-render",
+            "isobirrefringencia, isovibracion, isorrefraccion-n1, isorrefraccion-n2 o figura."),
+        "grafico");
+    addOption(parser, "seccion",
+        QT_TRANSLATE_NOOP("telvandor-render", "Sección de la figura: alfa-beta, gamma-beta o alfa-gamma."),
+        "seccion");
+    addOption(parser, "apertura",
+        QT_TRANSLATE_NOOP("telvandor-render", "Apertura de la figura: completa, 0.85 o 0.65."), "apertura");
+    addOption(parser, "png",
+        QT_TRANSLATE_NOOP("telvandor-render", "Guarda el gráfico como PNG de 450 × 550."), "archivo");
+    addOption(parser, "json",
+        QT_TRANSLATE_NOOP(
+            "telvandor-render", "Escribe en la salida estándar los controles, los textos y el tiempo."));
+    addOption(parser, "repeat",
+        QT_TRANSLATE_NOOP("telvandor-render", "Pasadas medidas; el informe da la mediana."), "n");
+    addFigureOptions(parser);
+    addColourOptions(parser);
+    addChartOptions(parser);
+    addMineralOptions(parser);
+
+    // Every option is long; "-x" is never a bundle of one-letter options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            usageError(QStringLiteral("unknown option '%1'").arg(asTyped(arguments, unknown.first())));
+        usageError(parser.errorText());
+    }
+    if (parser.isSet(help)) {
+        // Without an application object Qt cannot name the program itself.
+        QString text = parser.helpText();
+        text.replace(QLatin1String("<executable_name>"), QCoreApplication::applicationName());
+        std::fputs(qPrintable(text), stdout);
+        std::exit(0);
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+            qPrintable(QCoreApplication::applicationVersion()));
+        std::exit(0);
+    }
+    if (!parser.positionalArguments().isEmpty())
+        usageError(QStringLiteral("unknown option '%1'").arg(parser.positionalArguments().first()));
+
+    Options o;
+    for (const auto &option : textOptions()) {
+        if (parser.isSet(option.first))
+            o.texts.insert(option.first, parser.value(option.first));
+    }
+    o.graph = oneOf(parser, QStringLiteral("grafico"),
+        { QStringLiteral("isobirrefringencia"), QStringLiteral("isovibracion"),
+            QStringLiteral("isorrefraccion-n1"), QStringLiteral("isorrefraccion-n2"),
+            QStringLiteral("figura") });
+    o.section = oneOf(parser, QStringLiteral("seccion"),
+        { QStringLiteral("alfa-beta"), QStringLiteral("gamma-beta"), QStringLiteral("alfa-gamma") });
+    o.aperture = oneOf(parser, QStringLiteral("apertura"),
+        { QStringLiteral("completa"), QStringLiteral("0.85"), QStringLiteral("0.65") });
+    o.pngFile = parser.value(QStringLiteral("png"));
+    o.json = parser.isSet(QStringLiteral("json"));
+    if (parser.isSet(QStringLiteral("repeat"))) {
+        bool ok = false;
+        o.repeat = parser.value(QStringLiteral("repeat")).toInt(&ok);
+        if (!ok || o.repeat < 1)
+            usageError(QStringLiteral("--repeat needs a whole number of at least 1"));
+    }
+    readFigureOptions(parser, o);
+    readColourOptions(parser, o.colours);
+    readChartOptions(parser, o.chart);
+    readMineralOptions(parser, o);
+    return o;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -104,55 +469,17 @@ int main(int argc, char **argv)
     // Options are checked before the application starts, so that a bad one
     // gives a single line on standard error.
     QStringList args;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 0; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
-    const QStringList textOptions = { QStringLiteral("--nalfa"), QStringLiteral("--nbeta"),
-        QStringLiteral("--ngamma"), QStringLiteral("--espesor"), QStringLiteral("--compensador"),
-        QStringLiteral("--incremento"), QStringLiteral("--zoom"), QStringLiteral("--giro-x"),
-        QStringLiteral("--giro-y"), QStringLiteral("--giro-z") };
-    QMap<QString, QString> texts;
-    QString graph, section, aperture, pngFile;
-    bool json = false;
-    int repeat = 1;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &option = args[i];
-        auto value = [&]() -> QString {
-            if (i + 1 >= args.size())
-                usageError(QStringLiteral("option %1 needs a value").arg(option));
-            return args[++i];
-        };
-        if (textOptions.contains(option)) {
-            texts.insert(option, value());
-        } else if (option == QLatin1String("--grafico")) {
-            graph = value();
-            const QStringList graphs = { QStringLiteral("isobirrefringencia"), QStringLiteral("isovibracion"),
-                QStringLiteral("isorrefraccion-n1"), QStringLiteral("isorrefraccion-n2"),
-                QStringLiteral("figura") };
-            if (!graphs.contains(graph))
-                usageError(QStringLiteral("unknown --grafico '%1'").arg(graph));
-        } else if (option == QLatin1String("--seccion")) {
-            section = value();
-            if (section != QLatin1String("alfa-beta") && section != QLatin1String("gamma-beta")
-                && section != QLatin1String("alfa-gamma"))
-                usageError(QStringLiteral("unknown --seccion '%1'").arg(section));
-        } else if (option == QLatin1String("--apertura")) {
-            aperture = value();
-            if (aperture != QLatin1String("completa") && aperture != QLatin1String("0.85")
-                && aperture != QLatin1String("0.65"))
-                usageError(QStringLiteral("unknown --apertura '%1'").arg(aperture));
-        } else if (option == QLatin1String("--png")) {
-            pngFile = value();
-        } else if (option == QLatin1String("--json")) {
-            json = true;
-        } else if (option == QLatin1String("--repeat")) {
-            bool ok = false;
-            repeat = value().toInt(&ok);
-            if (!ok || repeat < 1)
-                usageError(QStringLiteral("--repeat needs a whole number of at least 1"));
-        } else {
-            usageError(QStringLiteral("unknown option '%1'").arg(option));
-        }
-    }
+    QCoreApplication::setApplicationName(QStringLiteral("telvandor-render"));
+    QCoreApplication::setApplicationVersion(TELVANDOR::version());
+    const Options options = parseOptions(args);
+    const QMap<QString, QString> &texts = options.texts;
+    const QString &graph = options.graph, &section = options.section, &aperture = options.aperture,
+                  &pngFile = options.pngFile;
+    const bool json = options.json;
+    const int repeat = options.repeat;
+    const int mineral = options.mineral;
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -160,6 +487,12 @@ int main(int argc, char **argv)
     RecordingDialogs recorder;
     installDialogs(&recorder);
     PRINCIPAL &w = principal();
+    w.setColourChoice(options.colours.choice);
+    if (!options.colours.csvFile.isEmpty()) {
+        QString error;
+        if (!writeFileSafely(colour::scaleCsv(w.colourScale()), options.colours.csvFile, &error))
+            return cannotWrite(options.colours.csvFile, error);
+    }
 
     // The graph first, as clicks on its radio buttons (with their resets).
     if (graph == QLatin1String("isobirrefringencia")) {
@@ -185,18 +518,23 @@ int main(int argc, char **argv)
             w.Boton_Seccion_AlfaBeta->click();
     }
 
+    // The mineral as chosen from the menu, before the texts so that they
+    // still apply.
+    if (mineral >= 0)
+        w.applyMineral(mineral);
+
     // The texts as typed, without a commit; then the zoom as Return commits it.
     const QList<QPair<QString, QLineEdit *>> fields = {
-        { QStringLiteral("--nalfa"), w.nalfa1 },
-        { QStringLiteral("--nbeta"), w.nbeta1 },
-        { QStringLiteral("--ngamma"), w.ngamma1 },
-        { QStringLiteral("--espesor"), w.Espesor1 },
-        { QStringLiteral("--compensador"), w.Compensador1 },
-        { QStringLiteral("--incremento"), w.Incremento },
-        { QStringLiteral("--zoom"), w.zoom1 },
-        { QStringLiteral("--giro-x"), w.angulodeGiroX },
-        { QStringLiteral("--giro-y"), w.angulodeGiroY },
-        { QStringLiteral("--giro-z"), w.angulodeGiroZ },
+        { QStringLiteral("nalfa"), w.nalfa1 },
+        { QStringLiteral("nbeta"), w.nbeta1 },
+        { QStringLiteral("ngamma"), w.ngamma1 },
+        { QStringLiteral("espesor"), w.Espesor1 },
+        { QStringLiteral("compensador"), w.Compensador1 },
+        { QStringLiteral("incremento"), w.Incremento },
+        { QStringLiteral("zoom"), w.zoom1 },
+        { QStringLiteral("giro-x"), w.angulodeGiroX },
+        { QStringLiteral("giro-y"), w.angulodeGiroY },
+        { QStringLiteral("giro-z"), w.angulodeGiroZ },
     };
     for (const auto &[option, field] : fields) {
         if (texts.contains(option))
@@ -212,7 +550,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < repeat; ++i) {
         QElapsedTimer timer;
         timer.start();
-        picture = w.canvasPicture();
+        picture = w.canvasPicture(options.pngScale);
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
     QCoreApplication::processEvents();
@@ -222,11 +560,22 @@ int main(int argc, char **argv)
 
     if (!pngFile.isEmpty()) {
         QString error;
-        if (!writePng(picture, pngFile, &error)) {
-            std::fprintf(
-                stderr, "telvandor-render: cannot write %s: %s\n", qPrintable(pngFile), qPrintable(error));
+        if (!writePng(picture, pngFile, &error))
+            return cannotWrite(pngFile, error);
+    }
+    // The vector files, as the window's export writes them.
+    for (const GraphicFile &file : { GraphicFile { options.svgFile, GraphicFormat::Svg },
+             GraphicFile { options.pdfFile, GraphicFormat::Pdf } }) {
+        QString error;
+        if (!file.fileName.isEmpty() && !w.exportGraphic(file, &error))
+            return cannotWrite(file.fileName, error);
+    }
+
+    QJsonObject chartReport;
+    if (!options.chart.file.isEmpty()) {
+        chartReport = writeChart(w, options.chart);
+        if (chartReport.isEmpty())
             return 1;
-        }
     }
 
     if (json) {
@@ -240,8 +589,13 @@ int main(int argc, char **argv)
         out.insert(QStringLiteral("TextoSalida3"), w.TextoSalida3);
         out.insert(QStringLiteral("TextoSalida4"), w.TextoSalida4);
         out.insert(QStringLiteral("points"), w.Numcoordenadas->text().toLongLong());
+        out.insert(QStringLiteral("mineral"),
+            w.chosenMineral() >= 0 ? QJsonValue(minerals::nombre(w.chosenMineral()))
+                                   : QJsonValue(QJsonValue::Null));
         out.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(recorder.warnings));
         out.insert(QStringLiteral("ms"), median);
+        if (!chartReport.isEmpty())
+            out.insert(QStringLiteral("carta"), chartReport);
         std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);
     }
     installDialogs(nullptr);

@@ -33,6 +33,8 @@ Entry entryOf(const std::string &target)
         return telvandor::fuzz::numbersEntry;
     if (target == "pass")
         return telvandor::fuzz::passEntry;
+    if (target == "minerals")
+        return telvandor::fuzz::mineralsEntry;
     return nullptr;
 }
 
@@ -40,7 +42,7 @@ std::vector<Input> corpus()
 {
     std::vector<Input> inputs;
     const fs::path root(TELVANDOR_FUZZ_CORPUS);
-    for (const char *target : { "numbers", "pass" }) {
+    for (const char *target : { "numbers", "pass", "minerals" }) {
         const fs::path folder = root / target;
         if (!fs::is_directory(folder))
             continue;
@@ -71,7 +73,7 @@ TEST_P(Corpus, InputEndsCleanly)
 // An empty corpus would make the replay pass without checking anything.
 TEST(CorpusFolders, EveryTargetHasInputs)
 {
-    for (const char *target : { "numbers", "pass" }) {
+    for (const char *target : { "numbers", "pass", "minerals" }) {
         const auto inputs = corpus();
         EXPECT_TRUE(std::any_of(inputs.begin(), inputs.end(), [&](const Input &i) {
             return i.target == target;

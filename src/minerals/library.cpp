@@ -1,0 +1,141 @@
+#include "minerals/library.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace telvandor::minerals {
+
+namespace {
+
+const optics::MineralTable &table()
+{
+    static const optics::MineralTable loaded = load(resourcePath());
+    return loaded;
+}
+
+// The number of single-letter edits that turn one word into the other.
+int editDistance(const QString &a, const QString &b)
+{
+    std::vector<int> previous(b.size() + 1), current(b.size() + 1);
+    for (int j = 0; j <= b.size(); ++j)
+        previous[j] = j;
+    for (int i = 1; i <= a.size(); ++i) {
+        current[0] = i;
+        for (int j = 1; j <= b.size(); ++j) {
+            const int substitution = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            current[j] = std::min({ previous[j] + 1, current[j - 1] + 1, substitution });
+        }
+        std::swap(previous, current);
+    }
+    return previous[b.size()];
+}
+
+} // namespace
+
+QString resourcePath()
+{
+    return QStringLiteral(":/minerales.tsv");
+}
+
+optics::MineralTable load(const QString &path)
+{
+    optics::MineralTable result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.warnings.push_back("no se puede leer " + path.toStdString());
+    } else {
+        const QByteArray text = file.readAll();
+        result = optics::parseMineralTable(std::string_view(text.constData(), text.size()));
+    }
+    for (const std::string &warning : result.warnings)
+        std::fprintf(stderr, "telvandor: minerales: %s\n", warning.c_str());
+    return result;
+}
+
+int count()
+{
+    return static_cast<int>(table().rows.size());
+}
+
+const optics::MineralRow &row(int index)
+{
+    return table().rows.at(static_cast<std::size_t>(index));
+}
+
+QString nombre(int index)
+{
+    return QString::fromStdString(row(index).nombre);
+}
+
+QString name(int index)
+{
+    return QString::fromStdString(row(index).name);
+}
+
+QString grupo(int index)
+{
+    return QString::fromStdString(row(index).grupo);
+}
+
+QStringList groups()
+{
+    QStringList result;
+    for (int i = 0; i < count(); ++i) {
+        if (!result.contains(grupo(i)))
+            result.append(grupo(i));
+    }
+    return result;
+}
+
+QString folded(const QString &text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString result;
+    result.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            result.append(c);
+    }
+    return result.toCaseFolded().simplified();
+}
+
+int indexOf(const QString &text)
+{
+    const QString wanted = folded(text);
+    for (int i = 0; i < count(); ++i) {
+        if (folded(nombre(i)) == wanted || folded(name(i)) == wanted)
+            return i;
+    }
+    return -1;
+}
+
+bool matches(int index, const QString &query)
+{
+    const QString wanted = folded(query);
+    return folded(nombre(index)).contains(wanted) || folded(name(index)).contains(wanted);
+}
+
+QStringList closeNames(const QString &text, int n)
+{
+    const QString wanted = folded(text);
+    // A name further off than half the typed length was not what was meant.
+    const int limit = std::max(2, static_cast<int>(wanted.size()) / 2);
+    std::vector<std::pair<int, int>> ranked; // distance, index
+    for (int i = 0; i < count(); ++i) {
+        const int distance
+            = std::min(editDistance(wanted, folded(nombre(i))), editDistance(wanted, folded(name(i))));
+        if (distance <= limit)
+            ranked.emplace_back(distance, i);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+        [](const std::pair<int, int> &a, const std::pair<int, int> &b) { return a.first < b.first; });
+    QStringList result;
+    for (std::size_t k = 0; k < ranked.size() && result.size() < n; ++k)
+        result.append(nombre(ranked[k].second));
+    return result;
+}
+
+} // namespace telvandor::minerals

@@ -1,0 +1,298 @@
+#include "ui/carta.h"
+
+#include "core/numbers.h"
+#include "minerals/library.h"
+#include "output/actions.h"
+#include "ui/controls.h"
+#include "ui/principal.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace telvandor {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("telvandor::CartaWindow", text);
+}
+
+// A reading as the readout shows it; "—" where it has no value (the
+// birefringence at zero thickness).
+QString readingText(double value, double step)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("—");
+    return numberToText(roundHalfAway(value / step) * step);
+}
+
+} // namespace
+
+ChartMineralLink &chartMineralLink()
+{
+    static ChartMineralLink link {
+        [] {
+            std::vector<render::ChartMineral> all;
+            for (int i = 0; i < minerals::count(); ++i) {
+                const optics::MineralRow &m = minerals::row(i);
+                all.push_back({ minerals::nombre(i), std::abs(m.gamma - m.alfa) });
+            }
+            return all;
+        },
+        [](PRINCIPAL &w, const QString &name) { w.applyMineral(minerals::indexOf(name)); },
+        [](const PRINCIPAL &w) {
+            return w.chosenMineral() >= 0 ? minerals::nombre(w.chosenMineral()) : QString();
+        },
+    };
+    return link;
+}
+
+render::ChartInput chartInputFor(const PRINCIPAL &w, double retardationLimit)
+{
+    render::ChartInput in;
+    in.retardationLimit = retardationLimit;
+    const colour::InterferenceScale &scale = w.colourScale();
+    in.colour = render::scaleColours(scale, static_cast<int>(retardationLimit));
+    const colour::ScaleChoice &choice = scale.choice();
+    in.scaleKey = colour::lightName(choice.light) + QLatin1Char('/') + numberToText(choice.wavelength)
+        + QLatin1Char('/') + colour::polarsName(choice.polars);
+    render::ChartCrystal crystal;
+    crystal.birrefmax = w.birrefmax;
+    crystal.espesor = static_cast<double>(w.espesor);
+    const ChartMineralLink &link = chartMineralLink();
+    if (link.chosen)
+        crystal.mineral = link.chosen(w);
+    in.crystal = crystal;
+    return in;
+}
+
+// ---- The view ----
+
+ChartView::ChartView(CartaWindow *window)
+    : QWidget(window)
+    , window_(window)
+{
+    setObjectName(QStringLiteral("CartaVista"));
+    setMouseTracking(true);
+    setMinimumSize(450, 300);
+    setCursor(Qt::CrossCursor);
+}
+
+QSize ChartView::sizeHint() const
+{
+    return { render::kChartDefaultWidth, render::kChartDefaultHeight };
+}
+
+void ChartView::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    renderer_.draw(&g, size(), window_->input());
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent *event)
+{
+    window_->pointAt(event->position());
+}
+
+void ChartView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        window_->clickAt(event->position());
+}
+
+void ChartView::leaveEvent(QEvent *)
+{
+    window_->pointAt(std::nullopt);
+}
+
+// ---- The window ----
+
+CartaWindow::CartaWindow(PRINCIPAL &w)
+    : QWidget(&w, Qt::Window)
+    , main_(w)
+{
+    setObjectName(QStringLiteral("CartaColores"));
+    setWindowTitle(tr("Carta de colores de interferencia"));
+
+    view = new ChartView(this);
+
+    auto *side = new QVBoxLayout;
+    auto *limitLabel = new QLabel(tr("Retardo hasta:"), this);
+    limitChoice = new QComboBox(this);
+    limitChoice->setObjectName(QStringLiteral("CartaHasta"));
+    for (int limit : render::kChartRetardationLimits)
+        limitChoice->addItem(tr("%1 nm").arg(limit), limit);
+    limitLabel->setBuddy(limitChoice);
+    auto *limitRow = new QHBoxLayout;
+    limitRow->addWidget(limitLabel);
+    limitRow->addWidget(limitChoice, 1);
+    side->addLayout(limitRow);
+
+    readout = new QLabel(this);
+    readout->setObjectName(QStringLiteral("CartaLectura"));
+    readout->setTextFormat(Qt::PlainText);
+    readout->setMinimumWidth(220);
+    side->addWidget(readout);
+
+    candidatesTitle = new QLabel(tr("Pulse en la carta para fijar el espesor y buscar minerales."), this);
+    candidatesTitle->setObjectName(QStringLiteral("CartaCandidatosTitulo"));
+    candidatesTitle->setWordWrap(true);
+    side->addWidget(candidatesTitle);
+    candidates = new QListWidget(this);
+    candidates->setObjectName(QStringLiteral("CartaCandidatos"));
+    side->addWidget(candidates, 1);
+
+    savePng = new QPushButton(tr("Guardar carta como .png"), this);
+    savePng->setObjectName(QStringLiteral("CartaPng"));
+    print = new QPushButton(tr("Imprimir o guardar como .pdf"), this);
+    print->setObjectName(QStringLiteral("CartaImprimir"));
+    side->addWidget(savePng);
+    side->addWidget(print);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(view, 1);
+    layout->addLayout(side);
+    pointAt(std::nullopt);
+
+    connect(limitChoice, &QComboBox::currentIndexChanged, view, [this] { view->update(); });
+    connect(candidates, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const ChartMineralLink &link = chartMineralLink();
+        if (link.choose)
+            link.choose(main_, item->data(Qt::UserRole).toString());
+    });
+    connect(savePng, &QPushButton::clicked, this, &CartaWindow::savePicture);
+    connect(print, &QPushButton::clicked, this, &CartaWindow::printChart);
+
+    // The chart follows the main window: every change of the crystal or the
+    // thickness rewrites one of these fields (a slider move included), a
+    // chosen mineral names the window, and the colour menu announces a new
+    // scale. The view only repaints, which costs the lines over the kept
+    // strips (a new scale colours them afresh).
+    for (TextField *field : { w.Espesor1, w.Birrefringencia1, w.Retardo1 })
+        connect(field, &QLineEdit::textChanged, view, [this] { view->update(); });
+    connect(&w, &QWidget::windowTitleChanged, view, [this] { view->update(); });
+    connect(&w, &PRINCIPAL::colourScaleChanged, view, [this] { view->update(); });
+}
+
+double CartaWindow::retardationLimit() const
+{
+    return limitChoice->currentData().toDouble();
+}
+
+render::ChartInput CartaWindow::input() const
+{
+    return chartInputFor(main_, retardationLimit());
+}
+
+void CartaWindow::pointAt(std::optional<QPointF> point)
+{
+    std::optional<render::ChartReading> r;
+    if (point)
+        r = render::ChartLayout(view->size(), retardationLimit()).readingAt(*point);
+    if (!r) {
+        readout->setText(tr("Espesor: —\nRetardo: —\nBirrefringencia: —"));
+        return;
+    }
+    readout->setText(tr("Espesor: %1 µm\nRetardo: %2 nm\nBirrefringencia: %3")
+                         .arg(readingText(r->espesor, 0.1), readingText(r->retardo, 1),
+                             readingText(r->birrefringencia, 0.0001)));
+}
+
+void CartaWindow::clickAt(QPointF point)
+{
+    const auto r = render::ChartLayout(view->size(), retardationLimit()).readingAt(point);
+    if (!r)
+        return;
+    // The thickness is a whole number of micrometres within the slider's
+    // range, committed as typing it and pressing Return would.
+    const QSlider *slider = main_.Espesor_Slider;
+    const long long thickness = roundIntoRange(r->espesor, slider->minimum(), slider->maximum());
+    main_.Espesor1->setText(integerToText(thickness));
+    main_.Espesor1_KeyDown(QStringLiteral("\r"));
+    listCandidates(r->birrefringencia);
+}
+
+void CartaWindow::listCandidates(double birefringence)
+{
+    candidates->clear();
+    const ChartMineralLink &link = chartMineralLink();
+    const std::vector<render::ChartMineral> fits = render::chartCandidates(
+        link.library ? link.library() : std::vector<render::ChartMineral>(), birefringence);
+    const QString reading = readingText(birefringence, 0.0001);
+    if (fits.empty()) {
+        candidatesTitle->setText(
+            tr("Ningún mineral de la biblioteca tiene δmax a menos del 10 % de %1.").arg(reading));
+        return;
+    }
+    candidatesTitle->setText(
+        tr("Minerales con δmax a menos del 10 % de %1 (pulse uno para elegirlo):").arg(reading));
+    for (const render::ChartMineral &m : fits) {
+        auto *item
+            = new QListWidgetItem(tr("%1 (δmax = %2)").arg(m.name, numberToText(m.birrefmax)), candidates);
+        item->setData(Qt::UserRole, m.name);
+    }
+}
+
+void CartaWindow::savePicture()
+{
+    QImage picture(view->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter g(&picture);
+    render::ChartRenderer().draw(&g, picture.size(), input());
+    g.end();
+    savePictureAsPng(picture, QStringLiteral("carta_colores.png"));
+}
+
+void CartaWindow::printChart()
+{
+    const render::ChartInput in = input();
+    printPicture([&in](QPainter &g, const QPrinter &printer) {
+        // The chart at its default size, fitted to the page with a margin.
+        const QSizeF chart(render::kChartDefaultWidth, render::kChartDefaultHeight);
+        const double scale
+            = 0.9 * std::min(printer.width() / chart.width(), printer.height() / chart.height());
+        g.translate(
+            (printer.width() - scale * chart.width()) / 2, (printer.height() - scale * chart.height()) / 2);
+        g.scale(scale, scale);
+        render::ChartRenderer().draw(&g, chart.toSize(), in);
+    });
+}
+
+void addChartMenu(PRINCIPAL &w)
+{
+    QMenu *menu = w.menuBar()->addMenu(tr("&Carta"));
+    QAction *open = menu->addAction(tr("Carta de colores de interferencia…"));
+    open->setObjectName(QStringLiteral("CartaAbrir"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    QObject::connect(open, &QAction::triggered, &w, [&w] { openChart(w); });
+}
+
+CartaWindow *openChart(PRINCIPAL &w)
+{
+    auto *window = w.findChild<CartaWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new CartaWindow(w);
+        window->resize(1180, 640);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+} // namespace telvandor

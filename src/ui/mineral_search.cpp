@@ -1,0 +1,86 @@
+#include "ui/mineral_search.h"
+
+#include "minerals/library.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace telvandor {
+
+MineralSearch::MineralSearch(QWidget *parent)
+    : QDialog(parent)
+    , filter_(new QLineEdit(this))
+    , list_(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("BuscarMineral"));
+    setWindowTitle(tr("Buscar mineral"));
+    setModal(false);
+    filter_->setObjectName(QStringLiteral("FiltroMineral"));
+    filter_->setPlaceholderText(tr("Nombre en español o en inglés"));
+    filter_->setClearButtonEnabled(true);
+    list_->setObjectName(QStringLiteral("ListaMinerales"));
+    for (int i = 0; i < minerals::count(); ++i) {
+        auto *item = new QListWidgetItem(tr("%1 (%2)").arg(minerals::nombre(i), minerals::name(i)), list_);
+        item->setData(Qt::UserRole, i);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(filter_);
+    layout->addWidget(list_);
+    resize(320, 360);
+
+    filter_->installEventFilter(this);
+    connect(filter_, &QLineEdit::textChanged, this, &MineralSearch::applyFilter);
+    connect(filter_, &QLineEdit::returnPressed, this, &MineralSearch::chooseCurrent);
+    connect(list_, &QListWidget::itemActivated, this, &MineralSearch::chooseCurrent);
+    applyFilter(QString());
+}
+
+QList<int> MineralSearch::shown() const
+{
+    QList<int> result;
+    for (int row = 0; row < list_->count(); ++row) {
+        if (!list_->item(row)->isHidden())
+            result.append(list_->item(row)->data(Qt::UserRole).toInt());
+    }
+    return result;
+}
+
+void MineralSearch::applyFilter(const QString &query)
+{
+    QListWidgetItem *first = nullptr;
+    for (int row = 0; row < list_->count(); ++row) {
+        QListWidgetItem *item = list_->item(row);
+        const bool match = minerals::matches(item->data(Qt::UserRole).toInt(), query);
+        item->setHidden(!match);
+        if (match && !first)
+            first = item;
+    }
+    list_->setCurrentItem(first);
+}
+
+void MineralSearch::chooseCurrent()
+{
+    QListWidgetItem *item = list_->currentItem();
+    if (!item || item->isHidden())
+        return;
+    hide();
+    emit chosen(item->data(Qt::UserRole).toInt());
+}
+
+bool MineralSearch::eventFilter(QObject *watched, QEvent *event)
+{
+    // Up and Down move through the list while the typing stays in the field.
+    if (watched == filter_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            QCoreApplication::sendEvent(list_, event);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace telvandor
