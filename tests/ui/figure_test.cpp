@@ -183,3 +183,17 @@ TEST_P(RoundTrip, LeavingTheFigureGivesThePictureAndControlsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RoundTrip, ::testing::Values(0, 1, 2));
+
+TEST_F(FigureInWindow, AnIsotropicCrystalIsDrawnAsIsochromesOnly)
+{
+    // The classification selects isobirefringence for an isotropic crystal;
+    // with the four choices exclusive, that leaves the figure, and its
+    // controls go with it.
+    w->Boton_FiguraInterferencia->click();
+    commit(w->nbeta1, QStringLiteral("1.55"));
+    commit(w->ngamma1, QStringLiteral("1.55"));
+    EXPECT_TRUE(w->Boton_Isobirrefringencia->isChecked());
+    EXPECT_FALSE(w->Boton_FiguraInterferencia->isChecked());
+    EXPECT_FALSE(w->GroupBoxOrientacion->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Boton_FiguraInterferencia->isVisibleTo(w.get()));
+}
