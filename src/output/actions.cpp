@@ -3,14 +3,18 @@
 
 #include "output/actions.h"
 #include "output/export.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/principal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QRectF>
 
 namespace telvandor {
 
@@ -23,20 +27,29 @@ QString printFailure(const QPrinter &printer)
 {
     const QString file = printer.outputFileName();
     if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty())
-        return QStringLiteral("No se pudo guardar el documento «%1»: %2.")
+        return QCoreApplication::translate("telvandor", "No se pudo guardar el documento «%1»: %2.")
             .arg(QDir::toNativeSeparators(file), writeFailureReason(file, QString()));
-    const QString name
-        = printer.printerName().isEmpty() ? QStringLiteral("la impresora") : printer.printerName();
-    return QStringLiteral("No se pudo imprimir en «%1»: la impresora no aceptó el trabajo.").arg(name);
+    const QString name = printer.printerName().isEmpty()
+        ? QCoreApplication::translate("telvandor", "la impresora")
+        : printer.printerName();
+    return QCoreApplication::translate(
+        "telvandor", "No se pudo imprimir en «%1»: la impresora no aceptó el trabajo.")
+        .arg(name);
 }
 
 } // namespace
 
-void printPicture(const std::function<void(QPainter &, const QPrinter &)> &draw)
+void printPicture(const std::function<void(QPainter &, const QPrinter &)> &draw, const QString &pageSetup)
 {
-    // The dialog starts from the system's settings, not from PageSetup:
-    // those only pre-fill the next page-setup dialog.
+    // The dialog starts from the confirmed page setup, or from A4 portrait
+    // with the printer's own margins.
     QPrinter printer(QPrinter::HighResolution);
+    QPageLayout layout = printer.pageLayout();
+    layout.setPageSize(QPageSize(QPageSize::A4));
+    layout.setOrientation(QPageLayout::Portrait);
+    if (!pageSetup.isEmpty())
+        pageLayoutFromText(pageSetup, layout);
+    printer.setPageLayout(layout);
     // The picture is drawn from the page's own origin, as on the screen.
     printer.setFullPage(true);
     if (!dialogs().print(printer))
@@ -61,21 +74,31 @@ void savePictureAsPng(const QImage &picture, const QString &suggestedName)
         return;
     QString error;
     if (!writePng(picture, fileName, &error))
-        dialogs().warning(QStringLiteral("No se pudo guardar la imagen «%1»: %2.")
+        dialogs().warning(QCoreApplication::translate("telvandor", "No se pudo guardar la imagen «%1»: %2.")
                               .arg(QDir::toNativeSeparators(fileName), error));
 }
 
 void PRINCIPAL::ImprimirPushButton_Pressed()
 {
-    printPicture([this](QPainter &painter, const QPrinter &printer) {
-        // The pass draws in canvas pixels. Taking those as points of a
-        // 72-per-inch page gives the printed graphic the same physical size
-        // on every printer, whatever its resolution (450 × 550 points is
-        // about 16 × 19 cm, which fits on A4 and Letter).
-        const double scale = printer.resolution() / 72.0;
-        painter.scale(scale, scale);
-        SALIDAGRAFICA(painter);
-    });
+    printPicture(
+        [this](QPainter &painter, const QPrinter &printer) {
+            // The pass draws in canvas pixels, taken as points of a
+            // 72-per-inch page (the graphic's size on every printer) and
+            // placed inside the margins, where a printer does not cut it.
+            // Full-page drawing ignores the margins; the placement reads them.
+            QPageLayout page = printer.pageLayout();
+            page.setMode(QPageLayout::StandardMode);
+            const QSizeF graphic = Canvas1->size();
+            const QRectF place = placeOnPage(page, graphic);
+            const double toDevice = printer.resolution() / 72.0;
+            painter.scale(toDevice, toDevice);
+            painter.translate(place.topLeft());
+            if (!graphic.isEmpty())
+                painter.scale(place.width() / graphic.width(), place.height() / graphic.height());
+            painter.setClipRect(QRectF(QPointF(), graphic));
+            SALIDAGRAFICA(painter);
+        },
+        PageSetup);
 }
 
 void PRINCIPAL::Imprimir_png_Pressed()

@@ -17,9 +17,12 @@ namespace telvandor {
 // as PNG. A cancelled dialog does nothing; a failed write warns.
 void savePictureAsPng(const QImage &picture, const QString &suggestedName);
 
-// Runs the print dialog (which also offers a PDF file) and, when the user
+// Runs the print dialog (which also offers a PDF file), starting from the
+// confirmed page setup `pageSetup` (as kept by pageLayoutToText) or, without
+// one, from A4 portrait with the printer's margins, and, when the user
 // accepts, lets `draw` paint on the printer's full page with anti-aliasing.
 // A job the printer or the file refuses warns.
-void printPicture(const std::function<void(QPainter &, const QPrinter &)> &draw);
+void printPicture(
+    const std::function<void(QPainter &, const QPrinter &)> &draw, const QString &pageSetup = QString());
 
 } // namespace telvandor

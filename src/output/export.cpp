@@ -40,7 +40,7 @@ QString exactNumber(double value)
 bool emptyGraphic(QString *error)
 {
     if (error)
-        *error = QStringLiteral("la imagen está vacía (el lienzo no tiene tamaño)");
+        *error = QCoreApplication::translate("telvandor", "la imagen está vacía (el lienzo no tiene tamaño)");
     return false;
 }
 
@@ -236,16 +236,17 @@ QString writeFailureReason(const QString &fileName, const QString &systemText)
     const QFileInfo folder(target.absolutePath());
     const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
     if (!folder.exists())
-        return QStringLiteral("la carpeta «%1» no existe").arg(folderName);
+        return QCoreApplication::translate("telvandor", "la carpeta «%1» no existe").arg(folderName);
     if (!folder.isDir())
-        return QStringLiteral("«%1» no es una carpeta").arg(folderName);
+        return QCoreApplication::translate("telvandor", "«%1» no es una carpeta").arg(folderName);
     if (target.isDir())
-        return QStringLiteral("ya existe una carpeta con ese nombre");
+        return QCoreApplication::translate("telvandor", "ya existe una carpeta con ese nombre");
     if (!folder.isWritable())
-        return QStringLiteral("no hay permiso para escribir en la carpeta «%1»").arg(folderName);
+        return QCoreApplication::translate("telvandor", "no hay permiso para escribir en la carpeta «%1»")
+            .arg(folderName);
     if (!systemText.isEmpty())
-        return QStringLiteral("el sistema no lo permitió (%1)").arg(systemText);
-    return QStringLiteral("el sistema no lo permitió");
+        return QCoreApplication::translate("telvandor", "el sistema no lo permitió (%1)").arg(systemText);
+    return QCoreApplication::translate("telvandor", "el sistema no lo permitió");
 }
 
 QString pageLayoutToText(const QPageLayout &layout)

@@ -2,6 +2,7 @@
 
 #include "render/drawing.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QString>
 
@@ -65,7 +66,8 @@ Labels principalLabels(const PassInput &in)
     if (in.alfa != in.beta)
         return { QStringLiteral("γ "), QStringLiteral("α"), QStringLiteral("β"), kGreen, kRed, kBlue };
     if (in.beta != in.gamma)
-        return { QStringLiteral("ε = EO"), QStringLiteral("ω"), QStringLiteral("ω"), kGreen, kGreen, kGreen };
+        return { QCoreApplication::translate("telvandor::render", "ε = EO"), QStringLiteral("ω"),
+            QStringLiteral("ω"), kGreen, kGreen, kGreen };
     return { QStringLiteral("α"), QStringLiteral("α"), QStringLiteral("α"), kRed, kRed, kRed };
 }
 

@@ -24,11 +24,6 @@ constexpr double kBirefringenceLines[] = { 0.001, 0.002, 0.003, 0.004, 0.005, 0.
 // The thickness of a standard thin section, the one most readings start from.
 constexpr double kStandardThickness = 30;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("telvandor::render::Chart", text);
-}
-
 // Where the line of birefringence δ leaves the plot: through the top while
 // its retardation at the top thickness is within the limit, else through the
 // right edge. Retardation and thickness of that point.
@@ -85,8 +80,12 @@ QString orderName(int order, bool full)
     // Spanish ordinals: primer and tercer take "er", the others "º".
     const bool er = order == 1 || order == 3;
     if (full)
-        return (er ? tr("%1.er orden") : tr("%1.º orden")).arg(order);
-    return (er ? tr("%1.er") : tr("%1.º")).arg(order);
+        return (er ? QCoreApplication::translate("telvandor::render::Chart", "%1.er orden")
+                   : QCoreApplication::translate("telvandor::render::Chart", "%1.º orden"))
+            .arg(order);
+    return (er ? QCoreApplication::translate("telvandor::render::Chart", "%1.er")
+               : QCoreApplication::translate("telvandor::render::Chart", "%1.º"))
+        .arg(order);
 }
 
 // Steps of the retardation ticks (labelled, plain) for a limit.
@@ -240,17 +239,18 @@ public:
     {
         setFontPixels(g_, 13 * s_, true);
         const double middleX = plot_.left() + plot_.width() / 2.0;
-        centredText(g_, middleX, bottom() + 56 * s_, tr("Retardo (nm)"));
+        centredText(g_, middleX, bottom() + 56 * s_,
+            QCoreApplication::translate("telvandor::render::Chart", "Retardo (nm)"));
         const double middleY = plot_.top() + plot_.height() / 2.0;
         g_->save();
         g_->translate(17 * s_, middleY);
         g_->rotate(-90);
-        centredText(g_, 0, 0, tr("Espesor (µm)"));
+        centredText(g_, 0, 0, QCoreApplication::translate("telvandor::render::Chart", "Espesor (µm)"));
         g_->restore();
         g_->save();
         g_->translate(l_.size().width() - 17 * s_, middleY);
         g_->rotate(90);
-        centredText(g_, 0, 0, tr("Birrefringencia (δ)"));
+        centredText(g_, 0, 0, QCoreApplication::translate("telvandor::render::Chart", "Birrefringencia (δ)"));
         g_->restore();
     }
 
@@ -292,17 +292,24 @@ public:
         const double pad = 3 * s_;
         setFontPixels(g_, 13 * s_, true);
         const QString delta = numberToText(d);
-        const QString lineText
-            = c.mineral.isEmpty() ? tr("δmax = %1").arg(delta) : tr("%1 (δmax = %2)").arg(c.mineral, delta);
+        const QString lineText = c.mineral.isEmpty()
+            ? QCoreApplication::translate("telvandor::render::Chart", "δmax = %1").arg(delta)
+            : QCoreApplication::translate("telvandor::render::Chart", "%1 (δmax = %2)").arg(c.mineral, delta);
         const QPointF along = origin + 0.82 * (end - origin);
         placeLabel(along, lineText, pad);
         setFontPixels(g_, 12 * s_, true);
         if (pointShown)
-            placeLabel(point, tr("%1 nm").arg(numberToText(retardation)), pad);
+            placeLabel(point,
+                QCoreApplication::translate("telvandor::render::Chart", "%1 nm")
+                    .arg(numberToText(retardation)),
+                pad);
         else if (retardation > limit && t >= 0 && t <= kChartThicknessLimit)
             // The point lies beyond the limit: its retardation stands at
             // the end of the thickness line, pointing on.
-            placeLabel(QPointF(right(), point.y()), tr("%1 nm →").arg(numberToText(retardation)), pad);
+            placeLabel(QPointF(right(), point.y()),
+                QCoreApplication::translate("telvandor::render::Chart", "%1 nm →")
+                    .arg(numberToText(retardation)),
+                pad);
         g_->restore();
     }
 

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "render/drawing.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cmath>
@@ -66,7 +67,7 @@ static void spectrumBar(QPainter *g, const PassInput &in, PassResult &state)
         g->drawText(QPointF(187, 470), QStringLiteral("ω "));
     }
     setTextSize(g, 16);
-    g->drawText(QPointF(105, 470), QStringLiteral("I. R."));
+    g->drawText(QPointF(105, 470), QCoreApplication::translate("telvandor::render", "I. R."));
 }
 
 static void retardationBar(QPainter *g, const PassInput &in, PassResult &state)
@@ -83,7 +84,7 @@ static void retardationBar(QPainter *g, const PassInput &in, PassResult &state)
         static_cast<double>(in.espesor) * in.birrefmax * 1000 + static_cast<double>(in.compensador));
     g->drawText(QPointF(177, 472), numberToText(top));
     setTextSize(g, 16);
-    g->drawText(QPointF(86, 470), QStringLiteral("Retardo"));
+    g->drawText(QPointF(86, 470), QCoreApplication::translate("telvandor::render", "Retardo"));
     setTextSize(g, 12);
     g->drawText(QPointF(90, 520), QStringLiteral("(") + integerToText(in.espesor) + QStringLiteral(" µm)"));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/language.h"
+
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 namespace telvandor {
 
@@ -29,15 +29,11 @@ public:
         setOrganizationName(QStringLiteral("TELVANDOR"));
         setApplicationName(QStringLiteral("TELVANDOR"));
         setApplicationVersion(version());
-        // The interface speaks Spanish; so should the platform's dialogs
-        // (print, page setup, save), when their translation is installed.
-        if (qtTranslator_.load(
-                QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            installTranslator(&qtTranslator_);
+        // Spanish until the window applies a remembered choice (the render
+        // tool applies its --idioma); Qt's own dialogs (print, page setup,
+        // save) follow the language.
+        setLanguage(Language::Spanish);
     }
-
-private:
-    QTranslator qtTranslator_;
 };
 
 } // namespace telvandor

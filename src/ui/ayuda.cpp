@@ -4,14 +4,14 @@
 #include "ui/principal.h"
 #include "ui/translatable.h"
 
-#include <QGuiApplication>
-#include <QLabel>
-#include <QScreen>
-#include <QPointer>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -149,50 +149,53 @@ void Ayuda::closeEvent(QCloseEvent *event)
 
 QString Ayuda::helpText()
 {
-    return tr(
-        "TELVANDOR es una aplicación que calcula y dibuja las indicatrices ópticas de los "
-        "minerales anisótropos. Representa las isocromas calculadas, es decir, las direcciones de "
-        "igual retardo y del mismo color de interferencia, o bien la variación de los índices de "
-        "refracción (isovibración).\r"
-        "\r"
-        "Versión 1.0, diciembre de 2026.\r"
-        "\r"
-        "Desarrollado por el equipo de TELVANDOR.\r"
-        "Programa de cálculo de indicatrices ópticas y colores de interferencia.\r"
-        "© 2026 el equipo de TELVANDOR.\r"
-        "\r"
-        "\r"
-        "AYUDA\r"
-        "\r"
-        "Los datos pueden introducirse con los deslizadores o con el teclado, escribiéndolos en "
-        "las casillas azules; un valor escrito se aplica al pulsar Intro o Tabulador.\r"
-        "\r"
-        "El programa calcula el signo óptico, la birrefringencia, el ángulo 2V y el retardo "
-        "máximo, que es el retardo de la sección de máxima birrefringencia del mineral.\r"
-        "\r"
-        "A partir de los índices de refracción se dibuja la indicatriz óptica con los colores de "
-        "interferencia o isocromas, con las curvas de isovibración o con las curvas de "
-        "isorrefracción. Junto a ella aparecen la escala de colores, los ejes principales y los "
-        "ejes ópticos.\r"
-        "\r"
-        "En la sección «Variables» pueden ajustarse los colores cambiando el espesor de la "
-        "muestra, que por defecto es de 30 μm. También pueden añadirse los incrementos de retardo "
-        "de la cuña de cuarzo o del compensador λ de 551 nm. Estos incrementos pueden ser "
-        "positivos o negativos, de modo que los compensadores hacen subir o bajar el color.\r"
-        "\r"
-        "El intervalo angular entre los puntos calculados, en grados, determina la calidad del "
-        "gráfico. El programa se inicia con 4°, un valor que permite ajustar con rapidez los datos "
-        "de entrada, el espesor, los compensadores y el giro del modelo alrededor del índice γ (ε "
-        "en los minerales uniáxicos). Una vez ajustados, puede reducirse el intervalo para obtener "
-        "gráficos de mayor calidad (resolución).\r"
-        "\r"
-        "¡ATENCIÓN! Los intervalos angulares bajos aumentan considerablemente el tiempo de "
-        "cálculo, por lo que en ese caso el programa pide confirmación: el gráfico no se vuelve a "
-        "dibujar hasta que se pulsa el botón «Recalcular gráfico».\r"
-        "\r"
-        "El gráfico puede enviarse a una impresora o guardarse como documento .pdf con la opción "
-        "«Imprimir o guardar como .pdf», o bien guardarse en un formato de imagen con la opción "
-        "«Guardar gráfico como .png».");
+    return tr("TELVANDOR es una aplicación que calcula y dibuja las indicatrices ópticas de los "
+              "minerales anisótropos. Representa las isocromas calculadas, es decir, las direcciones de "
+              "igual retardo y del mismo color de interferencia, o bien la variación de los índices de "
+              "refracción (isovibración).\r"
+              "\r"
+              "Versión 1.0, diciembre de 2026.\r"
+              "\r"
+              "Desarrollado por el equipo de TELVANDOR.\r"
+              "Programa de cálculo de indicatrices ópticas y colores de interferencia.\r"
+              "© 2026 el equipo de TELVANDOR.\r"
+              "\r"
+              "\r"
+              "AYUDA\r"
+              "\r"
+              "Los datos pueden introducirse con los deslizadores o con el teclado, escribiéndolos en "
+              "las casillas azules; un valor escrito se aplica al pulsar Intro o Tabulador.\r"
+              "\r"
+              "El programa calcula el signo óptico, la birrefringencia, el ángulo 2V y el retardo "
+              "máximo, que es el retardo de la sección de máxima birrefringencia del mineral.\r"
+              "\r"
+              "A partir de los índices de refracción se dibuja la indicatriz óptica con los colores de "
+              "interferencia o isocromas, con las curvas de isovibración o con las curvas de "
+              "isorrefracción. Junto a ella aparecen la escala de colores, los ejes principales y los "
+              "ejes ópticos.\r"
+              "\r"
+              "Con «FIGURA DE INTERFERENCIA» se dibuja la figura del mineral en luz convergente entre "
+              "polarizadores cruzados, según la sección y la apertura elegidas. Con el compensador λ o la "
+              "cuña de cuarzo, los colores de los cuadrantes indican el signo óptico.\r"
+              "\r"
+              "En la sección «Variables» pueden ajustarse los colores cambiando el espesor de la "
+              "muestra, que por defecto es de 30 μm. También pueden añadirse los incrementos de retardo "
+              "de la cuña de cuarzo o del compensador λ de 551 nm. Estos incrementos pueden ser "
+              "positivos o negativos, de modo que los compensadores hacen subir o bajar el color.\r"
+              "\r"
+              "El intervalo angular entre los puntos calculados, en grados, determina la calidad del "
+              "gráfico. El programa se inicia con 4°, un valor que permite ajustar con rapidez los datos "
+              "de entrada, el espesor, los compensadores y el giro del modelo alrededor del índice γ (ε "
+              "en los minerales uniáxicos). Una vez ajustados, puede reducirse el intervalo para obtener "
+              "gráficos de mayor calidad (resolución).\r"
+              "\r"
+              "¡ATENCIÓN! Los intervalos angulares bajos aumentan considerablemente el tiempo de "
+              "cálculo, por lo que en ese caso el programa pide confirmación: el gráfico no se vuelve a "
+              "dibujar hasta que se pulsa el botón «Recalcular gráfico».\r"
+              "\r"
+              "El gráfico puede enviarse a una impresora o guardarse como documento .pdf con la opción "
+              "«Imprimir o guardar como .pdf», o bien guardarse en un formato de imagen con la opción "
+              "«Guardar gráfico como .png».");
 }
 
 QString Ayuda::displayedText()

@@ -5,6 +5,7 @@
 #include "output/actions.h"
 #include "ui/controls.h"
 #include "ui/principal.h"
+#include "ui/translatable.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,11 +28,6 @@
 namespace telvandor {
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("telvandor::CartaWindow", text);
-}
 
 // A reading as the readout shows it; "—" where it has no value (the
 // birefringence at zero thickness).
@@ -128,16 +124,18 @@ CartaWindow::CartaWindow(PRINCIPAL &w)
     , main_(w)
 {
     setObjectName(QStringLiteral("CartaColores"));
-    setWindowTitle(tr("Carta de colores de interferencia"));
+    setTranslatedText(this, staticMetaObject.className(), QT_TR_NOOP("Carta de colores de interferencia"));
 
     view = new ChartView(this);
 
     auto *side = new QVBoxLayout;
-    auto *limitLabel = new QLabel(tr("Retardo hasta:"), this);
+    auto *limitLabel = new QLabel(this);
+    setTranslatedText(limitLabel, staticMetaObject.className(), QT_TR_NOOP("Retardo hasta:"));
     limitChoice = new QComboBox(this);
     limitChoice->setObjectName(QStringLiteral("CartaHasta"));
     for (int limit : render::kChartRetardationLimits)
-        limitChoice->addItem(tr("%1 nm").arg(limit), limit);
+        limitChoice->addItem(QString(), limit);
+    showLimits();
     limitLabel->setBuddy(limitChoice);
     auto *limitRow = new QHBoxLayout;
     limitRow->addWidget(limitLabel);
@@ -150,7 +148,9 @@ CartaWindow::CartaWindow(PRINCIPAL &w)
     readout->setMinimumWidth(220);
     side->addWidget(readout);
 
-    candidatesTitle = new QLabel(tr("Pulse en la carta para fijar el espesor y buscar minerales."), this);
+    candidatesTitle = new QLabel(this);
+    setTranslatedText(candidatesTitle, staticMetaObject.className(),
+        QT_TR_NOOP("Pulse en la carta para fijar el espesor y buscar minerales."));
     candidatesTitle->setObjectName(QStringLiteral("CartaCandidatosTitulo"));
     candidatesTitle->setWordWrap(true);
     side->addWidget(candidatesTitle);
@@ -158,9 +158,11 @@ CartaWindow::CartaWindow(PRINCIPAL &w)
     candidates->setObjectName(QStringLiteral("CartaCandidatos"));
     side->addWidget(candidates, 1);
 
-    savePng = new QPushButton(tr("Guardar carta como .png"), this);
+    savePng = new QPushButton(this);
+    setTranslatedText(savePng, staticMetaObject.className(), QT_TR_NOOP("Guardar carta como .png"));
     savePng->setObjectName(QStringLiteral("CartaPng"));
-    print = new QPushButton(tr("Imprimir o guardar como .pdf"), this);
+    print = new QPushButton(this);
+    setTranslatedText(print, staticMetaObject.className(), QT_TR_NOOP("Imprimir o guardar como .pdf"));
     print->setObjectName(QStringLiteral("CartaImprimir"));
     side->addWidget(savePng);
     side->addWidget(print);
@@ -188,6 +190,25 @@ CartaWindow::CartaWindow(PRINCIPAL &w)
         connect(field, &QLineEdit::textChanged, view, [this] { view->update(); });
     connect(&w, &QWidget::windowTitleChanged, view, [this] { view->update(); });
     connect(&w, &PRINCIPAL::colourScaleChanged, view, [this] { view->update(); });
+}
+
+void CartaWindow::showLimits()
+{
+    for (int i = 0; i < limitChoice->count(); ++i)
+        limitChoice->setItemText(i, tr("%1 nm").arg(limitChoice->itemData(i).toInt()));
+}
+
+void CartaWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslateTexts(this);
+    showLimits();
+    pointAt(std::nullopt);
+    if (listedFor_)
+        listCandidates(*listedFor_);
+    view->update();
 }
 
 double CartaWindow::retardationLimit() const
@@ -231,6 +252,7 @@ void CartaWindow::clickAt(QPointF point)
 void CartaWindow::listCandidates(double birefringence)
 {
     candidates->clear();
+    listedFor_ = birefringence;
     const ChartMineralLink &link = chartMineralLink();
     const std::vector<render::ChartMineral> fits = render::chartCandidates(
         link.library ? link.library() : std::vector<render::ChartMineral>(), birefringence);
@@ -275,8 +297,12 @@ void CartaWindow::printChart()
 
 void addChartMenu(PRINCIPAL &w)
 {
-    QMenu *menu = w.menuBar()->addMenu(tr("&Carta"));
-    QAction *open = menu->addAction(tr("Carta de colores de interferencia…"));
+    QMenu *menu = w.menuBar()->addMenu(QString());
+    setTranslatedText(menu, CartaWindow::staticMetaObject.className(),
+        QT_TRANSLATE_NOOP("telvandor::CartaWindow", "&Carta"));
+    QAction *open = menu->addAction(QString());
+    setTranslatedText(open, CartaWindow::staticMetaObject.className(),
+        QT_TRANSLATE_NOOP("telvandor::CartaWindow", "Carta de colores de interferencia…"));
     open->setObjectName(QStringLiteral("CartaAbrir"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     QObject::connect(open, &QAction::triggered, &w, [&w] { openChart(w); });

@@ -84,12 +84,20 @@ public:
     // thickness in the main window and lists the fitting minerals.
     void clickAt(QPointF point);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void listCandidates(double birefringence);
+    // The limit choices in the active language, the chosen one kept.
+    void showLimits();
     void savePicture();
     void printChart();
 
     PRINCIPAL &main_;
+    // The birefringence the candidates were last listed for, to list them
+    // again in another language.
+    std::optional<double> listedFor_;
 };
 
 // Adds the "Carta" menu with the chart window (Ctrl+K) to the main window.

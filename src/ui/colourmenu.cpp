@@ -49,7 +49,8 @@ void storeChoice(QSettings &settings, const colour::ScaleChoice &choice)
 void PRINCIPAL::buildColourMenu(QMenu *file)
 {
     FileExportScale = file->addAction(QString());
-    setTranslatedText(FileExportScale, staticMetaObject.className(), QT_TR_NOOP("Exportar escala de colores…"));
+    setTranslatedText(
+        FileExportScale, staticMetaObject.className(), QT_TR_NOOP("Exportar escala de colores…"));
     FileExportScale->setObjectName(QStringLiteral("FileExportScale"));
     connect(FileExportScale, &QAction::triggered, this, &PRINCIPAL::FileExportScale_Action);
 

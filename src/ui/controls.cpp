@@ -42,19 +42,27 @@ TextField::TextField(QWidget *parent)
 {
 }
 
+bool TextField::handled(const QKeyEvent *key)
+{
+    if (!keyDown)
+        return false;
+    const QString reported = reportedCharacter(key->key(), key->modifiers(), key->text());
+    // "1,57" is the Spanish way to write 1.57.
+    const bool commit = reported == QStringLiteral("\r") || reported == QStringLiteral("\t")
+        || reported == QStringLiteral("\x03");
+    if (commit && text().contains(QLatin1Char(',')))
+        setText(text().replace(QLatin1Char(','), QLatin1Char('.')));
+    return keyDown(reported);
+}
+
 bool TextField::event(QEvent *event)
 {
+    // Tab never reaches keyPressEvent: the focus chain takes it first.
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            bool consumed = false;
-            if (keyDown)
-                consumed = keyDown(reportedCharacter(key->key(), key->modifiers(), key->text()));
-            if (consumed || tabIsKey_) {
-                event->accept();
-                return true;
-            }
-            return QLineEdit::event(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && handled(key)) {
+            event->accept();
+            return true;
         }
     }
     return QLineEdit::event(event);
@@ -62,12 +70,9 @@ bool TextField::event(QEvent *event)
 
 void TextField::keyPressEvent(QKeyEvent *event)
 {
-    if (keyDown) {
-        const QString reported = reportedCharacter(event->key(), event->modifiers(), event->text());
-        if (keyDown(reported)) {
-            event->accept();
-            return;
-        }
+    if (event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab && handled(event)) {
+        event->accept();
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }
@@ -77,6 +82,13 @@ Canvas::Canvas(QWidget *parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Canvas::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (!visible && hidden)
+        hidden();
 }
 
 void Canvas::paintEvent(QPaintEvent *)

@@ -24,23 +24,23 @@ namespace telvandor {
 QString reportedCharacter(int key, Qt::KeyboardModifiers modifiers, const QString &text);
 
 // Single-line text field with a key-down handler that runs before the key
-// takes effect. The handler answers whether it consumed the key.
+// takes effect. The handler answers whether it consumed the key; Tab then
+// moves the focus on as anywhere else.
 class TextField : public QLineEdit
 {
     Q_OBJECT
 public:
     explicit TextField(QWidget *parent);
     std::function<bool(const QString &key)> keyDown;
-    // Tab reaches the handler and then stays in the field instead of moving
-    // the focus.
-    void setTabIsKey(bool on) { tabIsKey_ = on; }
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    bool tabIsKey_ = false;
+    // Hands the key to the handler; a commit key first turns a decimal comma
+    // into the point every number is read with.
+    bool handled(const QKeyEvent *key);
 };
 
 // The drawing surface: every paint event hands a painter to `paint`.
@@ -50,6 +50,9 @@ class Canvas : public QWidget
 public:
     explicit Canvas(QWidget *parent);
     std::function<void(QPainter &)> paint;
+    // Runs whenever the canvas is hidden.
+    std::function<void()> hidden;
+    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

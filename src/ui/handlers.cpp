@@ -38,6 +38,36 @@ int clampToSlider(long long value, const QSlider *slider)
     return static_cast<int>(std::clamp<long long>(value, slider->minimum(), slider->maximum()));
 }
 
+// Sends a committed number to its slider and shows in the field the value
+// the slider took, also when the slider stood there already and its handler
+// did not run: a field never keeps a number that is not in use.
+int commitToSlider(TextField *field, QSlider *slider, int value, QString (*text)(int))
+{
+    slider->setValue(value);
+    field->setText(text(slider->value()));
+    return slider->value();
+}
+
+QString indexText(int sliderValue)
+{
+    return numberToText(sliderValue / 100000.0);
+}
+
+QString wholeText(int sliderValue)
+{
+    return integerToText(sliderValue);
+}
+
+QString zoomText(int sliderValue)
+{
+    return numberToText(sliderValue / 100.0);
+}
+
+QString stepText(int sliderValue)
+{
+    return numberToText(sliderValue / 10.0);
+}
+
 } // namespace
 
 bool PRINCIPAL::keystrokeRule(
@@ -56,6 +86,7 @@ bool PRINCIPAL::keystrokeRule(
 
 void PRINCIPAL::redrawRule()
 {
+    canvasBackAfterInvalid();
     if (Intervalo < 2)
         Recalcular->setEnabled(true);
     else
@@ -91,31 +122,30 @@ void PRINCIPAL::ngammaSlider_Open()
 
 void PRINCIPAL::readOpticalFields()
 {
-    alfa = fieldNumber(nalfa1);
-    beta = fieldNumber(nbeta1);
-    gamma = fieldNumber(ngamma1);
-    espesor = truncateToInteger(fieldNumber(Espesor1));
+    const WindowInputs inputs = readInputs();
+    alfa = inputs.alfa;
+    beta = inputs.beta;
+    gamma = inputs.gamma;
+    espesor = inputs.espesor;
 }
 
 void PRINCIPAL::nalfaSlider_ValueChanged()
 {
-    nalfa1->setText(numberToText(nalfaSlider->value() / 100000.0));
-    readOpticalFields();
-    Signooptico();
+    nalfa1->setText(indexText(nalfaSlider->value()));
+    Signooptico(readInputs());
     redrawRule();
 }
 
 void PRINCIPAL::nbetaSlider_ValueChanged()
 {
-    nbeta1->setText(numberToText(nbetaSlider->value() / 100000.0));
-    readOpticalFields();
-    Signooptico();
+    nbeta1->setText(indexText(nbetaSlider->value()));
+    Signooptico(readInputs());
     redrawRule();
 }
 
 void PRINCIPAL::ngammaSlider_ValueChanged()
 {
-    ngamma1->setText(numberToText(ngammaSlider->value() / 100000.0));
+    ngamma1->setText(indexText(ngammaSlider->value()));
     // A larger indicatrix needs a smaller zoom; the tests read the nγ of the
     // previous update, and each one that holds moves the zoom slider.
     if (gamma < 1.7)
@@ -128,10 +158,9 @@ void PRINCIPAL::ngammaSlider_ValueChanged()
         zoom->setValue(60);
     if (gamma > 2.5)
         zoom->setValue(50);
-    zoom1->setText(numberToText(zoom->value() / 100.0));
+    zoom1->setText(zoomText(zoom->value()));
     escala = 100 * fieldNumber(zoom1);
-    readOpticalFields();
-    Signooptico();
+    Signooptico(readInputs());
     Canvas1->setVisible(true);
     redrawRule();
 }
@@ -142,8 +171,10 @@ static bool indexKeyDown(
     return w.keystrokeRule(
         key,
         [&] {
+            // The nγ slider's handler picks the zoom from the typed value.
             property = fieldNumber(field);
-            slider->setValue(roundIntoRange(100000 * property, kIndexMin, kIndexMax));
+            commitToSlider(field, slider, roundIntoRange(100000 * property, kIndexMin, kIndexMax), indexText);
+            property = fieldNumber(field);
         },
         [&] {
             if (w.Intervalo < 2)
@@ -188,8 +219,9 @@ bool PRINCIPAL::Espesor1_KeyDown(const QString &key)
     return keystrokeRule(
         key,
         [this] {
+            commitToSlider(Espesor1, Espesor_Slider,
+                clampToSlider(truncateToInteger(fieldNumber(Espesor1)), Espesor_Slider), wholeText);
             readOpticalFields();
-            Espesor_Slider->setValue(clampToSlider(truncateToInteger(fieldNumber(Espesor1)), Espesor_Slider));
             Retardo1->setText(numberToText(std::fabs(static_cast<double>(espesor) * birrefmax * 1000)));
         },
         [this] {
@@ -242,8 +274,8 @@ bool PRINCIPAL::Compensador1_KeyDown(const QString &key)
     return keystrokeRule(
         key,
         [this] {
-            Compensador = truncateToInteger(fieldNumber(Compensador1));
-            CompensadorSlider->setValue(clampToSlider(Compensador, CompensadorSlider));
+            Compensador = commitToSlider(Compensador1, CompensadorSlider,
+                clampToSlider(truncateToInteger(fieldNumber(Compensador1)), CompensadorSlider), wholeText);
         },
         nullptr);
 }
@@ -255,7 +287,7 @@ void PRINCIPAL::IncrementoSlider_Open()
 
 void PRINCIPAL::IncrementoSlider_ValueChanged()
 {
-    Incremento->setText(numberToText(IncrementoSlider->value() / 10.0));
+    Incremento->setText(stepText(IncrementoSlider->value()));
     Intervalo = fieldNumber(Incremento);
     showQuality();
     redrawRule();
@@ -282,11 +314,27 @@ void PRINCIPAL::showQuality()
 void PRINCIPAL::Incremento_Open()
 {
     Incremento->setText(QStringLiteral("4"));
-    Incremento->setText(numberToText(IncrementoSlider->value() / 10.0));
+    Incremento->setText(stepText(IncrementoSlider->value()));
     Intervalo = fieldNumber(Incremento);
 }
 
 void PRINCIPAL::Incremento_TextChange() { }
+
+bool PRINCIPAL::Incremento_KeyDown(const QString &key)
+{
+    return keystrokeRule(
+        key,
+        [this] {
+            const int before = IncrementoSlider->value();
+            commitToSlider(Incremento, IncrementoSlider,
+                clampToSlider(truncateToInteger(10 * fieldNumber(Incremento)), IncrementoSlider), stepText);
+            // The slider's handler sets the step, its quality and the redraw;
+            // a step that leaves the slider where it was still commits.
+            if (IncrementoSlider->value() == before)
+                IncrementoSlider_ValueChanged();
+        },
+        nullptr);
+}
 
 // ---- Zoom and rotations ----
 
@@ -301,7 +349,7 @@ void PRINCIPAL::zoom1_Open()
 
 void PRINCIPAL::zoom_ValueChanged()
 {
-    zoom1->setText(numberToText(zoom->value() / 100.0));
+    zoom1->setText(zoomText(zoom->value()));
     escala = 100 * fieldNumber(zoom1);
     redrawRule();
 }
@@ -311,8 +359,9 @@ bool PRINCIPAL::zoom1_KeyDown(const QString &key)
     return keystrokeRule(
         key,
         [this] {
+            commitToSlider(zoom1, zoom,
+                roundIntoRange(100 * fieldNumber(zoom1), zoom->minimum(), zoom->maximum()), zoomText);
             escala = 100 * fieldNumber(zoom1);
-            zoom->setValue(roundIntoRange(escala, zoom->minimum(), zoom->maximum()));
         },
         [this] {
             if (Intervalo < 2)
@@ -373,8 +422,8 @@ static bool rotationKeyDown(
     return w.keystrokeRule(
         key,
         [&] {
-            property = truncateToInteger(fieldNumber(field));
-            slider->setValue(clampToSlider(property, slider));
+            property = commitToSlider(
+                field, slider, clampToSlider(truncateToInteger(fieldNumber(field)), slider), wholeText);
         },
         nullptr);
 }
@@ -399,6 +448,9 @@ void PRINCIPAL::IndicehorizontalY1_TextChange() { }
 void PRINCIPAL::IndiceverticalZ1_TextChange() { }
 
 // ---- Graph mode ----
+// Every choice redraws by the redraw rule, also when its resets move no
+// slider (otherwise ISOVIBRACIÓN right after start-up would leave the
+// isochromes on the canvas).
 
 void PRINCIPAL::setRotation(long long &property, TextField *field, QSlider *slider, int degrees)
 {
@@ -411,7 +463,7 @@ void PRINCIPAL::setStep(double step)
 {
     Intervalo = step;
     IncrementoSlider->setValue(static_cast<int>(std::trunc(10 * step)));
-    Incremento->setText(numberToText(IncrementoSlider->value() / 10.0));
+    Incremento->setText(stepText(IncrementoSlider->value()));
 }
 
 void PRINCIPAL::Boton_Isovibracion_Action()
@@ -421,6 +473,7 @@ void PRINCIPAL::Boton_Isovibracion_Action()
     setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, 0);
     setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, 0);
     setStep(4);
+    redrawRule();
 }
 
 void PRINCIPAL::Boton_Isorrefraccion_Action()
@@ -434,10 +487,12 @@ void PRINCIPAL::Boton_Isobirrefringencia_Action()
 void PRINCIPAL::Boton_IsorrefraccionN1_Action()
 {
     setStep(4);
+    redrawRule();
 }
 void PRINCIPAL::Boton_IsorrefraccionN2_Action()
 {
     setStep(4);
+    redrawRule();
 }
 
 void PRINCIPAL::Boton_FiguraInterferencia_Action()
@@ -449,19 +504,23 @@ void PRINCIPAL::Boton_FiguraInterferencia_Action()
     setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, 0);
     setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, -45);
     setStep(2);
+    redrawRule();
 }
 
 void PRINCIPAL::Boton_FiguraInterferencia65_Action()
 {
     setStep(1);
+    redrawRule();
 }
 void PRINCIPAL::Boton_FiguraInterferencia85_Action()
 {
     setStep(1.5);
+    redrawRule();
 }
 void PRINCIPAL::Boton_FiguraInterferenciaCompleta_Action()
 {
     setStep(2);
+    redrawRule();
 }
 
 void PRINCIPAL::Boton_Seccion_AlfaGamma_Action()
@@ -469,6 +528,7 @@ void PRINCIPAL::Boton_Seccion_AlfaGamma_Action()
     setRotation(GiroX, angulodeGiroX, angulodeGiroXSlider, 90);
     setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, 0);
     setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, 0);
+    redrawRule();
 }
 
 void PRINCIPAL::Boton_Seccion_GammaBeta_Action()
@@ -476,6 +536,7 @@ void PRINCIPAL::Boton_Seccion_GammaBeta_Action()
     setRotation(GiroX, angulodeGiroX, angulodeGiroXSlider, 0);
     setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, -90);
     setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, -45);
+    redrawRule();
 }
 
 void PRINCIPAL::Boton_Seccion_AlfaBeta_Action()
@@ -483,6 +544,7 @@ void PRINCIPAL::Boton_Seccion_AlfaBeta_Action()
     setRotation(GiroX, angulodeGiroX, angulodeGiroXSlider, 0);
     setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, 0);
     setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, -45);
+    redrawRule();
 }
 
 } // namespace telvandor

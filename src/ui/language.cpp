@@ -62,8 +62,8 @@ void setLanguage(Language language)
         QStringLiteral(":/i18n"));
     // Installing or removing a translator sends the LanguageChange event on
     // which every window retranslates itself.
-    replaceTranslator(
-        qtTranslator, QStringLiteral("qtbase_%1").arg(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    replaceTranslator(qtTranslator, QStringLiteral("qtbase_%1").arg(code),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 Language language()

@@ -1,6 +1,7 @@
 #include "ui/mineral_search.h"
 
 #include "minerals/library.h"
+#include "ui/translatable.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -16,10 +17,12 @@ MineralSearch::MineralSearch(QWidget *parent)
     , list_(new QListWidget(this))
 {
     setObjectName(QStringLiteral("BuscarMineral"));
-    setWindowTitle(tr("Buscar mineral"));
+    setTranslatedText(this, staticMetaObject.className(), QT_TR_NOOP("Buscar mineral"));
     setModal(false);
     filter_->setObjectName(QStringLiteral("FiltroMineral"));
-    filter_->setPlaceholderText(tr("Nombre en español o en inglés"));
+    setTranslatedText(filter_, staticMetaObject.className(), QT_TR_NOOP("Nombre en español o en inglés"));
+    setTranslatedAccessibleName(filter_, staticMetaObject.className(), QT_TR_NOOP("Nombre del mineral"));
+    setTranslatedAccessibleName(list_, staticMetaObject.className(), QT_TR_NOOP("Minerales"));
     filter_->setClearButtonEnabled(true);
     list_->setObjectName(QStringLiteral("ListaMinerales"));
     for (int i = 0; i < minerals::count(); ++i) {

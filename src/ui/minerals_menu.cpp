@@ -70,8 +70,8 @@ void PRINCIPAL::showTitle()
         setWindowTitle(plainTitle());
         return;
     }
-    const QString mineral = language() == Language::English ? minerals::name(chosenMineral_)
-                                                            : minerals::nombre(chosenMineral_);
+    const QString mineral
+        = language() == Language::English ? minerals::name(chosenMineral_) : minerals::nombre(chosenMineral_);
     setWindowTitle(tr("%1 — %2").arg(plainTitle(), mineral.toLower()));
 }
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTimer>
 
@@ -31,10 +32,6 @@ PRINCIPAL *mainWindow = nullptr;
 
 constexpr int kContentWidth = 1100;
 constexpr int kContentHeight = 750;
-// Canvas1 keeps its distance to the top and bottom edges when the window is
-// resized: it starts at 100 and ends 100 above the bottom.
-constexpr int kCanvasTop = 100;
-constexpr int kCanvasBottomGap = 100;
 
 } // namespace
 
@@ -64,28 +61,34 @@ PRINCIPAL::PRINCIPAL(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
     setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
 
-    content_ = new QWidget(this);
+    // The controls keep their laid-out places at every window size: the
+    // window grows no larger than its layout, and a smaller one (or a screen
+    // smaller than the window) scrolls the content instead of cutting it.
+    content_ = new QWidget;
     content_->setObjectName(QStringLiteral("content"));
     setBackgroundColour(content_, rgb(0xF3, 0xF6, 0xF9));
-    setCentralWidget(content_);
+    content_->setFixedSize(kContentWidth, kContentHeight);
+    auto *scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(content_);
+    setCentralWidget(scroller);
     buildMenu();
     buildControls();
     nameUncaptionedControls();
     attachHandlers();
-    // The content area is 1100 x 750 below the menu bar. Give the content
-    // its size at once too, so that a window that is never shown (the
-    // render tool) draws at the laid-out size.
-    resize(kContentWidth, kContentHeight + menuBar()->sizeHint().height());
-    content_->resize(kContentWidth, kContentHeight);
+    buildTabChain();
+    applyGraphControls(graphControls());
+    // The content area is 1100 x 750 below the menu bar.
+    setMaximumSize(kContentWidth, kContentHeight + menuBar()->sizeHint().height());
+    resize(maximumSize());
 
     runOpeningHandlers();
     Opening();
     Inicio();
     // The first pass classifies only at its end; classify now so that the
     // very first picture already has its colour bar and optic axes.
-    Signooptico();
+    Signooptico(readInputs());
 }
 
 PRINCIPAL::~PRINCIPAL()
@@ -128,6 +131,12 @@ void PRINCIPAL::runOpeningHandlers()
 void PRINCIPAL::attachHandlers()
 {
     Canvas1->paint = [this](QPainter &g) { Canvas1_Paint(g); };
+    // The invalid order hides the canvas; it may come back with any later
+    // change, but not with the rest of the event that hid it.
+    Canvas1->hidden = [this] {
+        canvasMayReturn_ = false;
+        QTimer::singleShot(0, this, [this] { canvasMayReturn_ = true; });
+    };
 
     connect(Recalcular, &QPushButton::clicked, this, &PRINCIPAL::Recalcular_Pressed);
     connect(Salir, &QPushButton::clicked, this, &PRINCIPAL::Salir_Pressed);
@@ -161,6 +170,7 @@ void PRINCIPAL::attachHandlers()
     keyDown(angulodeGiroX, &PRINCIPAL::angulodeGiroX_KeyDown);
     keyDown(angulodeGiroY, &PRINCIPAL::angulodeGiroY_KeyDown);
     keyDown(angulodeGiroZ, &PRINCIPAL::angulodeGiroZ_KeyDown);
+    keyDown(Incremento, &PRINCIPAL::Incremento_KeyDown);
 
     auto textChanged = [this](TextField *f, void (PRINCIPAL::*handler)()) {
         connect(f, &QLineEdit::textChanged, this, handler);
@@ -194,6 +204,23 @@ void PRINCIPAL::attachHandlers()
     action(Boton_Seccion_AlfaGamma, &PRINCIPAL::Boton_Seccion_AlfaGamma_Action);
     action(Boton_Seccion_GammaBeta, &PRINCIPAL::Boton_Seccion_GammaBeta_Action);
     action(Boton_Seccion_AlfaBeta, &PRINCIPAL::Boton_Seccion_AlfaBeta_Action);
+
+    // The controls that belong to one kind of graph follow the selection,
+    // whoever makes it (the user, or the classification for an isotropic
+    // crystal).
+    for (QRadioButton *b :
+        { Boton_Isovibracion, Boton_Isorrefraccion, Boton_Isobirrefringencia, Boton_FiguraInterferencia })
+        connect(b, &QRadioButton::toggled, this, [this] { applyGraphControls(graphControls()); });
+    // Leaving the figure puts its section and aperture back as they were
+    // before it was chosen: the section also names the bisectrix in the
+    // classification's texts, and the figure's own resets (the view, the
+    // step) are those of the first section and the complete aperture.
+    connect(Boton_FiguraInterferencia, &QRadioButton::toggled, this, [this](bool on) {
+        if (!on) {
+            selectRadioQuietly(Boton_Seccion_AlfaBeta);
+            selectRadioQuietly(Boton_FiguraInterferenciaCompleta);
+        }
+    });
 }
 
 QPoint PRINCIPAL::centredOrigin(int screenWidth, int screenHeight, int windowWidth, int windowHeight)
@@ -215,15 +242,18 @@ void PRINCIPAL::Opening()
     zoom1->setText(numberToText(escala / 100));
 }
 
+void PRINCIPAL::canvasBackAfterInvalid()
+{
+    if (canvasMayReturn_ && Canvas1->isHidden())
+        Canvas1->setVisible(true);
+}
+
 void PRINCIPAL::Inicio()
 {
+    canvasBackAfterInvalid();
     content_->update();
     Canvas1->update();
     Buena = QStringLiteral("0.123456789,") + QChar(13) + QChar(8) + QChar(9) + QChar(3) + QChar(45);
-    beta = textToNumber(nbeta1->text());
-    alfa = textToNumber(nalfa1->text());
-    gamma = textToNumber(ngamma1->text());
-    Compensador = truncateToInteger(textToNumber(Compensador1->text()));
 }
 
 void PRINCIPAL::Recalcular_Opening()
@@ -265,14 +295,6 @@ void PRINCIPAL::closeEvent(QCloseEvent *event)
 {
     event->accept();
     QApplication::quit();
-}
-
-void PRINCIPAL::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    if (Canvas1 && content_)
-        Canvas1->setGeometry(Canvas1->x(), kCanvasTop, Canvas1->width(),
-            std::max(0, content_->height() - kCanvasTop - kCanvasBottomGap));
 }
 
 void PRINCIPAL::Canvas1_Paint(QPainter &g)
@@ -323,24 +345,47 @@ void PRINCIPAL::selectRadioQuietly(QRadioButton *button)
     quietRadios_ = false;
 }
 
-void PRINCIPAL::Signooptico()
+PRINCIPAL::WindowInputs PRINCIPAL::readInputs() const
+{
+    WindowInputs inputs;
+    inputs.alfa = textToNumber(nalfa1->text());
+    inputs.beta = textToNumber(nbeta1->text());
+    inputs.gamma = textToNumber(ngamma1->text());
+    inputs.espesor = truncateToInteger(textToNumber(Espesor1->text()));
+    inputs.compensador = truncateToInteger(textToNumber(Compensador1->text()));
+    inputs.intervalo = textToNumber(Incremento->text());
+    inputs.giroX = truncateToInteger(-textToNumber(angulodeGiroX->text()));
+    inputs.giroY = truncateToInteger(-textToNumber(angulodeGiroY->text()));
+    inputs.giroZ = truncateToInteger(-textToNumber(angulodeGiroZ->text()));
+    inputs.graph = selectedGraph();
+    inputs.isorefractionN1 = Boton_IsorrefraccionN1->isChecked();
+    inputs.sectionAlphaBeta = Boton_Seccion_AlfaBeta->isChecked();
+    inputs.sectionGammaBeta = Boton_Seccion_GammaBeta->isChecked();
+    inputs.sectionAlphaGamma = Boton_Seccion_AlfaGamma->isChecked();
+    inputs.apertureComplete = Boton_FiguraInterferenciaCompleta->isChecked();
+    inputs.aperture085 = Boton_FiguraInterferencia85->isChecked();
+    inputs.aperture065 = Boton_FiguraInterferencia65->isChecked();
+    return inputs;
+}
+
+void PRINCIPAL::Signooptico(const WindowInputs &inputs)
 {
     optics::ClassificationInput in;
-    in.alfa = textToNumber(nalfa1->text());
-    in.beta = textToNumber(nbeta1->text());
-    in.gamma = textToNumber(ngamma1->text());
-    in.espesor = truncateToInteger(textToNumber(Espesor1->text()));
+    in.alfa = inputs.alfa;
+    in.beta = inputs.beta;
+    in.gamma = inputs.gamma;
+    in.espesor = inputs.espesor;
     in.retardo = retardo;
     in.indiceX = IndicehorizontalX;
     in.indiceY = IndicehorizontalY;
     in.indiceZ = IndiceverticalZ;
-    in.sectionAlphaBeta = Boton_Seccion_AlfaBeta->isChecked();
-    in.sectionGammaBeta = Boton_Seccion_GammaBeta->isChecked();
-    in.sectionAlphaGamma = Boton_Seccion_AlfaGamma->isChecked();
-    in.isovibration = Boton_Isovibracion->isChecked();
-    in.isorefraction = Boton_Isorrefraccion->isChecked();
-    in.isorefractionN1 = Boton_IsorrefraccionN1->isChecked();
-    in.figure = Boton_FiguraInterferencia->isChecked();
+    in.sectionAlphaBeta = inputs.sectionAlphaBeta;
+    in.sectionGammaBeta = inputs.sectionGammaBeta;
+    in.sectionAlphaGamma = inputs.sectionAlphaGamma;
+    in.isovibration = inputs.graph == render::Graph::Isovibration;
+    in.isorefraction = inputs.graph == render::Graph::Isorefraction;
+    in.isorefractionN1 = inputs.isorefractionN1;
+    in.figure = inputs.graph == render::Graph::Figure;
     const optics::Classification c = optics::classify(in);
 
     alfa = in.alfa;
@@ -479,7 +524,7 @@ void PRINCIPAL::SeleccionarcolorEspectroVisible()
     colour::spectrum(distancia, colorEV);
 }
 
-render::PassInput PRINCIPAL::readPassInput()
+render::PassInput PRINCIPAL::readPassInput(const WindowInputs &inputs)
 {
     render::PassInput in;
     in.alfa = alfa;
@@ -496,21 +541,14 @@ render::PassInput PRINCIPAL::readPassInput()
     in.canvasHeight = Canvas1->height();
     in.windowWidth = content_->width();
     in.windowHeight = content_->height();
-    if (Boton_FiguraInterferencia->isChecked())
-        in.graph = render::Graph::Figure;
-    else if (Boton_Isobirrefringencia->isChecked())
-        in.graph = render::Graph::Isobirefringence;
-    else if (Boton_Isovibracion->isChecked())
-        in.graph = render::Graph::Isovibration;
-    else
-        in.graph = render::Graph::Isorefraction;
-    in.isorefractionN1 = Boton_IsorrefraccionN1->isChecked();
-    in.sectionAlphaBeta = Boton_Seccion_AlfaBeta->isChecked();
-    in.sectionGammaBeta = Boton_Seccion_GammaBeta->isChecked();
-    in.sectionAlphaGamma = Boton_Seccion_AlfaGamma->isChecked();
-    in.apertureComplete = Boton_FiguraInterferenciaCompleta->isChecked();
-    in.aperture085 = Boton_FiguraInterferencia85->isChecked();
-    in.aperture065 = Boton_FiguraInterferencia65->isChecked();
+    in.graph = inputs.graph;
+    in.isorefractionN1 = inputs.isorefractionN1;
+    in.sectionAlphaBeta = inputs.sectionAlphaBeta;
+    in.sectionGammaBeta = inputs.sectionGammaBeta;
+    in.sectionAlphaGamma = inputs.sectionAlphaGamma;
+    in.apertureComplete = inputs.apertureComplete;
+    in.aperture085 = inputs.aperture085;
+    in.aperture065 = inputs.aperture065;
     in.birrefmax = birrefmax;
     in.dosVz = dosVz;
     in.VZ = VZ;
@@ -526,78 +564,77 @@ render::PassInput PRINCIPAL::readPassInput()
     return in;
 }
 
-void PRINCIPAL::applyPassControls(render::Graph graph)
+render::Graph PRINCIPAL::selectedGraph() const
 {
-    // The controls a pass hides first, then shows again for its graph.
-    const QList<QWidget *> hidden = { Boton_FiguraInterferencia65, Boton_FiguraInterferencia85,
-        Boton_FiguraInterferenciaCompleta, GroupBoxOrientacion, GroupBoxOpcionesFiguraInterferencia,
-        Label_EnejeX, Label_EnejeY, Label_EnejeZ, IndicehorizontalX1, IndicehorizontalY1, IndiceverticalZ1,
-        Bisectriz1, Label_Bisectriz, GroupBoxN1_N2, Boton_IsorrefraccionN1, Boton_IsorrefraccionN2,
-        Boton_Seccion_AlfaGamma, Boton_Seccion_AlfaBeta, Boton_Seccion_GammaBeta };
-    for (QWidget *w : hidden)
-        w->setVisible(false);
+    if (Boton_FiguraInterferencia->isChecked())
+        return render::Graph::Figure;
+    if (Boton_Isobirrefringencia->isChecked())
+        return render::Graph::Isobirefringence;
+    if (Boton_Isovibracion->isChecked())
+        return render::Graph::Isovibration;
+    return render::Graph::Isorefraction;
+}
 
+PRINCIPAL::GraphControls PRINCIPAL::graphControls() const
+{
+    GraphControls shown;
+    const render::Graph graph = selectedGraph();
+    shown.surfaceChoice = graph == render::Graph::Isorefraction;
+    shown.figureOptions = graph == render::Graph::Figure;
+    shown.variablesEnabled = graph != render::Graph::Isovibration && graph != render::Graph::Isorefraction;
+    return shown;
+}
+
+void PRINCIPAL::applyGraphControls(const GraphControls &shown)
+{
+    for (QWidget *w : { static_cast<QWidget *>(GroupBoxN1_N2), static_cast<QWidget *>(Boton_IsorrefraccionN1),
+             static_cast<QWidget *>(Boton_IsorrefraccionN2) })
+        w->setVisible(shown.surfaceChoice);
+    const QList<QWidget *> figure = { GroupBoxOrientacion, GroupBoxOpcionesFiguraInterferencia, Label_EnejeX,
+        Label_EnejeY, Label_EnejeZ, IndicehorizontalX1, IndicehorizontalY1, IndiceverticalZ1, Bisectriz1,
+        Label_Bisectriz, Boton_Seccion_AlfaGamma, Boton_Seccion_AlfaBeta, Boton_Seccion_GammaBeta,
+        Boton_FiguraInterferencia65, Boton_FiguraInterferencia85, Boton_FiguraInterferenciaCompleta };
+    for (QWidget *w : figure)
+        w->setVisible(shown.figureOptions);
+    const QList<QWidget *> variables
+        = { Espesor1, Espesor_Slider, Label_Espesor, Retardo1, Label_retardo_maximo, Compensador1,
+              Label_Compensadores, CompensadorSegmentedButton, CompensadorSlider };
+    for (QWidget *w : variables)
+        w->setEnabled(shown.variablesEnabled);
+}
+
+void PRINCIPAL::writeOrientationIndices()
+{
     IndicehorizontalX = alfa;
     IndicehorizontalY = beta;
     IndiceverticalZ = gamma;
     IndicehorizontalX1->setText(numberToText(roundHalfAway(1000 * IndicehorizontalX) / 1000));
     IndicehorizontalY1->setText(numberToText(roundHalfAway(1000 * IndicehorizontalY) / 1000));
     IndiceverticalZ1->setText(numberToText(roundHalfAway(1000 * IndiceverticalZ) / 1000));
-
-    if (Boton_Isorrefraccion->isChecked()) {
-        for (QWidget *w :
-            { static_cast<QWidget *>(GroupBoxN1_N2), static_cast<QWidget *>(Boton_IsorrefraccionN1),
-                static_cast<QWidget *>(Boton_IsorrefraccionN2) })
-            w->setVisible(true);
-    }
-    if (graph == render::Graph::Figure) {
-        const QList<QWidget *> shown = { GroupBoxOrientacion, GroupBoxOpcionesFiguraInterferencia,
-            Label_EnejeX, Label_EnejeY, Label_EnejeZ, IndicehorizontalX1, IndicehorizontalY1,
-            IndiceverticalZ1, Bisectriz1, Label_Bisectriz, Boton_Seccion_AlfaGamma, Boton_Seccion_AlfaBeta,
-            Boton_Seccion_GammaBeta, Boton_FiguraInterferencia65, Boton_FiguraInterferencia85,
-            Boton_FiguraInterferenciaCompleta };
-        for (QWidget *w : shown)
-            w->setVisible(true);
-    }
 }
 
 void PRINCIPAL::SALIDAGRAFICA(QPainter &g)
 {
     inPass_ = true;
 
-    alfa = textToNumber(nalfa1->text());
-    beta = textToNumber(nbeta1->text());
-    gamma = textToNumber(ngamma1->text());
-    espesor = truncateToInteger(textToNumber(Espesor1->text()));
-    Compensador = truncateToInteger(textToNumber(Compensador1->text()));
-    Intervalo = textToNumber(Incremento->text());
+    // One read for the whole pass and its closing classification.
+    const WindowInputs inputs = readInputs();
+    alfa = inputs.alfa;
+    beta = inputs.beta;
+    gamma = inputs.gamma;
+    espesor = inputs.espesor;
+    Compensador = inputs.compensador;
+    Intervalo = inputs.intervalo;
     rho = 0;
     phi = 0;
-    GiroX = truncateToInteger(-textToNumber(angulodeGiroX->text()));
-    GiroY = truncateToInteger(-textToNumber(angulodeGiroY->text()));
-    GiroZ = truncateToInteger(-textToNumber(angulodeGiroZ->text()));
+    GiroX = inputs.giroX;
+    GiroY = inputs.giroY;
+    GiroZ = inputs.giroZ;
 
-    const render::PassInput in = readPassInput();
-    applyPassControls(in.graph);
+    const render::PassInput in = readPassInput(inputs);
+    writeOrientationIndices();
 
     const render::PassResult out = renderer_.draw(&g, in);
-
-    // The controls each cell would set, set once for the whole pass.
-    if (out.points > 0) {
-        const QList<QWidget *> variables
-            = { Espesor1, Espesor_Slider, Label_Espesor, Retardo1, Label_retardo_maximo, Compensador1,
-                  Label_Compensadores, CompensadorSegmentedButton, CompensadorSlider };
-        const bool spectrum
-            = in.graph == render::Graph::Isovibration || in.graph == render::Graph::Isorefraction;
-        for (QWidget *w : variables)
-            w->setEnabled(!spectrum);
-        if (!spectrum) {
-            for (QWidget *w : { static_cast<QWidget *>(Incremento), static_cast<QWidget *>(IncrementoSlider),
-                     static_cast<QWidget *>(Label_Incremento), static_cast<QWidget *>(Numcoordenadas),
-                     static_cast<QWidget *>(Label_Numcoordenadas) })
-                w->setEnabled(true);
-        }
-    }
 
     rho = out.rho;
     phi = out.phi;
@@ -626,7 +663,7 @@ void PRINCIPAL::SALIDAGRAFICA(QPainter &g)
 
     // Closing steps.
     Numcoordenadas->setText(integerToText(out.points));
-    Signooptico();
+    Signooptico(inputs);
     Recalcular->setEnabled(false);
     render::OutputTexts texts;
     texts.line1 = TextoSalida1;

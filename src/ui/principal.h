@@ -185,10 +185,32 @@ public:
 
     // Every control in creation order (the stacking order).
     QList<QWidget *> controls() const { return controls_; }
+    // The surface the controls are laid out on, in window coordinates
+    // (inside the scrolling central widget).
+    QWidget *content() const { return content_; }
+
+    // Every input of the window, read from its fields and buttons at once:
+    // an event reads them once and hands the value to the classification
+    // and the pass.
+    struct WindowInputs
+    {
+        double alfa = 0, beta = 0, gamma = 0;
+        long long espesor = 0, compensador = 0;
+        double intervalo = 0;
+        long long giroX = 0, giroY = 0, giroZ = 0; // as the pass turns: the fields' opposites
+        render::Graph graph = render::Graph::Isobirefringence;
+        bool isorefractionN1 = false;
+        bool sectionAlphaBeta = false, sectionGammaBeta = false, sectionAlphaGamma = false;
+        bool apertureComplete = false, aperture085 = false, aperture065 = false;
+    };
+    WindowInputs readInputs() const;
 
     // ---- Methods ----
     void Inicio();
-    void Signooptico();
+    // Classifies the crystal of `inputs` and shows the result.
+    void Signooptico(const WindowInputs &inputs);
+    // Reads the window's inputs anew and classifies them.
+    void Signooptico() { Signooptico(readInputs()); }
     void Seleccionarcolor();
     void Seleccionarcolor2();
     void SeleccionarcolorEspectroVisible();
@@ -244,6 +266,7 @@ public:
     void IncrementoSlider_ValueChanged();
     void Incremento_Open();
     void Incremento_TextChange();
+    bool Incremento_KeyDown(const QString &key);
 
     void zoom_Open();
     void zoom1_Open();
@@ -341,13 +364,13 @@ signals:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // nα, nβ, nγ and the thickness from their fields, as a handler reads them.
     void readOpticalFields();
     void buildControls();
     void buildMenu();
+    void buildTabChain();
     void buildExportMenu(QMenu *file);
     void buildColourMenu(QMenu *file);
     void showColourChoice();
@@ -364,8 +387,21 @@ private:
     void showMineralSearch();
     void runOpeningHandlers();
     void attachHandlers();
-    render::PassInput readPassInput();
-    void applyPassControls(render::Graph graph);
+    render::PassInput readPassInput(const WindowInputs &inputs);
+    render::Graph selectedGraph() const;
+    // The controls that belong to one kind of graph: shown only while it is
+    // the selected one; the thickness and compensator controls have no
+    // say in the isovibration and isorefraction graphs.
+    struct GraphControls
+    {
+        bool surfaceChoice = false; // n1 or n2, for isorefraction
+        bool figureOptions = false; // section, aperture, orientation and bisectrix
+        bool variablesEnabled = true; // thickness, maximum retardation, compensator
+    };
+    GraphControls graphControls() const;
+    void applyGraphControls(const GraphControls &shown);
+    // The principal indices along the window's axes, as a pass starts.
+    void writeOrientationIndices();
     void showWarning(const QString &text);
     void selectRadioQuietly(QRadioButton *button);
     void setRotation(long long &property, TextField *field, QSlider *slider, int degrees);
@@ -374,7 +410,11 @@ private:
 
     QWidget *content_ = nullptr;
     QList<QWidget *> controls_;
+    // Shows the canvas again once a change follows the one that hid it.
+    void canvasBackAfterInvalid();
+
     bool inPass_ = false;
+    bool canvasMayReturn_ = false;
     bool quietRadios_ = false;
     QStringList deferredWarnings_;
     int chosenMineral_ = -1;

@@ -132,13 +132,13 @@ void PRINCIPAL::buildControls()
         = group(w, "GroupBoxGrafico", { 364, 100, 258, 302 }, QT_TR_NOOP("Gráfico"), groupCaption);
     Boton_Isovibracion = radio(
         GroupBoxGrafico, "Boton_Isovibracion", { 367, 140, 177, 16 }, QT_TR_NOOP("ISOVIBRACIÓN"), b14);
-    Boton_Isorrefraccion = radio(GroupBoxGrafico, "Boton_Isorrefraccion", { 367, 196, 177, 16 },
-        QT_TR_NOOP("ISORREFRACCIÓN"), b14);
-    GroupBoxN1_N2 = group(GroupBoxGrafico, "GroupBoxN1_N2", { 397, 215, 205, 66 }, nullptr, plain);
+    Boton_Isorrefraccion = radio(
+        GroupBoxGrafico, "Boton_Isorrefraccion", { 367, 196, 177, 16 }, QT_TR_NOOP("ISORREFRACCIÓN"), b14);
+    GroupBoxN1_N2 = group(GroupBoxGrafico, "GroupBoxN1_N2", { 397, 215, 221, 66 }, nullptr, plain);
     GroupBoxN1_N2->setVisible(false);
-    Boton_IsorrefraccionN1 = radio(GroupBoxN1_N2, "Boton_IsorrefraccionN1", { 417, 225, 175, 16 },
+    Boton_IsorrefraccionN1 = radio(GroupBoxN1_N2, "Boton_IsorrefraccionN1", { 417, 225, 200, 16 },
         QT_TR_NOOP("n1 = nα' (α ≤ nα' ≤ β)"), p14, true);
-    Boton_IsorrefraccionN2 = radio(GroupBoxN1_N2, "Boton_IsorrefraccionN2", { 417, 250, 175, 16 },
+    Boton_IsorrefraccionN2 = radio(GroupBoxN1_N2, "Boton_IsorrefraccionN2", { 417, 250, 200, 16 },
         QT_TR_NOOP("n2 = nγ' (β ≤ nγ' ≤ γ)"), p14);
     Boton_Isobirrefringencia = radio(GroupBoxGrafico, "Boton_Isobirrefringencia", { 367, 312, 247, 16 },
         QT_TR_NOOP("ISOBIRREFRINGENCIA (Telvandor)"), b14, true);
@@ -146,36 +146,40 @@ void PRINCIPAL::buildControls()
     Rectangulo_fondocanvas = new FilledRect(w, colours::white);
     place(Rectangulo_fondocanvas, "Rectangulo_fondocanvas", { 632, 100, 450, 550 });
 
-    GroupBox_datos_opticos = group(w, "GroupBox_datos_opticos", { 20, 100, 332, 302 },
-        QT_TR_NOOP("Datos ópticos"), { 16, true, true });
+    GroupBox_datos_opticos = group(
+        w, "GroupBox_datos_opticos", { 20, 100, 332, 302 }, QT_TR_NOOP("Datos ópticos"), { 16, true, true });
     QWidget *datos = GroupBox_datos_opticos;
-    Label_Angulo2VZ = label(
-        datos, "Label_Angulo2VZ", { 47, 285, 113, 20 }, QT_TR_NOOP("Ángulo 2Vγ (º):"), p14, right);
+    Label_Angulo2VZ
+        = label(datos, "Label_Angulo2VZ", { 47, 285, 113, 20 }, QT_TR_NOOP("Ángulo 2Vγ (º):"), p14, right);
     Bisectriz1 = field(datos, "Bisectriz1", { 161, 362, 150, 22 }, colours::white);
     Label_Bisectriz
         = label(datos, "Label_Bisectriz", { 94, 362, 66, 20 }, QT_TR_NOOP("Bisectriz:"), p14, right);
     Signooptico1 = field(datos, "Signooptico1", { 161, 336, 150, 22 }, colours::white);
-    Label_signo_optico = label(
-        datos, "Label_signo_optico", { 68, 337, 92, 20 }, QT_TR_NOOP("Signo óptico:"), p14, right);
+    Label_signo_optico
+        = label(datos, "Label_signo_optico", { 68, 337, 92, 20 }, QT_TR_NOOP("Signo óptico:"), p14, right);
     Angulo2Vz = field(datos, "Angulo2Vz", { 160, 285, 150, 22 }, colours::white);
     Birrefringencia1 = field(datos, "Birrefringencia1", { 160, 259, 150, 22 }, colours::white);
-    Label_birrefringencia = label(datos, "Label_birrefringencia", { 37, 259, 123, 20 },
-        QT_TR_NOOP("Birrefringencia (δ):"), p14, right);
-    Label_Angulo2VX = label(
-        datos, "Label_Angulo2VX", { 47, 311, 113, 20 }, QT_TR_NOOP("Ángulo 2Vα (º):"), p14, right);
+    Label_birrefringencia = label(
+        datos, "Label_birrefringencia", { 37, 259, 123, 20 }, QT_TR_NOOP("Birrefringencia (δ):"), p14, right);
+    Label_Angulo2VX
+        = label(datos, "Label_Angulo2VX", { 47, 311, 113, 20 }, QT_TR_NOOP("Ángulo 2Vα (º):"), p14, right);
     Angulo2Vx = field(datos, "Angulo2Vx", { 160, 311, 150, 22 }, colours::white);
     Label_biaxico_uniaxico = label(datos, "Label_biaxico_uniaxico", { 22, 219, 312, 20 },
         QT_TR_NOOP("(biáx., α < β < γ    uniáx., α = β = ω, γ = ε)"), { 16, false, true }, centre);
     setTextColour(Label_biaxico_uniaxico, rgb(0x28, 0x32, 0xAB));
-    Label_n3 = label(datos, "Label_n3", { 37, 182, 43, 28 }, QT_TR_NOOP("nγ:"), b18);
-    Label_n2 = label(datos, "Label_n2", { 37, 158, 43, 24 }, QT_TR_NOOP("nβ:"), b18);
+    // The index captions end where their fields begin; the classification
+    // writes them without a colon at once.
+    Label_n3 = label(datos, "Label_n3", { 37, 182, 31, 28 }, QT_TR_NOOP("nγ"), b18);
+    Label_n2 = label(datos, "Label_n2", { 37, 158, 31, 24 }, QT_TR_NOOP("nβ"), b18);
 
     GroupBox_variables
         = group(w, "GroupBox_variables", { 22, 439, 332, 276 }, QT_TR_NOOP("Variables"), groupCaption);
     QWidget *vars = GroupBox_variables;
-    Label_Lambdacuarzo = label(vars, "Label_Lambdacuarzo", { 25, 584, 224, 20 },
-        QT_TR_NOOP("λ:                           Cuña de cuarzo:"), p14, right);
-    Label_Compensadores = label(vars, "Label_Compensadores", { 27, 553, 241, 20 },
+    // The λ segments name themselves; the caption stands beside them, not
+    // behind them.
+    Label_Lambdacuarzo
+        = label(vars, "Label_Lambdacuarzo", { 139, 584, 110, 20 }, QT_TR_NOOP("Cuña de cuarzo:"), p14, right);
+    Label_Compensadores = label(vars, "Label_Compensadores", { 25, 553, 243, 20 },
         QT_TR_NOOP("Compensadores: λ o cuña de cuarzo:"), p14, right);
     Compensador1 = field(vars, "Compensador1", { 270, 553, 74, 22 }, kInputBlue);
     IncrementoSlider = slider(vars, "IncrementoSlider", { 251, 636, 97, 16 }, 5, 60, 40, 1, 2);
@@ -195,8 +199,8 @@ void PRINCIPAL::buildControls()
     Label_Incremento = label(vars, "Label_Incremento", { 27, 631, 171, 20 },
         QT_TR_NOOP("Intervalo entre puntos (º):"), p14, right);
     Espesor_Slider = slider(vars, "Espesor_Slider", { 251, 479, 91, 16 }, 10, 100, 30, 1, 2);
-    Label_Calidad = label(
-        vars, "Label_Calidad", { 42, 666, 291, 20 }, QT_TR_NOOP("Calidad del gráfico:"), p14, centre);
+    Label_Calidad
+        = label(vars, "Label_Calidad", { 42, 666, 291, 20 }, QT_TR_NOOP("Calidad del gráfico:"), p14, centre);
 
     Canvas1 = new Canvas(w);
     place(Canvas1, "Canvas1", { 632, 100, 450, 550 });
@@ -216,10 +220,8 @@ void PRINCIPAL::buildControls()
     ngamma1 = field(w, "ngamma1", { 68, 186, 56, 22 }, kInputBlue);
     nbeta1 = field(w, "nbeta1", { 68, 159, 56, 22 }, kInputBlue);
     nalfa1 = field(w, "nalfa1", { 68, 133, 56, 22 }, kInputBlue);
-    for (TextField *f : { nalfa1, nbeta1, ngamma1 })
-        f->setTabIsKey(true);
     nalfaSlider = slider(w, "nalfaSlider", { 129, 139, 176, 16 }, 140000, 240000, 155000, 1, 20, true);
-    Label_n1 = label(w, "Label_n1", { 37, 132, 43, 20 }, QT_TR_NOOP("nα:"), b18);
+    Label_n1 = label(w, "Label_n1", { 37, 132, 31, 20 }, QT_TR_NOOP("nα"), b18);
     Salir = button("Salir", { 395, 696, 199, 20 }, QT_TR_NOOP("Salir"));
     Line3 = new FilledRect(w, colours::black);
     place(Line3, "Line3", { 0, 65, 1100, 1 });
@@ -244,46 +246,72 @@ void PRINCIPAL::buildControls()
     angulodeGiroYSlider->setVisible(false);
     Ayuda1 = button("Ayuda1", { 395, 669, 199, 20 }, QT_TR_NOOP("Ayuda"));
 
+    // The figure's controls take the room of the isorefraction choice inside
+    // the graph group, which they replace while the figure is shown.
     GroupBoxOrientacion = group(
-        w, "GroupBoxOrientacion", { 179, 831, 258, 108 }, QT_TR_NOOP("Orientación"), groupCaption);
+        w, "GroupBoxOrientacion", { 367, 216, 251, 92 }, QT_TR_NOOP("Orientación"), { 14, true, true, true });
     GroupBoxOrientacion->setVisible(false);
     QWidget *orient = GroupBoxOrientacion;
-    IndicehorizontalX1 = field(orient, "IndicehorizontalX1", { 326, 855, 58, 22 }, colours::white);
-    IndicehorizontalY1 = field(orient, "IndicehorizontalY1", { 326, 880, 58, 22 }, colours::white);
-    IndiceverticalZ1 = field(orient, "IndiceverticalZ1", { 326, 905, 58, 22 }, colours::white);
+    IndicehorizontalX1 = field(orient, "IndicehorizontalX1", { 534, 237, 76, 22 }, colours::white);
+    IndicehorizontalY1 = field(orient, "IndicehorizontalY1", { 534, 260, 76, 22 }, colours::white);
+    IndiceverticalZ1 = field(orient, "IndiceverticalZ1", { 534, 283, 76, 22 }, colours::white);
     Label_EnejeZ
-        = label(orient, "Label_EnejeZ", { 255, 906, 68, 20 }, QT_TR_NOOP("En el eje Z:"), plain, right);
+        = label(orient, "Label_EnejeZ", { 450, 284, 82, 20 }, QT_TR_NOOP("En el eje Z:"), plain, right);
     Label_EnejeY
-        = label(orient, "Label_EnejeY", { 255, 882, 68, 20 }, QT_TR_NOOP("En el eje Y:"), plain, right);
+        = label(orient, "Label_EnejeY", { 450, 261, 82, 20 }, QT_TR_NOOP("En el eje Y:"), plain, right);
     Label_EnejeX
-        = label(orient, "Label_EnejeX", { 255, 857, 68, 20 }, QT_TR_NOOP("En el eje X:"), plain, right);
+        = label(orient, "Label_EnejeX", { 450, 238, 82, 20 }, QT_TR_NOOP("En el eje X:"), plain, right);
     Boton_Seccion_AlfaGamma
-        = radio(orient, "Boton_Seccion_AlfaGamma", { 188, 909, 72, 16 }, QT_TR_NOOP("α - γ"), { 16 });
+        = radio(orient, "Boton_Seccion_AlfaGamma", { 375, 286, 72, 16 }, QT_TR_NOOP("α - γ"), { 16 });
     Boton_Seccion_GammaBeta
-        = radio(orient, "Boton_Seccion_GammaBeta", { 188, 886, 72, 16 }, QT_TR_NOOP("γ - β"), { 16 });
-    Boton_Seccion_AlfaBeta = radio(
-        orient, "Boton_Seccion_AlfaBeta", { 188, 861, 72, 16 }, QT_TR_NOOP("α - β"), { 16 }, true);
+        = radio(orient, "Boton_Seccion_GammaBeta", { 375, 263, 72, 16 }, QT_TR_NOOP("γ - β"), { 16 });
+    Boton_Seccion_AlfaBeta
+        = radio(orient, "Boton_Seccion_AlfaBeta", { 375, 240, 72, 16 }, QT_TR_NOOP("α - β"), { 16 }, true);
     Imprimir_png = button("Imprimir_png", { 395, 584, 199, 37 }, QT_TR_NOOP("Guardar gráfico como .png"));
     angulodeGiroY = field(w, "angulodeGiroY", { 731, 778, 36, 22 }, kInputBlue, centre);
     angulodeGiroY->setVisible(false);
     Numcoordenadas = field(w, "Numcoordenadas", { 337, 786, 75, 22 }, colours::white, centre);
     Numcoordenadas->setVisible(false);
-    Label_Numcoordenadas = label(w, "Label_Numcoordenadas", { 163, 787, 171, 20 },
-        QT_TR_NOOP("nº de puntos calculados:"), p14, right);
+    Label_Numcoordenadas = label(
+        w, "Label_Numcoordenadas", { 163, 787, 171, 20 }, QT_TR_NOOP("nº de puntos calculados:"), p14, right);
     Label_Numcoordenadas->setVisible(false);
+    // The figure is the fourth kind of graph, below the other three; its
+    // apertures sit under it.
     GroupBoxOpcionesFiguraInterferencia
-        = group(w, "GroupBoxOpcionesFiguraInterferencia", { 562, 849, 205, 81 }, nullptr, plain);
+        = group(w, "GroupBoxOpcionesFiguraInterferencia", { 385, 360, 232, 40 }, nullptr, plain);
     GroupBoxOpcionesFiguraInterferencia->setVisible(false);
     QWidget *options = GroupBoxOpcionesFiguraInterferencia;
     Boton_FiguraInterferencia65 = radio(
-        options, "Boton_FiguraInterferencia65", { 581, 901, 100, 16 }, QT_TR_NOOP("A.N. = 0.65"), p14);
+        options, "Boton_FiguraInterferencia65", { 391, 381, 108, 16 }, QT_TR_NOOP("A.N. = 0.65"), p14);
     Boton_FiguraInterferencia85 = radio(
-        options, "Boton_FiguraInterferencia85", { 582, 879, 100, 16 }, QT_TR_NOOP("A.N. = 0.85"), p14);
+        options, "Boton_FiguraInterferencia85", { 499, 363, 108, 16 }, QT_TR_NOOP("A.N. = 0.85"), p14);
     Boton_FiguraInterferenciaCompleta = radio(options, "Boton_FiguraInterferenciaCompleta",
-        { 581, 856, 100, 16 }, QT_TR_NOOP("Completa"), p14, true);
-    Boton_FiguraInterferencia = radio(w, "Boton_FiguraInterferencia", { 528, 831, 235, 20 },
+        { 391, 363, 100, 16 }, QT_TR_NOOP("Completa"), p14, true);
+    Boton_FiguraInterferencia = radio(GroupBoxGrafico, "Boton_FiguraInterferencia", { 367, 338, 235, 20 },
         QT_TR_NOOP("FIGURA DE INTERFERENCIA"), b14);
-    Boton_FiguraInterferencia->setVisible(false);
+}
+
+void PRINCIPAL::buildTabChain()
+{
+    // Tab follows the form as a user reads it: the inputs, the graph
+    // choices, the buttons, then the view. Sliders, result fields and the λ
+    // segments stay out of the chain: a field beside each does their job by
+    // keyboard, and a click still reaches them.
+    for (QWidget *c : std::as_const(controls_)) {
+        if (qobject_cast<QSlider *>(c) || qobject_cast<SegmentedButton *>(c)
+            || (qobject_cast<TextField *>(c) && !static_cast<TextField *>(c)->keyDown))
+            c->setFocusPolicy(Qt::ClickFocus);
+    }
+    for (QWidget *segment : CompensadorSegmentedButton->findChildren<QWidget *>())
+        segment->setFocusPolicy(Qt::ClickFocus);
+    const QList<QWidget *> chain = { nalfa1, nbeta1, ngamma1, Espesor1, Compensador1, Incremento,
+        Boton_Isovibracion, Boton_Isorrefraccion, Boton_IsorrefraccionN1, Boton_IsorrefraccionN2,
+        Boton_Isobirrefringencia, Boton_FiguraInterferencia, Boton_Seccion_AlfaBeta, Boton_Seccion_GammaBeta,
+        Boton_Seccion_AlfaGamma, Boton_FiguraInterferenciaCompleta, Boton_FiguraInterferencia85,
+        Boton_FiguraInterferencia65, Recalcular, ImprimirPushButton, Imprimir_png, Ayuda1, Salir,
+        angulodeGiroZ, zoom1 };
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void PRINCIPAL::nameUncaptionedControls()

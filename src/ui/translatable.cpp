@@ -24,8 +24,8 @@ constexpr const char *kSpokenSource = "telvandorTrSpokenSource";
 
 QString translation(const QObject *object, const char *sourceProperty)
 {
-    return QCoreApplication::translate(
-        object->property(kContext).toByteArray().constData(), object->property(sourceProperty).toByteArray().constData());
+    return QCoreApplication::translate(object->property(kContext).toByteArray().constData(),
+        object->property(sourceProperty).toByteArray().constData());
 }
 
 void applyText(QObject *object)
@@ -48,7 +48,8 @@ void applyText(QObject *object)
         widget->setWindowTitle(text);
     if (!widget)
         return;
-    if (qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget) || qobject_cast<QGroupBox *>(widget))
+    if (qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)
+        || qobject_cast<QGroupBox *>(widget))
         widget->setAccessibleName(spokenCaption(text));
     const QVariant extra = widget->property(kFitExtra);
     if (extra.isValid()) {

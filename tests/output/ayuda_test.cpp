@@ -78,6 +78,8 @@ TEST(HelpText, FollowsTheOutlineOfTheHelpPage)
         "casillas azules",
         "signo óptico",
         "isorrefracción",
+        "«FIGURA DE INTERFERENCIA»",
+        "signo óptico.",
         "«Variables»",
         "30 μm",
         "cuña de cuarzo",

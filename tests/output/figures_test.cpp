@@ -324,10 +324,9 @@ INSTANTIATE_TEST_SUITE_P(EveryFormat, FailedWrite, ::testing::Values(kSvg, kPdf,
 
 TEST_F(FigureExport, AnEmptyCanvasWarnsForEveryFormat)
 {
-    w->show();
-    w->resize(w->width(), 150);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(w->Canvas1->height(), 0);
+    // The window keeps its layout at every size, so a canvas without size
+    // is made here directly.
+    w->Canvas1->resize(w->Canvas1->width(), 0);
     for (int type : { kSvg, kPdf, kPng2 }) {
         dialogs.warnings.clear();
         exportAs(QStringLiteral("vacio"), type);

@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRectF>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -151,12 +152,13 @@ TEST_F(OutputTest, PrintToPdfGivesOnePageWithTheGraphicAsOnTheCanvas)
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
 
     const QString pdf = path("grafico.pdf");
-    QPointF origin; // where the printer's drawing context starts, in points
+    QPointF origin; // where the graphic lands, in points: centred inside the margins
     recorder.onPrint = [&](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        origin = printer.pageLayout().paintRectPoints().topLeft();
+        QPageLayout page = printer.pageLayout();
+        page.setMode(QPageLayout::StandardMode);
+        origin = telvandor::placeOnPage(page, QSizeF(450, 550)).topLeft();
         return true;
     };
     w->Recalcular->setEnabled(true);
@@ -240,23 +242,70 @@ TEST_F(OutputTest, PrintJobThatCannotWriteItsPdfWarnsWithFileAndReason)
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
-TEST_F(OutputTest, PrintDialogStartsFromTheSystemSettingsNotFromPageSetup)
+TEST_F(OutputTest, PrintDialogStartsFromTheConfirmedPageSetup)
 {
+    QPageLayout::Orientation seen = QPageLayout::Landscape;
+    recorder.onPrint = [&](QPrinter &printer) {
+        seen = printer.pageLayout().orientation();
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+        return false;
+    };
+    w->ImprimirPushButton->click();
+    EXPECT_EQ(seen, QPageLayout::Portrait) << "without a page setup";
+
     recorder.onPageSetup = [](QPrinter &printer) {
         printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         return true;
     };
     w->_FilePageSetUp_Action();
     ASSERT_FALSE(w->PageSetup.isEmpty());
+    w->ImprimirPushButton->click();
+    EXPECT_EQ(seen, QPageLayout::Landscape);
+}
 
-    QPageLayout::Orientation seen = QPageLayout::Landscape;
+TEST_F(OutputTest, ALandscapePageSetupPrintsALandscapePageWithTheGraphicInsideTheMargins)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    recorder.onPageSetup = [](QPrinter &printer) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        return true;
+    };
+    w->_FilePageSetUp_Action();
+    const QString pdf = path("apaisado.pdf");
     recorder.onPrint = [&](QPrinter &printer) {
-        seen = printer.pageLayout().orientation();
-        return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
     };
     w->ImprimirPushButton->click();
+    ASSERT_TRUE(recorder.warnings.isEmpty()) << recorder.warnings.join('\n').toStdString();
 
-    EXPECT_EQ(seen, QPageLayout::Portrait);
+    QProcess render;
+    render.start(pdftoppm,
+        { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), pdf, path("apaisado") });
+    ASSERT_TRUE(render.waitForFinished(-1));
+    const QStringList pages = QDir(dir.path()).entryList({ QStringLiteral("apaisado*.png") });
+    ASSERT_EQ(pages.size(), 1);
+    const QImage page = QImage(path(pages.first())).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(page.size(), QSize(842, 595)) << "A4 landscape at 72 per inch";
+    // Everything inked lies inside the 20 mm margins (a pixel of
+    // anti-aliasing allowed), and the graphic is there.
+    const double margin = 20 / 25.4 * 72;
+    const QRectF inside(margin, margin, 841.89 - 2 * margin, 595.28 - 2 * margin);
+    int inked = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (isWhite(page.pixel(x, y)))
+                continue;
+            ++inked;
+            ASSERT_TRUE(inside.adjusted(-1, -1, 1, 1).contains(QPointF(x, y))) << x << "," << y;
+        }
+    }
+    EXPECT_GT(inked, 10000);
 }
 
 // -------------------------------------------------------------- PNG export
@@ -278,18 +327,17 @@ TEST_F(OutputTest, PngHasTheCanvasSizeAndItsPixels)
         saved.convertToFormat(QImage::Format_ARGB32) == canvas.convertToFormat(QImage::Format_ARGB32));
 }
 
-TEST_F(OutputTest, PngOfATallerWindowHasTheCanvasNewHeight)
+TEST_F(OutputTest, PngOfAResizedWindowHasTheCanvasSize)
 {
-    // A hidden window defers its resize handling until shown.
+    // The window scrolls rather than squeezing or stretching the canvas.
     w->show();
-    w->resize(w->width(), w->height() + 120);
+    w->resize(w->width() - 300, w->height() - 200);
     QCoreApplication::processEvents();
-    ASSERT_EQ(w->Canvas1->height(), 670);
-    recorder.saveAnswer = path("alto.png");
+    recorder.saveAnswer = path("pequena.png");
 
     w->Imprimir_png->click();
 
-    EXPECT_EQ(QImage(recorder.saveAnswer).size(), QSize(450, 670));
+    EXPECT_EQ(QImage(recorder.saveAnswer).size(), QSize(450, 550));
 }
 
 TEST_F(OutputTest, PngGoesUnderExactlyTheNameGiven)
@@ -366,12 +414,9 @@ TEST_F(OutputTest, UnwritablePlaceWarnsAndLeavesNoFile)
     }
 }
 
-TEST_F(OutputTest, WindowTooShortForTheCanvasWarnsInsteadOfWritingAnEmptyPicture)
+TEST_F(OutputTest, ACanvasWithoutSizeWarnsInsteadOfWritingAnEmptyPicture)
 {
-    w->show();
-    w->resize(w->width(), 150);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(w->Canvas1->height(), 0);
+    w->Canvas1->resize(w->Canvas1->width(), 0);
     const QString target = path("captura_canvas.png");
     recorder.saveAnswer = target;
 

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRect>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -149,10 +150,13 @@ TEST(RenderTool, ReportsTheDefaultCrystal)
     const QJsonObject retardo = controls.value(QStringLiteral("Retardo1")).toObject();
     EXPECT_EQ(retardo.value(QStringLiteral("text")).toString(), QStringLiteral("900"));
     EXPECT_EQ(retardo.value(QStringLiteral("color")).toString(), QStringLiteral("#FF000000"));
-    EXPECT_FALSE(controls.value(QStringLiteral("Boton_FiguraInterferencia"))
-                     .toObject()
-                     .value(QStringLiteral("visible"))
-                     .toBool());
+    // The figure is offered among the kinds of graph; each control says
+    // where it stands in the window.
+    const QJsonObject figure = controls.value(QStringLiteral("Boton_FiguraInterferencia")).toObject();
+    EXPECT_TRUE(figure.value(QStringLiteral("visible")).toBool());
+    EXPECT_EQ(figure.value(QStringLiteral("rect")).toArray(), (QJsonArray { 367, 338, 235, 20 }));
+    EXPECT_EQ(controls.value(QStringLiteral("Canvas1")).toObject().value(QStringLiteral("rect")).toArray(),
+        (QJsonArray { 632, 100, 450, 550 }));
     EXPECT_EQ(QImage(png).size(), QSize(450, 550));
 }
 
@@ -194,6 +198,33 @@ TEST(RenderTool, AnUnwritablePictureIsStatusOne)
 {
     const ToolRun run = runTool({ QStringLiteral("--png"), QStringLiteral("/nonexistent-folder/x.png") });
     EXPECT_EQ(run.status, 1);
+}
+
+TEST(RenderTool, TheFiguresControlsStandInsideTheWindow)
+{
+    const ToolRun run = runTool({ QStringLiteral("--json"), QStringLiteral("--grafico"),
+        QStringLiteral("figura"), QStringLiteral("--seccion"), QStringLiteral("alfa-gamma") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject controls
+        = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("controls")).toObject();
+    const QRect window(0, 0, 1100, 750);
+    for (const char *name : { "GroupBoxOrientacion", "Boton_Seccion_AlfaGamma", "IndiceverticalZ1",
+             "GroupBoxOpcionesFiguraInterferencia", "Boton_FiguraInterferencia65", "Bisectriz1" }) {
+        SCOPED_TRACE(name);
+        const QJsonObject control = controls.value(QString::fromLatin1(name)).toObject();
+        EXPECT_TRUE(control.value(QStringLiteral("visible")).toBool());
+        const QJsonArray r = control.value(QStringLiteral("rect")).toArray();
+        ASSERT_EQ(r.size(), 4);
+        EXPECT_TRUE(window.contains(QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt())));
+    }
+    EXPECT_TRUE(controls.value(QStringLiteral("Boton_Seccion_AlfaGamma"))
+                    .toObject()
+                    .value(QStringLiteral("checked"))
+                    .toBool());
+    EXPECT_FALSE(controls.value(QStringLiteral("Boton_Isobirrefringencia"))
+                     .toObject()
+                     .value(QStringLiteral("checked"))
+                     .toBool());
 }
 
 TEST(RenderTool, SodiumLightScaleAndPicture)

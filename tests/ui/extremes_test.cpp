@@ -145,15 +145,12 @@ protected:
         return toSlider(p.scale, textToNumber((w.get()->*p.field)->text())) == (w.get()->*p.slider)->value();
     }
 
-    // Every slider within its range; every field agrees with its slider,
-    // except the typed one, which may keep its text when its slider already
-    // stood where the text sends it. The step field has no commit at all:
-    // its text waits for the next pass.
-    void checkPairs(const Extreme &e, const char *when)
+    // Every slider within its range, and every field agrees with its slider:
+    // a commit shows in the field the value in use, also when its slider
+    // already stood where the text sends it.
+    void checkPairs(const char *when)
     {
-        const QString typed = QString::fromLatin1(e.typed);
-        for (int i = 0; i < int(std::size(kPairs)); ++i) {
-            const Pair &p = kPairs[i];
+        for (const Pair &p : kPairs) {
             const QSlider *slider = w.get()->*p.slider;
             const TextField *field = w.get()->*p.field;
             SCOPED_TRACE(::testing::Message()
@@ -161,16 +158,7 @@ protected:
                 << slider->value());
             EXPECT_GE(slider->value(), slider->minimum());
             EXPECT_LE(slider->value(), slider->maximum());
-            if (i != e.pair) {
-                EXPECT_TRUE(agrees(p));
-            } else if (i == Incremento) {
-                EXPECT_EQ(field->text(), typed);
-            } else if (!agrees(p)) {
-                EXPECT_EQ(field->text(), typed);
-                const double sent = std::clamp(toSlider(p.scale, textToNumber(typed)),
-                    double(slider->minimum()), double(slider->maximum()));
-                EXPECT_EQ(slider->value(), sent);
-            }
+            EXPECT_TRUE(agrees(p));
         }
     }
 
@@ -195,11 +183,11 @@ TEST_P(ExtremeValue, CommittedTwiceAndPaintedEndsWithAgreeingPairs)
     TextField *field = w.get()->*kPairs[e.pair].field;
 
     typeAndCommit(field, QString::fromLatin1(e.typed));
-    checkPairs(e, "first commit");
+    checkPairs("first commit");
     paintAndCheck("first pass");
 
     typeAndCommit(field, QString::fromLatin1(e.typed));
-    checkPairs(e, "second commit");
+    checkPairs("second commit");
     paintAndCheck("second pass");
 }
 

@@ -37,7 +37,7 @@ TEST_P(IndexCommit, ReturnMovesTheSliderWhichRewritesTheField)
 
 INSTANTIATE_TEST_SUITE_P(Values, IndexCommit,
     ::testing::Values(CommitCase { "2.05", 205000, "2.05" }, CommitCase { "2.6", 240000, "2.4" },
-        CommitCase { "abc", 140000, "1.4" }, CommitCase { "1,55", 140000, "1.4" },
+        CommitCase { "abc", 140000, "1.4" }, CommitCase { "1,57", 157000, "1.57" },
         CommitCase { "1e999", 240000, "2.4" }));
 
 TEST_F(WindowTest, TabAndEnterCommitToo)

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
 
@@ -68,7 +70,7 @@ TEST_F(WindowTest, HasEightyOneNamedControlsInStackingOrder)
     EXPECT_EQ(controls.first()->objectName(), QStringLiteral("GroupBoxGrafico"));
     EXPECT_EQ(controls.last()->objectName(), QStringLiteral("Boton_FiguraInterferencia"));
     // Among siblings, a later control is stacked above an earlier one.
-    for (QWidget *parent : { w->centralWidget(), static_cast<QWidget *>(w->GroupBox_variables) }) {
+    for (QWidget *parent : { w->content(), static_cast<QWidget *>(w->GroupBox_variables) }) {
         QList<QWidget *> siblings;
         for (QWidget *c : controls)
             if (c->parentWidget() == parent)
@@ -90,8 +92,10 @@ TEST_F(WindowTest, HasEightyOneNamedControlsInStackingOrder)
 TEST_F(WindowTest, HiddenAndDisabledAsLaidOut)
 {
     w->show();
-    for (QWidget *c : { static_cast<QWidget *>(w->Boton_FiguraInterferencia),
-             static_cast<QWidget *>(w->GroupBoxOrientacion),
+    // The figure is a choice among the kinds of graph; its own controls show
+    // only once it is chosen.
+    EXPECT_TRUE(w->Boton_FiguraInterferencia->isVisible());
+    for (QWidget *c : { static_cast<QWidget *>(w->GroupBoxOrientacion),
              static_cast<QWidget *>(w->GroupBoxOpcionesFiguraInterferencia),
              static_cast<QWidget *>(w->angulodeGiroXSlider), static_cast<QWidget *>(w->angulodeGiroX),
              static_cast<QWidget *>(w->angulodeGiroYSlider), static_cast<QWidget *>(w->angulodeGiroY),
@@ -112,9 +116,9 @@ TEST_F(WindowTest, HiddenAndDisabledAsLaidOut)
 
 TEST_F(WindowTest, ChildPositionsAreInWindowCoordinates)
 {
-    EXPECT_EQ(w->Label_n2->mapTo(w->centralWidget(), QPoint()), QPoint(37, 158));
-    EXPECT_EQ(w->Boton_IsorrefraccionN1->mapTo(w->centralWidget(), QPoint()), QPoint(417, 225));
-    EXPECT_EQ(w->Label_titulo_firma->mapTo(w->centralWidget(), QPoint()), QPoint(126, 37));
+    EXPECT_EQ(w->Label_n2->mapTo(w->content(), QPoint()), QPoint(37, 158));
+    EXPECT_EQ(w->Boton_IsorrefraccionN1->mapTo(w->content(), QPoint()), QPoint(417, 225));
+    EXPECT_EQ(w->Label_titulo_firma->mapTo(w->content(), QPoint()), QPoint(126, 37));
 }
 
 TEST_F(WindowTest, ThePageSetupItemHasItsName)
@@ -123,14 +127,24 @@ TEST_F(WindowTest, ThePageSetupItemHasItsName)
     EXPECT_EQ(w->FilePageSetUp->objectName(), QStringLiteral("FilePageSetUp"));
 }
 
-TEST_F(WindowTest, CanvasFollowsTheWindowsHeight)
+TEST_F(WindowTest, TheWindowKeepsItsLayoutAndScrollsWhenSmaller)
 {
     w->show();
-    w->resize(w->width(), w->height() + 100);
+    const QSize laidOut = w->size();
+    w->resize(laidOut + QSize(200, 100));
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->Canvas1->height(), 650);
-    EXPECT_EQ(w->Canvas1->y(), 100);
-    EXPECT_EQ(w->Rectangulo_fondocanvas->height(), 550);
+    EXPECT_EQ(w->size(), laidOut) << "no larger than its layout";
+    EXPECT_EQ(w->Canvas1->geometry(), QRect(632, 100, 450, 550));
+
+    // Smaller, the content keeps its size and places and scrolls.
+    w->resize(600, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->content()->size(), QSize(1100, 750));
+    EXPECT_EQ(w->Canvas1->geometry(), QRect(632, 100, 450, 550));
+    const auto *scroller = qobject_cast<QScrollArea *>(w->centralWidget());
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
 }
 
 TEST_F(WindowTest, RecalcularIsDisabledAfterAPaint)

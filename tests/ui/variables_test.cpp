@@ -16,16 +16,22 @@ TEST_F(WindowTest, ThicknessSliderShowsTheMaximumRetardation)
     EXPECT_EQ(textColour(w->Retardo1), colours::black);
 }
 
-TEST_F(WindowTest, ThicknessTypedBeyondTheSliderEndIsKept)
+TEST_F(WindowTest, ThicknessTypedBeyondTheSliderEndIsHeldThere)
 {
+    // The slider stands at its end already, so it does not move: the field
+    // and the maximum retardation still show the thickness in use.
     w->Espesor_Slider->setValue(10);
     commit(w->Espesor1, QStringLiteral("5"));
     EXPECT_EQ(w->Espesor_Slider->value(), 10);
-    EXPECT_EQ(w->Espesor1->text(), QStringLiteral("5"));
-    EXPECT_EQ(w->espesor, 5);
-    EXPECT_EQ(w->Retardo1->text(), QStringLiteral("150"));
-    paint(); // the pass reads the field: a 5 um section draws without trouble
-    EXPECT_EQ(w->espesor, 5);
+    EXPECT_EQ(w->Espesor1->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->espesor, 10);
+    EXPECT_EQ(w->Retardo1->text(), QStringLiteral("300"));
+    w->Espesor_Slider->setValue(100);
+    commit(w->Espesor1, QStringLiteral("100000"));
+    EXPECT_EQ(w->Espesor1->text(), QStringLiteral("100"));
+    EXPECT_EQ(w->Retardo1->text(), QStringLiteral("3000"));
+    paint();
+    EXPECT_EQ(w->espesor, 100);
 }
 
 TEST_F(WindowTest, TypingIntoTheMaximumRetardationIsUndone)
@@ -119,12 +125,12 @@ TEST_F(WindowTest, ZoomSliderAndField)
     EXPECT_EQ(w->zoom1->text(), QStringLiteral("1.15"));
 }
 
-TEST_F(WindowTest, ZoomBeyondTheSliderEndIsKept)
+TEST_F(WindowTest, ZoomBeyondTheSliderEndIsHeldThere)
 {
     w->zoom->setValue(300);
     commit(w->zoom1, QStringLiteral("5"));
-    EXPECT_EQ(w->zoom1->text(), QStringLiteral("5"));
-    EXPECT_DOUBLE_EQ(w->escala, 500);
+    EXPECT_EQ(w->zoom1->text(), QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(w->escala, 300);
     paint();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/carta.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/language.h"
 #include "ui/principal.h"
 
 #include <QAbstractButton>
@@ -74,6 +75,14 @@ QString colourText(Colour c)
         .toUpper();
 }
 
+// Where a control stands in the window's content, as [x, y, width, height],
+// so that a script can find it on a screenshot.
+QJsonArray windowRect(const PRINCIPAL &w, const QWidget *control)
+{
+    const QPoint at = control->mapTo(w.content(), QPoint());
+    return { at.x(), at.y(), control->width(), control->height() };
+}
+
 QJsonObject describe(const PRINCIPAL &w, QWidget *control)
 {
     QJsonObject o;
@@ -100,6 +109,7 @@ QJsonObject describe(const PRINCIPAL &w, QWidget *control)
     if (auto *slider = qobject_cast<QSlider *>(control))
         o.insert(QStringLiteral("value"), slider->value());
     o.insert(QStringLiteral("color"), colourText(textColour(control)));
+    o.insert(QStringLiteral("rect"), windowRect(w, control));
     return o;
 }
 
@@ -192,6 +202,7 @@ struct Options
     ColourOptions colours;
     ChartOptions chart;
     int mineral = -1; // library index of --mineral
+    Language language = Language::Spanish; // --idioma
 };
 
 // The options that type a text into one of the window's fields, with the
@@ -364,6 +375,21 @@ void readChartOptions(const QCommandLineParser &parser, ChartOptions &chart)
     usageError(QStringLiteral("--carta-hasta needs 1800, 3000 or 7000"));
 }
 
+// --idioma es|en: the language of the picture's texts and of the report;
+// Spanish unless asked. The tool never reads the program's remembered choice.
+void addLanguageOptions(QCommandLineParser &parser)
+{
+    addOption(parser, "idioma",
+        QT_TRANSLATE_NOOP("telvandor-render", "Idioma de los textos: es (el inicial) o en."), "es|en");
+}
+
+void readLanguageOptions(const QCommandLineParser &parser, Options &o)
+{
+    const QString code = parser.value(QStringLiteral("idioma"));
+    if (parser.isSet(QStringLiteral("idioma")) && !languageFromCode(code, o.language))
+        usageError(QStringLiteral("unknown --idioma '%1'").arg(code));
+}
+
 // Reads the command line. A bad option ends the program with status 2 and
 // one line on standard error; --help and --version end it with status 0.
 Options parseOptions(const QStringList &arguments)
@@ -401,6 +427,7 @@ Options parseOptions(const QStringList &arguments)
     addColourOptions(parser);
     addChartOptions(parser);
     addMineralOptions(parser);
+    addLanguageOptions(parser);
 
     // Every option is long; "-x" is never a bundle of one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -450,6 +477,7 @@ Options parseOptions(const QStringList &arguments)
     readColourOptions(parser, o.colours);
     readChartOptions(parser, o.chart);
     readMineralOptions(parser, o);
+    readLanguageOptions(parser, o);
     return o;
 }
 
@@ -475,6 +503,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TELVANDOR app(argc, argv);
+    setLanguage(options.language);
     RecordingDialogs recorder;
     installDialogs(&recorder);
     PRINCIPAL &w = principal();

@@ -1,0 +1,199 @@
+// The interference figure as a fourth kind of graph: the four choices are
+// exclusive, the figure's controls show only with it and stand in the
+// window, every choice redraws, and the way back gives the picture again.
+
+#include "fixture.h"
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <map>
+
+using namespace telvandor;
+
+namespace {
+
+// Counts the paint events the canvas receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Whether each control is shown and enabled, by name.
+std::map<QString, std::pair<bool, bool>> controlStates(const PRINCIPAL &w)
+{
+    std::map<QString, std::pair<bool, bool>> states;
+    for (QWidget *c : w.controls())
+        states[c->objectName()] = { c->isVisibleTo(&w), c->isEnabled() };
+    return states;
+}
+
+// The window's rectangle of every control shown in it.
+QList<QPair<QWidget *, QRect>> shownControls(PRINCIPAL &w)
+{
+    QList<QPair<QWidget *, QRect>> shown;
+    for (QWidget *c : w.controls()) {
+        if (c->isVisibleTo(&w))
+            shown.append({ c, QRect(c->mapTo(w.content(), QPoint()), c->size()) });
+    }
+    return shown;
+}
+
+} // namespace
+
+class FigureInWindow : public WindowTest
+{
+protected:
+    void showWindow()
+    {
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->Canvas1->installEventFilter(&counter);
+        QCoreApplication::processEvents();
+    }
+    // Whether the canvas is painted again once the events are delivered.
+    bool repaints(const std::function<void()> &action)
+    {
+        QCoreApplication::processEvents();
+        const int before = counter.paints;
+        action();
+        QCoreApplication::processEvents();
+        return counter.paints > before;
+    }
+
+    PaintCounter counter;
+};
+
+TEST_F(FigureInWindow, AChoiceThatMovesNoSliderStillRedraws)
+{
+    showWindow();
+    // Zoom 100, rotations 0 and step 4 already: ISOVIBRACIÓN moves nothing.
+    EXPECT_TRUE(repaints([&] { w->Boton_Isovibracion->click(); }));
+    EXPECT_EQ(w->TextoSalida3, QStringLiteral("ISOVIBRACIÓN    "));
+    w->Boton_Isorrefraccion->click();
+    EXPECT_TRUE(repaints([&] { w->Boton_IsorrefraccionN2->click(); }));
+}
+
+TEST_F(FigureInWindow, SectionAndApertureClicksRedrawOrAskForRecalcular)
+{
+    showWindow();
+    w->Boton_FiguraInterferencia->click();
+    EXPECT_TRUE(repaints([&] { w->Boton_Seccion_AlfaGamma->click(); }));
+    EXPECT_TRUE(repaints([&] { w->Boton_Seccion_AlfaBeta->click(); }));
+    // A step below 2 leaves the redraw to Recalcular.
+    w->Recalcular->setEnabled(false);
+    w->Boton_FiguraInterferencia85->click();
+    EXPECT_TRUE(w->Recalcular->isEnabled());
+    EXPECT_TRUE(repaints([&] { w->Boton_FiguraInterferenciaCompleta->click(); }));
+}
+
+TEST_F(FigureInWindow, TheFourChoicesAreExclusive)
+{
+    w->Boton_FiguraInterferencia->click();
+    EXPECT_TRUE(w->Boton_FiguraInterferencia->isChecked());
+    for (QRadioButton *kind : { w->Boton_Isovibracion, w->Boton_Isorrefraccion, w->Boton_Isobirrefringencia })
+        EXPECT_FALSE(kind->isChecked()) << kind->objectName().toStdString();
+    w->Boton_Isovibracion->click();
+    EXPECT_TRUE(w->Boton_Isovibracion->isChecked());
+    EXPECT_FALSE(w->Boton_FiguraInterferencia->isChecked());
+}
+
+TEST_F(FigureInWindow, TheFiguresControlsShowOnlyWithIt)
+{
+    const QList<QWidget *> figureControls = { w->GroupBoxOrientacion, w->GroupBoxOpcionesFiguraInterferencia,
+        w->Boton_Seccion_AlfaBeta, w->Boton_Seccion_GammaBeta, w->Boton_Seccion_AlfaGamma,
+        w->Boton_FiguraInterferencia65, w->Boton_FiguraInterferencia85, w->Boton_FiguraInterferenciaCompleta,
+        w->IndicehorizontalX1, w->IndicehorizontalY1, w->IndiceverticalZ1, w->Label_EnejeX, w->Label_EnejeY,
+        w->Label_EnejeZ, w->Bisectriz1, w->Label_Bisectriz };
+    const QRect window(QPoint(), w->content()->size());
+    w->Boton_FiguraInterferencia->click();
+    for (QWidget *c : figureControls) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        EXPECT_TRUE(c->isVisibleTo(w.get()));
+        EXPECT_TRUE(window.contains(QRect(c->mapTo(w->content(), QPoint()), c->size())));
+    }
+    EXPECT_FALSE(w->GroupBoxN1_N2->isVisibleTo(w.get()));
+    w->Boton_Isorrefraccion->click();
+    for (QWidget *c : figureControls)
+        EXPECT_FALSE(c->isVisibleTo(w.get())) << c->objectName().toStdString();
+    EXPECT_TRUE(w->GroupBoxN1_N2->isVisibleTo(w.get()));
+}
+
+TEST_F(FigureInWindow, NoShownControlOverlapsAnotherInEitherMode)
+{
+    w->show();
+    ASSERT_EQ(w->content()->size(), QSize(1100, 750));
+    for (QRadioButton *mode : { w->Boton_Isorrefraccion, w->Boton_FiguraInterferencia }) {
+        mode->click();
+        paint();
+        const auto shown = shownControls(*w);
+        for (int i = 0; i < shown.size(); ++i) {
+            for (int j = i + 1; j < shown.size(); ++j) {
+                const auto &[a, ra] = shown[i];
+                const auto &[b, rb] = shown[j];
+                // A control inside a group, or the canvas on its white
+                // ground, stands on the other rather than over it.
+                if (a->isAncestorOf(b) || b->isAncestorOf(a) || ra.contains(rb) || rb.contains(ra))
+                    continue;
+                EXPECT_FALSE(ra.intersects(rb))
+                    << mode->objectName().toStdString() << ": " << a->objectName().toStdString() << " and "
+                    << b->objectName().toStdString();
+            }
+        }
+    }
+}
+
+class RoundTrip : public WindowTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(RoundTrip, LeavingTheFigureGivesThePictureAndControlsBack)
+{
+    QRadioButton *const kinds[]
+        = { w->Boton_Isobirrefringencia, w->Boton_Isovibracion, w->Boton_Isorrefraccion };
+    QRadioButton *kind = kinds[GetParam()];
+    kind->click();
+    const QImage before = w->canvasPicture();
+    const auto statesBefore = controlStates(*w);
+
+    w->Boton_FiguraInterferencia->click();
+    w->Boton_Seccion_AlfaGamma->click();
+    w->Boton_FiguraInterferencia65->click();
+    const QImage figure = w->canvasPicture();
+    EXPECT_NE(figure, before);
+
+    kind->click();
+    EXPECT_TRUE(kind->isChecked());
+    EXPECT_FALSE(w->Boton_FiguraInterferencia->isChecked());
+    EXPECT_EQ(w->canvasPicture(), before);
+    EXPECT_EQ(controlStates(*w), statesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RoundTrip, ::testing::Values(0, 1, 2));
+
+TEST_F(FigureInWindow, AnIsotropicCrystalIsDrawnAsIsochromesOnly)
+{
+    // The classification selects isobirefringence for an isotropic crystal;
+    // with the four choices exclusive, that leaves the figure, and its
+    // controls go with it.
+    w->Boton_FiguraInterferencia->click();
+    commit(w->nbeta1, QStringLiteral("1.55"));
+    commit(w->ngamma1, QStringLiteral("1.55"));
+    EXPECT_TRUE(w->Boton_Isobirrefringencia->isChecked());
+    EXPECT_FALSE(w->Boton_FiguraInterferencia->isChecked());
+    EXPECT_FALSE(w->GroupBoxOrientacion->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Boton_FiguraInterferencia->isVisibleTo(w.get()));
+}

@@ -1,0 +1,130 @@
+// What a new user tries first: the keyboard moves on, the decimal comma
+// reads, a field shows the value in use, the canvas comes back after the
+// invalid order, and the step field commits.
+
+#include "fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+using namespace telvandor;
+
+TEST_F(WindowTest, TabCommitsAndMovesOnShiftTabComesBack)
+{
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->nalfa1->setFocus();
+    w->nalfa1->setText(QStringLiteral("1.52"));
+    press(w->nalfa1, Qt::Key_Tab);
+    EXPECT_EQ(w->nalfaSlider->value(), 152000);
+    EXPECT_EQ(QApplication::focusWidget(), w->nbeta1);
+    press(w->nbeta1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->ngamma1);
+    press(w->ngamma1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->Espesor1);
+    press(w->Espesor1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->Compensador1);
+    press(w->Compensador1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->Incremento);
+    QTest::keyClick(w->Incremento, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w->Compensador1);
+    // Return commits and stays.
+    w->nbeta1->setFocus();
+    commit(w->nbeta1, QStringLiteral("1.565"));
+    EXPECT_EQ(QApplication::focusWidget(), w->nbeta1);
+}
+
+TEST_F(WindowTest, ADecimalCommaReadsAsThePoint)
+{
+    commit(w->nalfa1, QStringLiteral("1,57"));
+    const QString comma = w->Signooptico1->text();
+    const double alfa = w->alfa;
+    EXPECT_EQ(w->nalfa1->text(), QStringLiteral("1.57"));
+    w.reset();
+    w = std::make_unique<PRINCIPAL>();
+    commit(w->nalfa1, QStringLiteral("1.57"));
+    EXPECT_EQ(w->Signooptico1->text(), comma);
+    EXPECT_DOUBLE_EQ(w->alfa, alfa);
+    commit(w->Espesor1, QStringLiteral("45,0"));
+    EXPECT_EQ(w->Espesor_Slider->value(), 45);
+    EXPECT_EQ(w->Espesor1->text(), QStringLiteral("45"));
+}
+
+TEST_F(WindowTest, AClampedCommitShowsTheValueInUse)
+{
+    commit(w->nalfa1, QStringLiteral("-3"));
+    commit(w->nalfa1, QStringLiteral("-3")); // the slider stands at its end now
+    EXPECT_EQ(w->nalfaSlider->value(), 140000);
+    EXPECT_EQ(w->nalfa1->text(), QStringLiteral("1.4"));
+    w->CompensadorSlider->setValue(2750);
+    commit(w->Compensador1, QStringLiteral("99999"));
+    EXPECT_EQ(w->Compensador1->text(), QStringLiteral("2750"));
+    EXPECT_EQ(w->Compensador, 2750);
+    commit(w->angulodeGiroZ, QStringLiteral("500"));
+    commit(w->angulodeGiroZ, QStringLiteral("500"));
+    EXPECT_EQ(w->angulodeGiroZ->text(), QStringLiteral("90"));
+}
+
+TEST_F(WindowTest, TheCanvasComesBackAtTheNextValidChange)
+{
+    commit(w->nbeta1, QStringLiteral("1.60"));
+    ASSERT_EQ(recorder.warnings.size(), 1);
+    EXPECT_TRUE(w->Canvas1->isHidden());
+    QCoreApplication::processEvents(); // the event that hid it is over
+    commit(w->nbeta1, QStringLiteral("1.59"));
+    EXPECT_FALSE(w->Canvas1->isHidden());
+    // An invalid order again hides it again.
+    commit(w->nbeta1, QStringLiteral("1.70"));
+    EXPECT_TRUE(w->Canvas1->isHidden());
+    QCoreApplication::processEvents();
+    w->Boton_Isovibracion->click();
+    EXPECT_FALSE(w->Canvas1->isHidden());
+}
+
+TEST_F(WindowTest, TheStepFieldCommits)
+{
+    commit(w->Incremento, QStringLiteral("1"));
+    EXPECT_EQ(w->IncrementoSlider->value(), 10);
+    EXPECT_DOUBLE_EQ(w->Intervalo, 1);
+    EXPECT_EQ(w->Label_Calidad->text(), QStringLiteral("Calidad del gráfico: media"));
+    EXPECT_TRUE(w->Recalcular->isEnabled());
+    // A step that leaves the slider where it is still shows its quality.
+    w->Recalcular->setEnabled(false);
+    commit(w->Incremento, QStringLiteral("1,0"));
+    EXPECT_EQ(w->Incremento->text(), QStringLiteral("1"));
+    EXPECT_TRUE(w->Recalcular->isEnabled());
+    commit(w->Incremento, QStringLiteral("0"));
+    EXPECT_EQ(w->IncrementoSlider->value(), 5);
+    EXPECT_EQ(w->Incremento->text(), QStringLiteral("0.5"));
+}
+
+// Every caption shown fits its control, for each vocabulary of the
+// classification (biaxial, uniaxial, isotropic) and in every graph.
+TEST_F(WindowTest, EveryCaptionFits)
+{
+    const char *crystals[][3]
+        = { { "1.55", "1.56", "1.58" }, { "1.55", "1.55", "1.58" }, { "1.58", "1.58", "1.55" } };
+    for (const auto &crystal : crystals) {
+        commit(w->nalfa1, QString::fromLatin1(crystal[0]));
+        commit(w->nbeta1, QString::fromLatin1(crystal[1]));
+        commit(w->ngamma1, QString::fromLatin1(crystal[2]));
+        for (QRadioButton *graph : { w->Boton_Isorrefraccion, w->Boton_FiguraInterferencia }) {
+            graph->click();
+            paint();
+            for (QWidget *c : w->controls()) {
+                if (!c->isVisibleTo(w.get()))
+                    continue;
+                const bool caption = qobject_cast<QRadioButton *>(c)
+                    || (qobject_cast<QLabel *>(c) && !static_cast<QLabel *>(c)->wordWrap());
+                if (caption) {
+                    EXPECT_LE(c->sizeHint().width(), c->width())
+                        << crystal[1] << " " << c->objectName().toStdString();
+                }
+            }
+        }
+    }
+}
