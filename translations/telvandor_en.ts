@@ -5,780 +5,1004 @@
     <name>telvandor</name>
     <message>
         <source>no se pudo dibujar el gráfico en %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the graphic could not be drawn in %1</translation>
     </message>
     <message>
         <source>Gráfico vectorial SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG vector graphic (*.svg)</translation>
     </message>
     <message>
         <source>Documento PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
         <source>Imagen PNG, 450 × 550 (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG image, 450 × 550 (*.png)</translation>
     </message>
     <message>
         <source>Imagen PNG ×2, 900 × 1100 (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG image ×2, 900 × 1100 (*.png)</translation>
     </message>
     <message>
         <source>Imagen PNG ×4, 1800 × 2200 (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG image ×4, 1800 × 2200 (*.png)</translation>
     </message>
     <message>
         <source>No se pudo guardar el documento «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The document “%1” could not be saved: %2.</translation>
     </message>
     <message>
         <source>la impresora</source>
-        <translation type="unfinished"></translation>
+        <translation>the printer</translation>
     </message>
     <message>
         <source>No se pudo imprimir en «%1»: la impresora no aceptó el trabajo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not print on “%1”: the printer did not accept the job.</translation>
     </message>
     <message>
         <source>No se pudo guardar la imagen «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The image “%1” could not be saved: %2.</translation>
     </message>
     <message>
         <source>la imagen está vacía (el lienzo no tiene tamaño)</source>
-        <translation type="unfinished"></translation>
+        <translation>the image is empty (the canvas has no size)</translation>
     </message>
     <message>
         <source>la carpeta «%1» no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>the folder “%1” does not exist</translation>
     </message>
     <message>
         <source>«%1» no es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a folder</translation>
     </message>
     <message>
         <source>ya existe una carpeta con ese nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>a folder with that name already exists</translation>
     </message>
     <message>
         <source>no hay permiso para escribir en la carpeta «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>there is no permission to write in the folder “%1”</translation>
     </message>
     <message>
         <source>el sistema no lo permitió (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>the system did not allow it (%1)</translation>
     </message>
     <message>
         <source>el sistema no lo permitió</source>
-        <translation type="unfinished"></translation>
+        <translation>the system did not allow it</translation>
     </message>
 </context>
 <context>
     <name>telvandor-render</name>
     <message>
         <source>Índice nα.</source>
-        <translation type="unfinished"></translation>
+        <translation>Index nα.</translation>
     </message>
     <message>
         <source>Índice nβ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Index nβ.</translation>
     </message>
     <message>
         <source>Índice nγ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Index nγ.</translation>
     </message>
     <message>
         <source>Espesor de la lámina (µm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness of the section (µm).</translation>
     </message>
     <message>
         <source>Compensador (nm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensator (nm).</translation>
     </message>
     <message>
         <source>Intervalo entre puntos (grados).</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval between points (degrees).</translation>
     </message>
     <message>
         <source>Zoom (0.5 a 3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom (0.5 to 3).</translation>
     </message>
     <message>
         <source>Giro según el eje X (grados).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation about the X axis (degrees).</translation>
     </message>
     <message>
         <source>Giro según el eje Y (grados).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation about the Y axis (degrees).</translation>
     </message>
     <message>
         <source>Giro según el eje vertical (grados).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation about the vertical axis (degrees).</translation>
     </message>
     <message>
         <source>Guarda el gráfico como SVG (vectorial).</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves the graphic as SVG (vector).</translation>
     </message>
     <message>
         <source>Guarda el gráfico como PDF: una página A4 vertical, centrado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves the graphic as PDF: one A4 portrait page, centred.</translation>
     </message>
     <message>
         <source>Escala del PNG de --png: 1 (450 × 550, 96 ppp), 2 (900 × 1100, 192 ppp) o 4 (1800 × 2200, 384 ppp).</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale of the --png image: 1 (450 × 550, 96 dpi), 2 (900 × 1100, 192 dpi) or 4 (1800 × 2200, 384 dpi).</translation>
     </message>
     <message>
         <source>Colores de interferencia: tabla (la inicial), calculados o monocromatica.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interference colours: tabla (the default), calculados or monocromatica.</translation>
     </message>
     <message>
         <source>Longitud de onda de la luz monocromática (400 a 700 nm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wavelength of the monochromatic light (400 to 700 nm).</translation>
     </message>
     <message>
         <source>cruzados (los iniciales) o paralelos.</source>
-        <translation type="unfinished"></translation>
+        <translation>cruzados (crossed, the default) or paralelos (parallel).</translation>
     </message>
     <message>
         <source>Guarda la escala de colores en uso como CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves the colour scale in use as CSV.</translation>
     </message>
     <message>
         <source>Elige un mineral de la biblioteca, como el menú Minerales (nombre en español o en inglés).</source>
-        <translation type="unfinished"></translation>
+        <translation>Chooses a mineral of the library, as the Minerals menu does (Spanish or English name).</translation>
     </message>
     <message>
         <source>Escribe la biblioteca de minerales como JSON y termina.</source>
-        <translation type="unfinished"></translation>
+        <translation>Writes the mineral library as JSON and ends.</translation>
     </message>
     <message>
         <source>Guarda la carta de colores de interferencia del cristal como PNG de 900 × 600.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves the interference colour chart of the crystal as a 900 × 600 PNG.</translation>
     </message>
     <message>
         <source>Retardo máximo de la carta: 1800, 3000 o 7000 nm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum retardation of the chart: 1800, 3000 or 7000 nm.</translation>
     </message>
     <message>
         <source>Dibuja el gráfico de TELVANDOR sin pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>Draws the TELVANDOR graphic without a screen.</translation>
     </message>
     <message>
         <source>Muestra esta ayuda.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows this help.</translation>
     </message>
     <message>
         <source>Muestra la versión.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the version.</translation>
     </message>
     <message>
         <source>isobirrefringencia, isovibracion, isorrefraccion-n1, isorrefraccion-n2 o figura.</source>
-        <translation type="unfinished"></translation>
+        <translation>isobirrefringencia (isobirefringence), isovibracion (isovibration), isorrefraccion-n1, isorrefraccion-n2 (isorefraction) or figura (interference figure).</translation>
     </message>
     <message>
         <source>Sección de la figura: alfa-beta, gamma-beta o alfa-gamma.</source>
-        <translation type="unfinished"></translation>
+        <translation>Section of the figure: alfa-beta, gamma-beta or alfa-gamma.</translation>
     </message>
     <message>
         <source>Apertura de la figura: completa, 0.85 o 0.65.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperture of the figure: completa (complete), 0.85 or 0.65.</translation>
     </message>
     <message>
         <source>Guarda el gráfico como PNG de 450 × 550.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves the graphic as a 450 × 550 PNG.</translation>
     </message>
     <message>
         <source>Escribe en la salida estándar los controles, los textos y el tiempo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Writes the controls, the texts and the time on standard output.</translation>
     </message>
     <message>
         <source>Pasadas medidas; el informe da la mediana.</source>
-        <translation type="unfinished"></translation>
+        <translation>Measured passes; the report gives the median.</translation>
     </message>
     <message>
         <source>Idioma de los textos: es (el inicial) o en.</source>
-        <translation type="unfinished"></translation>
+        <translation>Language of the texts: es (the default) or en.</translation>
     </message>
 </context>
 <context>
     <name>telvandor::Ayuda</name>
     <message>
         <source>TELVANDOR: AYUDA</source>
-        <translation type="unfinished"></translation>
+        <translation>TELVANDOR: HELP</translation>
     </message>
     <message>
         <source>Pulsar en cualquier punto de la ventana para volver a la pantalla princial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Click anywhere in the window to return to the main screen.</translation>
     </message>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
-        <source>TELVANDOR es una aplicación que calcula y dibuja las indicatrices ópticas de los minerales anisótropos. Representa las isocromas calculadas, es decir, las direcciones de igual retardo y del mismo color de interferencia, o bien la variación de los índices de refracción (isovibración).<byte value="xd"/><byte value="xd"/>Versión 1.0, diciembre de 2026.<byte value="xd"/><byte value="xd"/>Desarrollado por el equipo de TELVANDOR.<byte value="xd"/>Programa de cálculo de indicatrices ópticas y colores de interferencia.<byte value="xd"/>© 2026 el equipo de TELVANDOR.<byte value="xd"/><byte value="xd"/><byte value="xd"/>AYUDA<byte value="xd"/><byte value="xd"/>Los datos pueden introducirse con los deslizadores o con el teclado, escribiéndolos en las casillas azules; un valor escrito se aplica al pulsar Intro o Tabulador.<byte value="xd"/><byte value="xd"/>El programa calcula el signo óptico, la birrefringencia, el ángulo 2V y el retardo máximo, que es el retardo de la sección de máxima birrefringencia del mineral.<byte value="xd"/><byte value="xd"/>A partir de los índices de refracción se dibuja la indicatriz óptica con los colores de interferencia o isocromas, con las curvas de isovibración o con las curvas de isorrefracción. Junto a ella aparecen la escala de colores, los ejes principales y los ejes ópticos.<byte value="xd"/><byte value="xd"/>Con «FIGURA DE INTERFERENCIA» se dibuja la figura del mineral en luz convergente entre polarizadores cruzados, según la sección y la apertura elegidas. Con el compensador λ o la cuña de cuarzo, los colores de los cuadrantes indican el signo óptico.<byte value="xd"/><byte value="xd"/>En la sección «Variables» pueden ajustarse los colores cambiando el espesor de la muestra, que por defecto es de 30 μm. También pueden añadirse los incrementos de retardo de la cuña de cuarzo o del compensador λ de 551 nm. Estos incrementos pueden ser positivos o negativos, de modo que los compensadores hacen subir o bajar el color.<byte value="xd"/><byte value="xd"/>El intervalo angular entre los puntos calculados, en grados, determina la calidad del gráfico. El programa se inicia con 4°, un valor que permite ajustar con rapidez los datos de entrada, el espesor, los compensadores y el giro del modelo alrededor del índice γ (ε en los minerales uniáxicos). Una vez ajustados, puede reducirse el intervalo para obtener gráficos de mayor calidad (resolución).<byte value="xd"/><byte value="xd"/>¡ATENCIÓN! Los intervalos angulares bajos aumentan considerablemente el tiempo de cálculo, por lo que en ese caso el programa pide confirmación: el gráfico no se vuelve a dibujar hasta que se pulsa el botón «Recalcular gráfico».<byte value="xd"/><byte value="xd"/>El gráfico puede enviarse a una impresora o guardarse como documento .pdf con la opción «Imprimir o guardar como .pdf», o bien guardarse en un formato de imagen con la opción «Guardar gráfico como .png».</source>
-        <translation type="unfinished"></translation>
+        <source>TELVANDOR es una aplicación que calcula y dibuja las indicatrices ópticas de los minerales anisótropos. Representa las isocromas calculadas, es decir, las direcciones de igual retardo y del mismo color de interferencia, o bien la variación de los índices de refracción (isovibración).
+
+Versión 1.0, diciembre de 2026.
+
+Desarrollado por el equipo de TELVANDOR.
+Programa de cálculo de indicatrices ópticas y colores de interferencia.
+© 2026 el equipo de TELVANDOR.
+
+
+AYUDA
+
+Los datos pueden introducirse con los deslizadores o con el teclado, escribiéndolos en las casillas azules; un valor escrito se aplica al pulsar Intro o Tabulador.
+
+El programa calcula el signo óptico, la birrefringencia, el ángulo 2V y el retardo máximo, que es el retardo de la sección de máxima birrefringencia del mineral.
+
+A partir de los índices de refracción se dibuja la indicatriz óptica con los colores de interferencia o isocromas, con las curvas de isovibración o con las curvas de isorrefracción. Junto a ella aparecen la escala de colores, los ejes principales y los ejes ópticos.
+
+Con «FIGURA DE INTERFERENCIA» se dibuja la figura del mineral en luz convergente entre polarizadores cruzados, según la sección y la apertura elegidas. Con el compensador λ o la cuña de cuarzo, los colores de los cuadrantes indican el signo óptico.
+
+En la sección «Variables» pueden ajustarse los colores cambiando el espesor de la muestra, que por defecto es de 30 μm. También pueden añadirse los incrementos de retardo de la cuña de cuarzo o del compensador λ de 551 nm. Estos incrementos pueden ser positivos o negativos, de modo que los compensadores hacen subir o bajar el color.
+
+El intervalo angular entre los puntos calculados, en grados, determina la calidad del gráfico. El programa se inicia con 4°, un valor que permite ajustar con rapidez los datos de entrada, el espesor, los compensadores y el giro del modelo alrededor del índice γ (ε en los minerales uniáxicos). Una vez ajustados, puede reducirse el intervalo para obtener gráficos de mayor calidad (resolución).
+
+¡ATENCIÓN! Los intervalos angulares bajos aumentan considerablemente el tiempo de cálculo, por lo que en ese caso el programa pide confirmación: el gráfico no se vuelve a dibujar hasta que se pulsa el botón «Recalcular gráfico».
+
+El gráfico puede enviarse a una impresora o guardarse como documento .pdf con la opción «Imprimir o guardar como .pdf», o bien guardarse en un formato de imagen con la opción «Guardar gráfico como .png».</source>
+        <translation>TELVANDOR is an application that calculates and draws the optical indicatrices of anisotropic minerals. It shows the calculated isochromes, that is, the directions of equal retardation and of the same interference colour, or else the variation of the refractive indices (isovibration).
+
+Version 1.0, December 2026.
+
+Developed by the TELVANDOR team.
+A program for calculating optical indicatrices and interference colours.
+© 2026 the TELVANDOR team.
+
+
+HELP
+
+The data can be entered with the sliders or with the keyboard, by typing them in the blue boxes; a typed value is applied when Return or Tab is pressed.
+
+The program calculates the optic sign, the birefringence, the angle 2V and the maximum retardation, which is the retardation of the section of maximum birefringence of the mineral.
+
+From the refractive indices it draws the optical indicatrix with the interference colours or isochromes, with the isovibration curves or with the isorefraction curves. Beside it appear the colour scale, the principal axes and the optic axes.
+
+With «INTERFERENCE FIGURE» the figure of the mineral is drawn in convergent light between crossed polars, for the chosen section and aperture. With the λ compensator or the quartz wedge, the colours of the quadrants show the optic sign.
+
+In the «Variables» section the colours can be adjusted by changing the thickness of the sample, which is 30 μm by default. The retardation increments of the quartz wedge or of the 551 nm λ compensator can also be added. These increments can be positive or negative, so that the compensators raise or lower the colour.
+
+The angular interval between the calculated points, in degrees, sets the quality of the graphic. The program starts with 4°, a value that allows the input data, the thickness, the compensators and the rotation of the model about the index γ (ε in uniaxial minerals) to be adjusted quickly. Once they are adjusted, the interval can be reduced to obtain graphics of higher quality (resolution).
+
+CAUTION! Low angular intervals increase the calculation time considerably, so in that case the program asks for confirmation: the graphic is not drawn again until the «Recalculate graphic» button is pressed.
+
+The graphic can be sent to a printer or saved as a .pdf document with the «Print or save as .pdf» option, or saved in an image format with the «Save graphic as .png» option.</translation>
     </message>
 </context>
 <context>
     <name>telvandor::CartaWindow</name>
     <message>
         <source>Carta de colores de interferencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Interference colour chart</translation>
     </message>
     <message>
         <source>Retardo hasta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardation up to:</translation>
     </message>
     <message>
         <source>%1 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nm</translation>
     </message>
     <message>
         <source>Pulse en la carta para fijar el espesor y buscar minerales.</source>
-        <translation type="unfinished"></translation>
+        <translation>Click on the chart to set the thickness and look for minerals.</translation>
     </message>
     <message>
         <source>Guardar carta como .png</source>
-        <translation type="unfinished"></translation>
+        <translation>Save chart as .png</translation>
     </message>
     <message>
         <source>Imprimir o guardar como .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Print or save as .pdf</translation>
     </message>
     <message>
         <source>Espesor: —
 Retardo: —
 Birrefringencia: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness: —
+Retardation: —
+Birefringence: —</translation>
     </message>
     <message>
         <source>Espesor: %1 µm
 Retardo: %2 nm
 Birrefringencia: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness: %1 µm
+Retardation: %2 nm
+Birefringence: %3</translation>
     </message>
     <message>
         <source>Ningún mineral de la biblioteca tiene δmax a menos del 10 % de %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No mineral of the library has δmax within 10 % of %1.</translation>
     </message>
     <message>
         <source>Minerales con δmax a menos del 10 % de %1 (pulse uno para elegirlo):</source>
-        <translation type="unfinished"></translation>
+        <translation>Minerals with δmax within 10 % of %1 (click one to choose it):</translation>
     </message>
     <message>
         <source>%1 (δmax = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (δmax = %2)</translation>
     </message>
     <message>
         <source>&amp;Carta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chart</translation>
     </message>
     <message>
         <source>Carta de colores de interferencia…</source>
-        <translation type="unfinished"></translation>
+        <translation>Interference colour chart…</translation>
     </message>
 </context>
 <context>
     <name>telvandor::MineralSearch</name>
     <message>
         <source>Buscar mineral</source>
-        <translation type="unfinished"></translation>
+        <translation>Find mineral</translation>
     </message>
     <message>
         <source>Nombre en español o en inglés</source>
-        <translation type="unfinished"></translation>
+        <translation>Name in Spanish or in English</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Nombre del mineral</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineral name</translation>
     </message>
     <message>
         <source>Minerales</source>
-        <translation type="unfinished"></translation>
+        <translation>Minerals</translation>
     </message>
 </context>
 <context>
     <name>telvandor::PRINCIPAL</name>
     <message>
         <source>Exportar gráfico…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export graphic…</translation>
     </message>
     <message>
         <source>grafico</source>
-        <translation type="unfinished"></translation>
+        <translation>graphic</translation>
     </message>
     <message>
         <source>No se pudo guardar el gráfico «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The graphic “%1” could not be saved: %2.</translation>
     </message>
     <message>
         <source>Exportar escala de colores…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export colour scale…</translation>
     </message>
     <message>
         <source>&amp;Colores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colours</translation>
     </message>
     <message>
         <source>Tabla clásica</source>
-        <translation type="unfinished"></translation>
+        <translation>Classic table</translation>
     </message>
     <message>
         <source>Calculados (luz blanca)</source>
-        <translation type="unfinished"></translation>
+        <translation>Computed (white light)</translation>
     </message>
     <message>
         <source>Luz monocromática…</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochromatic light…</translation>
     </message>
     <message>
         <source>Polarizadores paralelos</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallel polars</translation>
     </message>
     <message>
         <source>Luz monocromática</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochromatic light</translation>
     </message>
     <message>
         <source>Longitud de onda (nm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wavelength (nm):</translation>
     </message>
     <message>
         <source>No se pudo guardar la escala de colores «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The colour scale “%1” could not be saved: %2.</translation>
     </message>
     <message>
         <source>Error &apos; %1 &apos; caracter not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: character &apos; %1 &apos; not valid</translation>
     </message>
     <message>
         <source>Calidad del gráfico: borrador</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphic quality: draft</translation>
     </message>
     <message>
         <source>Calidad del gráfico: media</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphic quality: medium</translation>
     </message>
     <message>
         <source>Calidad del gráfico: alta (lento)</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphic quality: high (slow)</translation>
     </message>
     <message>
         <source>&amp;Minerales</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minerals</translation>
     </message>
     <message>
         <source>Buscar mineral…</source>
-        <translation type="unfinished"></translation>
+        <translation>Find mineral…</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Cálculo de telvandor</source>
-        <translation type="unfinished"></translation>
+        <translation>telvandor calculation</translation>
     </message>
     <message>
         <source>Bisectriz aguda</source>
-        <translation type="unfinished"></translation>
+        <translation>Acute bisectrix</translation>
     </message>
     <message>
         <source>Biáxico +</source>
-        <translation type="unfinished"></translation>
+        <translation>Biaxial +</translation>
     </message>
     <message>
         <source>Error:  case not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: case not valid</translation>
     </message>
     <message>
         <source>Gráfico</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph</translation>
     </message>
     <message>
         <source>ISOVIBRACIÓN</source>
-        <translation type="unfinished"></translation>
+        <translation>ISOVIBRATION</translation>
     </message>
     <message>
         <source>ISORREFRACCIÓN</source>
-        <translation type="unfinished"></translation>
+        <translation>ISOREFRACTION</translation>
     </message>
     <message>
         <source>n1 = nα&apos; (α ≤ nα&apos; ≤ β)</source>
-        <translation type="unfinished"></translation>
+        <translation>n1 = nα&apos; (α ≤ nα&apos; ≤ β)</translation>
     </message>
     <message>
         <source>n2 = nγ&apos; (β ≤ nγ&apos; ≤ γ)</source>
-        <translation type="unfinished"></translation>
+        <translation>n2 = nγ&apos; (β ≤ nγ&apos; ≤ γ)</translation>
     </message>
     <message>
         <source>ISOBIRREFRINGENCIA (Telvandor)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISOBIREFRINGENCE (Telvandor)</translation>
     </message>
     <message>
         <source>Datos ópticos</source>
-        <translation type="unfinished"></translation>
+        <translation>Optical data</translation>
     </message>
     <message>
         <source>Ángulo 2Vγ (º):</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 2Vγ (°):</translation>
     </message>
     <message>
         <source>Bisectriz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisectrix:</translation>
     </message>
     <message>
         <source>Signo óptico:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optic sign:</translation>
     </message>
     <message>
         <source>Birrefringencia (δ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Birefringence (δ):</translation>
     </message>
     <message>
         <source>Ángulo 2Vα (º):</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 2Vα (°):</translation>
     </message>
     <message>
         <source>(biáx., α &lt; β &lt; γ    uniáx., α = β = ω, γ = ε)</source>
-        <translation type="unfinished"></translation>
+        <translation>(biax., α &lt; β &lt; γ    uniax., α = β = ω, γ = ε)</translation>
     </message>
     <message>
         <source>nγ</source>
-        <translation type="unfinished"></translation>
+        <translation>nγ</translation>
     </message>
     <message>
         <source>nβ</source>
-        <translation type="unfinished"></translation>
+        <translation>nβ</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables</translation>
     </message>
     <message>
         <source>Cuña de cuarzo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quartz wedge:</translation>
     </message>
     <message>
         <source>Compensadores: λ o cuña de cuarzo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensators: λ or quartz wedge:</translation>
     </message>
     <message>
         <source>Espesor (µm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness (µm):</translation>
     </message>
     <message>
         <source>Retardo máx. (nm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. retardation (nm):</translation>
     </message>
     <message>
         <source>(max. 7000)</source>
-        <translation type="unfinished"></translation>
+        <translation>(max. 7000)</translation>
     </message>
     <message>
         <source>Intervalo entre puntos (º):</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval between points (°):</translation>
     </message>
     <message>
         <source>Calidad del gráfico:</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphic quality:</translation>
     </message>
     <message>
         <source>TELVANDOR: Cálculo de indicatrices ópticas y colores de interferencia</source>
-        <translation type="unfinished"></translation>
+        <translation>TELVANDOR: Optical indicatrices and interference colours</translation>
     </message>
     <message>
         <source>(el equipo de TELVANDOR · versión beta · diciembre de 2026)</source>
-        <translation type="unfinished"></translation>
+        <translation>(the TELVANDOR team · beta version · December 2026)</translation>
     </message>
     <message>
         <source>nα</source>
-        <translation type="unfinished"></translation>
+        <translation>nα</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Recalcular gráfico</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculate graphic</translation>
     </message>
     <message>
         <source>Zoom (0.5-3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom (0.5-3):</translation>
     </message>
     <message>
         <source>Imprimir o guardar como .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Print or save as .pdf</translation>
     </message>
     <message>
         <source>Giro según el eje vertical (γ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation about the vertical axis (γ):</translation>
     </message>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Orientación</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>En el eje Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>On the Z axis:</translation>
     </message>
     <message>
         <source>En el eje Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>On the Y axis:</translation>
     </message>
     <message>
         <source>En el eje X:</source>
-        <translation type="unfinished"></translation>
+        <translation>On the X axis:</translation>
     </message>
     <message>
         <source>α - γ</source>
-        <translation type="unfinished"></translation>
+        <translation>α - γ</translation>
     </message>
     <message>
         <source>γ - β</source>
-        <translation type="unfinished"></translation>
+        <translation>γ - β</translation>
     </message>
     <message>
         <source>α - β</source>
-        <translation type="unfinished"></translation>
+        <translation>α - β</translation>
     </message>
     <message>
         <source>Guardar gráfico como .png</source>
-        <translation type="unfinished"></translation>
+        <translation>Save graphic as .png</translation>
     </message>
     <message>
         <source>nº de puntos calculados:</source>
-        <translation type="unfinished"></translation>
+        <translation>no. of points calculated:</translation>
     </message>
     <message>
         <source>A.N. = 0.65</source>
-        <translation type="unfinished"></translation>
+        <translation>N.A. = 0.65</translation>
     </message>
     <message>
         <source>A.N. = 0.85</source>
-        <translation type="unfinished"></translation>
+        <translation>N.A. = 0.85</translation>
     </message>
     <message>
         <source>Completa</source>
-        <translation type="unfinished"></translation>
+        <translation>Complete</translation>
     </message>
     <message>
         <source>FIGURA DE INTERFERENCIA</source>
-        <translation type="unfinished"></translation>
+        <translation>INTERFERENCE FIGURE</translation>
     </message>
     <message>
         <source>Índice nα</source>
-        <translation type="unfinished"></translation>
+        <translation>Index nα</translation>
     </message>
     <message>
         <source>Índice nβ</source>
-        <translation type="unfinished"></translation>
+        <translation>Index nβ</translation>
     </message>
     <message>
         <source>Índice nγ</source>
-        <translation type="unfinished"></translation>
+        <translation>Index nγ</translation>
     </message>
     <message>
         <source>Deslizador del índice nα</source>
-        <translation type="unfinished"></translation>
+        <translation>Index nα slider</translation>
     </message>
     <message>
         <source>Deslizador del índice nβ</source>
-        <translation type="unfinished"></translation>
+        <translation>Index nβ slider</translation>
     </message>
     <message>
         <source>Deslizador del índice nγ</source>
-        <translation type="unfinished"></translation>
+        <translation>Index nγ slider</translation>
     </message>
     <message>
         <source>Birrefringencia (δ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Birefringence (δ)</translation>
     </message>
     <message>
         <source>Ángulo 2Vγ (º)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 2Vγ (°)</translation>
     </message>
     <message>
         <source>Ángulo 2Vα (º)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 2Vα (°)</translation>
     </message>
     <message>
         <source>Signo óptico</source>
-        <translation type="unfinished"></translation>
+        <translation>Optic sign</translation>
     </message>
     <message>
         <source>Bisectriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisectrix</translation>
     </message>
     <message>
         <source>Espesor (µm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness (µm)</translation>
     </message>
     <message>
         <source>Deslizador del espesor</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness slider</translation>
     </message>
     <message>
         <source>Retardo máximo (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum retardation (nm)</translation>
     </message>
     <message>
         <source>Compensador (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensator (nm)</translation>
     </message>
     <message>
         <source>Deslizador de la cuña de cuarzo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quartz wedge slider</translation>
     </message>
     <message>
         <source>Compensador λ</source>
-        <translation type="unfinished"></translation>
+        <translation>λ compensator</translation>
     </message>
     <message>
         <source>Intervalo entre puntos (º)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval between points (°)</translation>
     </message>
     <message>
         <source>Deslizador del intervalo entre puntos</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval between points slider</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Deslizador del zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom slider</translation>
     </message>
     <message>
         <source>Giro según el eje X (º)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation about the X axis (°)</translation>
     </message>
     <message>
         <source>Deslizador del giro según el eje X</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation about the X axis slider</translation>
     </message>
     <message>
         <source>Giro según el eje Y (º)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation about the Y axis (°)</translation>
     </message>
     <message>
         <source>Deslizador del giro según el eje Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation about the Y axis slider</translation>
     </message>
     <message>
         <source>Giro según el eje vertical (º)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation about the vertical axis (°)</translation>
     </message>
     <message>
         <source>Deslizador del giro según el eje vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation about the vertical axis slider</translation>
     </message>
     <message>
         <source>Índice en el eje X</source>
-        <translation type="unfinished"></translation>
+        <translation>Index on the X axis</translation>
     </message>
     <message>
         <source>Índice en el eje Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Index on the Y axis</translation>
     </message>
     <message>
         <source>Índice en el eje Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Index on the Z axis</translation>
     </message>
     <message>
         <source>Número de puntos calculados</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of points calculated</translation>
     </message>
     <message>
         <source>Gráfico de la indicatriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatrix graphic</translation>
     </message>
     <message>
         <source>Índice de las curvas de isorrefracción</source>
-        <translation type="unfinished"></translation>
+        <translation>Index of the isorefraction curves</translation>
     </message>
     <message>
         <source>Apertura de la figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperture of the figure</translation>
     </message>
     <message>
         <source>&amp;Archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Configurar página…</source>
-        <translation type="unfinished"></translation>
+        <translation>Page setup…</translation>
+    </message>
+</context>
+<context>
+    <name>telvandor::classification</name>
+    <message>
+        <source>Bisectriz obtusa</source>
+        <translation>Obtuse bisectrix</translation>
+    </message>
+    <message>
+        <source>Biáxico -</source>
+        <translation>Biaxial −</translation>
+    </message>
+    <message>
+        <source>Biáxico -     2Vγ=  </source>
+        <translation>Biaxial −     2Vγ=  </translation>
+    </message>
+    <message>
+        <source>  nγ en la bisectriz obtusa</source>
+        <translation>  nγ on the obtuse bisectrix</translation>
+    </message>
+    <message>
+        <source>Bisectriz aguda</source>
+        <translation>Acute bisectrix</translation>
+    </message>
+    <message>
+        <source>Biáxico +</source>
+        <translation>Biaxial +</translation>
+    </message>
+    <message>
+        <source>Biáxico +    2Vγ=  </source>
+        <translation>Biaxial +    2Vγ=  </translation>
+    </message>
+    <message>
+        <source>  nγ en la bisectriz aguda</source>
+        <translation>  nγ on the acute bisectrix</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Biáxico + -</source>
+        <translation>Biaxial + −</translation>
+    </message>
+    <message>
+        <source>Biáxico + -  2Vγ=  </source>
+        <translation>Biaxial + −  2Vγ=  </translation>
+    </message>
+    <message>
+        <source>Biáxico -    2Vγ=  </source>
+        <translation>Biaxial −    2Vγ=  </translation>
+    </message>
+    <message>
+        <source>Biáxico + -    2Vγ=  </source>
+        <translation>Biaxial + −    2Vγ=  </translation>
+    </message>
+    <message>
+        <source>Figura &apos;Flash&apos;</source>
+        <translation>&apos;Flash&apos; figure</translation>
+    </message>
+    <message>
+        <source>© 2026 el equipo de TELVANDOR</source>
+        <translation>© 2026 the TELVANDOR team</translation>
+    </message>
+    <message>
+        <source>nα=%1   nβ=%2    nγ=%3   δmax.=%4</source>
+        <translation>nα=%1   nβ=%2    nγ=%3   δmax.=%4</translation>
+    </message>
+    <message>
+        <source>nε=  %1   nω=  %2   δmax.=  %3</source>
+        <translation>nε=  %1   nω=  %2   δmax.=  %3</translation>
+    </message>
+    <message>
+        <source>Uniáxico -</source>
+        <translation>Uniaxial −</translation>
+    </message>
+    <message>
+        <source>Uniáxico +</source>
+        <translation>Uniaxial +</translation>
+    </message>
+    <message>
+        <source>nα=  %1   δmax.=  %2</source>
+        <translation>nα=  %1   δmax.=  %2</translation>
+    </message>
+    <message>
+        <source>Isótropo</source>
+        <translation>Isotropic</translation>
+    </message>
+    <message>
+        <source>ISOBIRREFRINGENCIA    </source>
+        <translation>ISOBIREFRINGENCE    </translation>
+    </message>
+    <message>
+        <source>ISORREFRACCIÓN     n1 = nε&apos; (nε ≤ nε&apos; ≤ nω)</source>
+        <translation>ISOREFRACTION     n1 = nε&apos; (nε ≤ nε&apos; ≤ nω)</translation>
+    </message>
+    <message>
+        <source>ISORREFRACCIÓN     n2 = nε&apos; (nω ≤ nε&apos; ≤ nε)</source>
+        <translation>ISOREFRACTION     n2 = nε&apos; (nω ≤ nε&apos; ≤ nε)</translation>
+    </message>
+    <message>
+        <source>ISORREFRACCIÓN     n1 = nα&apos; (nα ≤ nα&apos; ≤ nβ)</source>
+        <translation>ISOREFRACTION     n1 = nα&apos; (nα ≤ nα&apos; ≤ nβ)</translation>
+    </message>
+    <message>
+        <source>ISORREFRACCIÓN     n2 = nγ&apos; (nβ ≤ nγ&apos; ≤ nγ)</source>
+        <translation>ISOREFRACTION     n2 = nγ&apos; (nβ ≤ nγ&apos; ≤ nγ)</translation>
+    </message>
+    <message>
+        <source>ISOVIBRACIÓN    </source>
+        <translation>ISOVIBRATION    </translation>
+    </message>
+    <message>
+        <source>Telvandor calculadas, %1</source>
+        <translation>Calculated by Telvandor, %1</translation>
+    </message>
+</context>
+<context>
+    <name>telvandor::minerals</name>
+    <message>
+        <source>Sílice</source>
+        <translation>Silica</translation>
+    </message>
+    <message>
+        <source>Feldespatos</source>
+        <translation>Feldspars</translation>
+    </message>
+    <message>
+        <source>Feldespatoides</source>
+        <translation>Feldspathoids</translation>
+    </message>
+    <message>
+        <source>Olivinos</source>
+        <translation>Olivines</translation>
+    </message>
+    <message>
+        <source>Piroxenos y piroxenoides</source>
+        <translation>Pyroxenes and pyroxenoids</translation>
+    </message>
+    <message>
+        <source>Anfíboles</source>
+        <translation>Amphiboles</translation>
+    </message>
+    <message>
+        <source>Micas y filosilicatos</source>
+        <translation>Micas and phyllosilicates</translation>
+    </message>
+    <message>
+        <source>Silicatos de aluminio</source>
+        <translation>Aluminium silicates</translation>
+    </message>
+    <message>
+        <source>Epidotas</source>
+        <translation>Epidotes</translation>
+    </message>
+    <message>
+        <source>Granates y espinela</source>
+        <translation>Garnets and spinel</translation>
+    </message>
+    <message>
+        <source>Carbonatos</source>
+        <translation>Carbonates</translation>
+    </message>
+    <message>
+        <source>Sulfatos</source>
+        <translation>Sulphates</translation>
+    </message>
+    <message>
+        <source>Accesorios</source>
+        <translation>Accessories</translation>
     </message>
 </context>
 <context>
     <name>telvandor::render</name>
     <message>
         <source>ε = EO</source>
-        <translation type="unfinished"></translation>
+        <translation>ε = OA</translation>
     </message>
     <message>
         <source>I. R.</source>
-        <translation type="unfinished"></translation>
+        <translation>R. I.</translation>
     </message>
     <message>
         <source>Retardo</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardation</translation>
     </message>
 </context>
 <context>
     <name>telvandor::render::Chart</name>
     <message>
         <source>%1.er orden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1st order</translation>
     </message>
     <message>
         <source>%1.º orden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1th order</translation>
     </message>
     <message>
         <source>%1.er</source>
-        <translation type="unfinished"></translation>
+        <translation>%1st</translation>
     </message>
     <message>
         <source>%1.º</source>
-        <translation type="unfinished"></translation>
+        <translation>%1th</translation>
     </message>
     <message>
         <source>Retardo (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardation (nm)</translation>
     </message>
     <message>
         <source>Espesor (µm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness (µm)</translation>
     </message>
     <message>
         <source>Birrefringencia (δ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Birefringence (δ)</translation>
     </message>
     <message>
         <source>δmax = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>δmax = %1</translation>
     </message>
     <message>
         <source>%1 (δmax = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (δmax = %2)</translation>
     </message>
     <message>
         <source>%1 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nm</translation>
     </message>
     <message>
         <source>%1 nm →</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nm →</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 
 #include "core/numbers.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace telvandor::optics {
@@ -25,20 +27,52 @@ struct SignRow
 // section (the normal to the section is the bisectrix named) and by 2Vγ
 // greater than, less than or equal to 90.
 const SignRow kAlphaBeta[3] = {
-    { "Bisectriz obtusa", "Biáxico -", "Biáxico -     2Vγ=  ", "  nγ en la bisectriz obtusa" },
-    { "Bisectriz aguda", "Biáxico +", "Biáxico +    2Vγ=  ", "  nγ en la bisectriz aguda" },
-    { "-", "Biáxico + -", "Biáxico + -  2Vγ=  ", "" },
+    { QT_TRANSLATE_NOOP("telvandor::classification", "Bisectriz obtusa"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -     2Vγ=  "),
+        QT_TRANSLATE_NOOP("telvandor::classification", "  nγ en la bisectriz obtusa") },
+    { QT_TRANSLATE_NOOP("telvandor::classification", "Bisectriz aguda"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico +"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico +    2Vγ=  "),
+        QT_TRANSLATE_NOOP("telvandor::classification", "  nγ en la bisectriz aguda") },
+    { QT_TRANSLATE_NOOP("telvandor::classification", "-"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -  2Vγ=  "), "" },
 };
 const SignRow kGammaBeta[3] = {
-    { "Bisectriz aguda", "Biáxico -", "Biáxico -    2Vγ=  ", "  nγ en la bisectriz aguda" },
-    { "Bisectriz obtusa", "Biáxico +", "Biáxico +    2Vγ=  ", "  nγ en la bisectriz obtusa" },
-    { "-", "Biáxico + -", "Biáxico + -    2Vγ=  ", "" },
+    { QT_TRANSLATE_NOOP("telvandor::classification", "Bisectriz aguda"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -    2Vγ=  "),
+        QT_TRANSLATE_NOOP("telvandor::classification", "  nγ en la bisectriz aguda") },
+    { QT_TRANSLATE_NOOP("telvandor::classification", "Bisectriz obtusa"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico +"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico +    2Vγ=  "),
+        QT_TRANSLATE_NOOP("telvandor::classification", "  nγ en la bisectriz obtusa") },
+    { QT_TRANSLATE_NOOP("telvandor::classification", "-"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -    2Vγ=  "), "" },
 };
 const SignRow kAlphaGamma[3] = {
-    { "Figura 'Flash'", "Biáxico -", "Biáxico -    2Vγ=  ", "Figura 'Flash'" },
-    { "Figura 'Flash'", "Biáxico +", "Biáxico +    2Vγ=  ", "Figura 'Flash'" },
-    { "Figura 'Flash'", "Biáxico + -", "Biáxico + -    2Vγ=  ", "Figura 'Flash'" },
+    { QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -    2Vγ=  "),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'") },
+    { QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico +"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico +    2Vγ=  "),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'") },
+    { QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -    2Vγ=  "),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'") },
 };
+
+// The texts of the classification in the language of the interface; the
+// rows above are marked for lupdate in the same context.
+QString translated(const char *source)
+{
+    return QCoreApplication::translate("telvandor::classification", source);
+}
 
 QString text(double x)
 {
@@ -78,7 +112,7 @@ QString indexForm(double x)
 
 QString creditsLine()
 {
-    return QStringLiteral("© 2026 el equipo de TELVANDOR");
+    return QCoreApplication::translate("telvandor::classification", "© 2026 el equipo de TELVANDOR");
 }
 
 Classification classify(const ClassificationInput &in)
@@ -140,8 +174,9 @@ Classification classify(const ClassificationInput &in)
     Colour ngammaColour = (c.gammaBelowBeta || c.allEqual) ? colours::red : colours::black;
     if (alfa != beta) {
         c.character = Character::Biaxial;
-        c.texto1 = QStringLiteral("nα=") + text(alfa) + QStringLiteral("   nβ=") + text(beta)
-            + QStringLiteral("    nγ=") + text(gamma) + QStringLiteral("   δmax.=") + text(c.birrefmax);
+        c.texto1
+            = QCoreApplication::translate("telvandor::classification", "nα=%1   nβ=%2    nγ=%3   δmax.=%4")
+                  .arg(text(alfa), text(beta), text(gamma), text(c.birrefmax));
         c.labelN1 = { QStringLiteral("nα"), colours::black };
         c.labelN2 = { QStringLiteral("nβ"), colours::black };
         c.labelN3 = { QStringLiteral("nγ"), colours::black };
@@ -169,16 +204,15 @@ Classification classify(const ClassificationInput &in)
             row = 2;
         if (table && row >= 0) {
             const SignRow &r = table[row];
-            c.bisectriz = QString::fromUtf8(r.bisectriz);
-            c.signo = QString::fromUtf8(r.signo);
-            c.texto2 = QString::fromUtf8(r.prefix) + angleForm(v2) + QStringLiteral("º")
-                + QString::fromUtf8(r.suffix);
+            c.bisectriz = translated(r.bisectriz);
+            c.signo = translated(r.signo);
+            c.texto2 = translated(r.prefix) + angleForm(v2) + QStringLiteral("º") + translated(r.suffix);
             c.texto2Set = true;
         }
     } else {
         c.character = Character::Uniaxial;
-        c.texto1 = QStringLiteral("nε=  ") + text(gamma) + QStringLiteral("   nω=  ") + text(alfa)
-            + QStringLiteral("   δmax.=  ") + text(c.birrefmax);
+        c.texto1 = QCoreApplication::translate("telvandor::classification", "nε=  %1   nω=  %2   δmax.=  %3")
+                       .arg(text(gamma), text(alfa), text(c.birrefmax));
         beta = alfa;
         c.labelN1 = { QStringLiteral("nω"), colours::black };
         c.labelN2 = { QStringLiteral("nω"), colours::faint };
@@ -189,11 +223,11 @@ Classification classify(const ClassificationInput &in)
         c.captionAlfaGamma = QStringLiteral("ε - ω");
         c.dashResults = true;
         if (gamma < alfa) {
-            c.signo = QStringLiteral("Uniáxico -");
+            c.signo = QCoreApplication::translate("telvandor::classification", "Uniáxico -");
             c.captionN1 = QStringLiteral("n1= nε' (nε ≤ nε' ≤ nω)");
             c.captionN2 = QStringLiteral("n2= nω");
         } else {
-            c.signo = QStringLiteral("Uniáxico +");
+            c.signo = QCoreApplication::translate("telvandor::classification", "Uniáxico +");
             c.captionN1 = QStringLiteral("n1= nω");
             c.captionN2 = QStringLiteral("n2= nε' (nω ≤ nε' ≤ nε)");
         }
@@ -205,9 +239,10 @@ Classification classify(const ClassificationInput &in)
     bool isorefraction = in.isorefraction;
     if (alfa == gamma) {
         c.character = Character::Isotropic;
-        c.texto1 = QStringLiteral("nα=  ") + text(alfa) + QStringLiteral("   δmax.=  ") + text(c.birrefmax);
-        c.signo = QStringLiteral("Isótropo");
-        c.texto2 = QStringLiteral("Isótropo");
+        c.texto1 = QCoreApplication::translate("telvandor::classification", "nα=  %1   δmax.=  %2")
+                       .arg(text(alfa), text(c.birrefmax));
+        c.signo = QCoreApplication::translate("telvandor::classification", "Isótropo");
+        c.texto2 = QCoreApplication::translate("telvandor::classification", "Isótropo");
         c.texto2Set = true;
         c.labelN1 = { QStringLiteral("nα"), colours::black };
         c.labelN2 = { QStringLiteral("nα"), colours::faint };
@@ -231,25 +266,30 @@ Classification classify(const ClassificationInput &in)
     c.nalfaSlider = roundIntoRange(100000 * alfa, kIndexSliderMin, kIndexSliderMax);
     c.nbetaSlider = roundIntoRange(100000 * beta, kIndexSliderMin, kIndexSliderMax);
 
-    c.texto3 = QStringLiteral("ISOBIRREFRINGENCIA    ");
+    c.texto3 = QCoreApplication::translate("telvandor::classification", "ISOBIRREFRINGENCIA    ");
     if (alfa == gamma && alfa == beta)
         c.texto3 = QStringLiteral("   ");
     if (isorefraction) {
         if (alfa == beta)
-            c.texto3 = alfa > gamma ? QStringLiteral("ISORREFRACCIÓN     n1 = nε' (nε ≤ nε' ≤ nω)")
-                                    : QStringLiteral("ISORREFRACCIÓN     n2 = nε' (nω ≤ nε' ≤ nε)");
+            c.texto3 = alfa > gamma ? QCoreApplication::translate(
+                           "telvandor::classification", "ISORREFRACCIÓN     n1 = nε' (nε ≤ nε' ≤ nω)")
+                                    : QCoreApplication::translate("telvandor::classification",
+                                        "ISORREFRACCIÓN     n2 = nε' (nω ≤ nε' ≤ nε)");
         else
-            c.texto3 = in.isorefractionN1 ? QStringLiteral("ISORREFRACCIÓN     n1 = nα' (nα ≤ nα' ≤ nβ)")
-                                          : QStringLiteral("ISORREFRACCIÓN     n2 = nγ' (nβ ≤ nγ' ≤ nγ)");
+            c.texto3 = in.isorefractionN1 ? QCoreApplication::translate(
+                           "telvandor::classification", "ISORREFRACCIÓN     n1 = nα' (nα ≤ nα' ≤ nβ)")
+                                          : QCoreApplication::translate("telvandor::classification",
+                                              "ISORREFRACCIÓN     n2 = nγ' (nβ ≤ nγ' ≤ nγ)");
     }
     if (isovibration)
-        c.texto3 = QStringLiteral("ISOVIBRACIÓN    ");
+        c.texto3 = QCoreApplication::translate("telvandor::classification", "ISOVIBRACIÓN    ");
     if (in.figure)
         c.texto3 = QString();
 
     c.texto4 = creditsLine();
     if (!isovibration && !isorefraction)
-        c.texto4 = QStringLiteral("Telvandor calculadas, ") + c.texto4;
+        c.texto4 = QCoreApplication::translate("telvandor::classification", "Telvandor calculadas, %1")
+                       .arg(c.texto4);
     return c;
 }
 

@@ -289,6 +289,7 @@ void PRINCIPAL::IncrementoSlider_ValueChanged()
 {
     Incremento->setText(stepText(IncrementoSlider->value()));
     Intervalo = fieldNumber(Incremento);
+    qualityShown_ = true;
     showQuality();
     redrawRule();
 }
@@ -297,7 +298,7 @@ void PRINCIPAL::showQuality()
 {
     // Until the step slider first reports, the caption keeps its laid-out
     // text.
-    if (Intervalo <= 0)
+    if (!qualityShown_)
         return;
     if (Intervalo > 2) {
         Label_Calidad->setText(tr("Calidad del gráfico: borrador"));

@@ -16,6 +16,35 @@
 
 namespace telvandor {
 
+namespace {
+
+// The groups of data/minerales.tsv, for the translation files: the menu
+// looks each group up by its Spanish name in this context. A group added to
+// the table needs its line here (the language test finds it untranslated).
+constexpr const char *kGroupContext = "telvandor::minerals";
+[[maybe_unused]] constexpr const char *kGroupNames[] = {
+    QT_TRANSLATE_NOOP("telvandor::minerals", "Sílice"),
+    QT_TRANSLATE_NOOP("telvandor::minerals", "Feldespatos"),
+    QT_TRANSLATE_NOOP("telvandor::minerals", "Feldespatoides"),
+    QT_TRANSLATE_NOOP("telvandor::minerals", "Olivinos"),
+    QT_TRANSLATE_NOOP("telvandor::minerals", "Piroxenos y piroxenoides"),
+    QT_TRANSLATE_NOOP("telvandor::minerals", "Anfíboles"),
+    QT_TRANSLATE_NOOP("telvandor::minerals", "Micas y filosilicatos"),
+    QT_TRANSLATE_NOOP("telvandor::minerals", "Silicatos de aluminio"),
+    QT_TRANSLATE_NOOP("telvandor::minerals", "Epidotas"),
+    QT_TRANSLATE_NOOP("telvandor::minerals", "Granates y espinela"),
+    QT_TRANSLATE_NOOP("telvandor::minerals", "Carbonatos"),
+    QT_TRANSLATE_NOOP("telvandor::minerals", "Sulfatos"),
+    QT_TRANSLATE_NOOP("telvandor::minerals", "Accesorios"),
+};
+
+} // namespace
+
+QString PRINCIPAL::mineralName(int index)
+{
+    return language() == Language::English ? minerals::name(index) : minerals::nombre(index);
+}
+
 void PRINCIPAL::buildMineralMenu()
 {
     QMenu *menu = menuBar()->addMenu(QString());
@@ -29,12 +58,23 @@ void PRINCIPAL::buildMineralMenu()
     menu->addSeparator();
 
     QHash<QString, QMenu *> groupMenus;
-    for (const QString &group : minerals::groups())
-        groupMenus.insert(group, menu->addMenu(group));
+    for (const QString &group : minerals::groups()) {
+        QMenu *groupMenu = menu->addMenu(QString());
+        setTranslatedText(groupMenu, kGroupContext, group.toUtf8().constData());
+        groupMenus.insert(group, groupMenu);
+    }
     for (int i = 0; i < minerals::count(); ++i) {
-        QAction *choice = groupMenus.value(minerals::grupo(i))->addAction(minerals::nombre(i));
+        QAction *choice = groupMenus.value(minerals::grupo(i))->addAction(QString());
+        mineralChoices_.append(choice);
         connect(choice, &QAction::triggered, this, [this, i] { applyMineral(i); });
     }
+    showMineralNames();
+}
+
+void PRINCIPAL::showMineralNames()
+{
+    for (int i = 0; i < mineralChoices_.size(); ++i)
+        mineralChoices_[i]->setText(mineralName(i));
 }
 
 void PRINCIPAL::applyMineral(int index)
@@ -70,9 +110,7 @@ void PRINCIPAL::showTitle()
         setWindowTitle(plainTitle());
         return;
     }
-    const QString mineral
-        = language() == Language::English ? minerals::name(chosenMineral_) : minerals::nombre(chosenMineral_);
-    setWindowTitle(tr("%1 — %2").arg(plainTitle(), mineral.toLower()));
+    setWindowTitle(tr("%1 — %2").arg(plainTitle(), mineralName(chosenMineral_).toLower()));
 }
 
 void PRINCIPAL::forgetMineral()

@@ -283,11 +283,11 @@ void PRINCIPAL::retranslate()
 {
     retranslateTexts(this);
     showTitle();
+    showMineralNames();
     showQuality();
     showLanguage();
-    // The results, the section captions and the output lines are the
-    // classification's texts: classify again, then redraw.
-    Signooptico();
+    // The results, the section captions and the output lines are written by
+    // the classification at the end of every pass: the repaint rewrites them.
     Canvas1->update();
 }
 

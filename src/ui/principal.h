@@ -382,6 +382,9 @@ private:
     void retranslate();
     void nameUncaptionedControls();
     void showTitle();
+    void showMineralNames();
+    // A library mineral's name in the language of the interface.
+    static QString mineralName(int index);
     void showQuality();
     void forgetMineral();
     void showMineralSearch();
@@ -416,8 +419,10 @@ private:
     bool inPass_ = false;
     bool canvasMayReturn_ = false;
     bool quietRadios_ = false;
+    bool qualityShown_ = false;
     QStringList deferredWarnings_;
     int chosenMineral_ = -1;
+    QList<QAction *> mineralChoices_;
     QPointer<MineralSearch> mineralSearch_;
     render::Renderer renderer_;
     colour::ScaleChoice colourChoice_;

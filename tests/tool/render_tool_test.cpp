@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Options, BadOption,
         QStringList { QStringLiteral("--longitud-onda"), QStringLiteral("800") },
         QStringList { QStringLiteral("--longitud-onda"), QStringLiteral("amarillo") },
         QStringList { QStringLiteral("--polarizadores"), QStringLiteral("oblicuos") },
-        QStringList { QStringLiteral("--polarizadores"), QStringLiteral("paralelos") }));
+        QStringList { QStringLiteral("--polarizadores"), QStringLiteral("paralelos") },
+        QStringList { QStringLiteral("--idioma"), QStringLiteral("fr") }));
 
 TEST(RenderTool, WritesEveryFigureFormat)
 {
@@ -109,16 +110,47 @@ TEST(RenderTool, HelpNamesEveryOptionAndVersionTheRelease)
     const ToolRun help = runTool({ QStringLiteral("--help") });
     ASSERT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: telvandor-render [options]")) << help.out.constData();
-    for (const char *option : { "--nalfa", "--nbeta", "--ngamma", "--espesor", "--compensador",
-             "--incremento", "--zoom", "--giro-x", "--giro-y", "--giro-z", "--grafico", "--seccion",
-             "--apertura", "--png", "--json", "--repeat", "--svg", "--pdf", "--escala-imagen", "--colores",
-             "--longitud-onda", "--polarizadores", "--escala-csv", "--carta", "--carta-hasta", "--version" })
+    for (const char *option :
+        { "--nalfa", "--nbeta", "--ngamma", "--espesor", "--compensador", "--incremento", "--zoom",
+            "--giro-x", "--giro-y", "--giro-z", "--grafico", "--seccion", "--apertura", "--png", "--json",
+            "--repeat", "--svg", "--pdf", "--escala-imagen", "--colores", "--longitud-onda",
+            "--polarizadores", "--escala-csv", "--carta", "--carta-hasta", "--idioma", "--version" })
         EXPECT_TRUE(help.out.contains(option)) << option;
     EXPECT_FALSE(help.out.contains("--help-all"));
 
     const ToolRun version = runTool({ QStringLiteral("--version") });
     ASSERT_EQ(version.status, 0);
     EXPECT_EQ(version.out, QByteArray("telvandor-render 1.0.0\n"));
+}
+
+// --idioma: the picture's lines and the controls in the language asked for,
+// Spanish without it.
+TEST(RenderTool, WritesTheTextsInTheLanguageAsked)
+{
+    const struct
+    {
+        QStringList arguments;
+        const char *graphLine, *quit;
+    } cases[] = {
+        { { QStringLiteral("--json") }, "ISOBIRREFRINGENCIA    ", "Salir" },
+        { { QStringLiteral("--json"), QStringLiteral("--idioma"), QStringLiteral("es") },
+            "ISOBIRREFRINGENCIA    ", "Salir" },
+        { { QStringLiteral("--json"), QStringLiteral("--idioma"), QStringLiteral("en") },
+            "ISOBIREFRINGENCE    ", "Quit" },
+    };
+    for (const auto &c : cases) {
+        const ToolRun run = runTool(c.arguments);
+        ASSERT_EQ(run.status, 0) << run.err.constData();
+        const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+        EXPECT_EQ(report.value(QStringLiteral("TextoSalida3")).toString(), QString::fromUtf8(c.graphLine));
+        EXPECT_EQ(report.value(QStringLiteral("controls"))
+                      .toObject()
+                      .value(QStringLiteral("Salir"))
+                      .toObject()
+                      .value(QStringLiteral("text"))
+                      .toString(),
+            QString::fromUtf8(c.quit));
+    }
 }
 
 TEST(RenderTool, ANegativeValueIsAValueNotAnOption)

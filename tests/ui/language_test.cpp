@@ -1,0 +1,494 @@
+// The interface in Spanish and in English: the translation files are complete
+// and current, no text of any window stays Spanish in English, a language
+// change retranslates every open window, the choice is remembered, every
+// control has an accessible name, and the help window closes where it says.
+
+#include "recorder.h"
+#include "ui/ayuda.h"
+#include "ui/carta.h"
+#include "ui/controls.h"
+#include "ui/language.h"
+#include "ui/principal.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace telvandor;
+
+// Failures name the texts, not their bytes.
+void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << text.toStdString();
+}
+
+namespace {
+
+// ---- The translation files ----
+
+struct TsEntry
+{
+    QString file, context, source, translation, type;
+};
+
+QList<TsEntry> readTs(const QString &path)
+{
+    QList<TsEntry> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    QXmlStreamReader xml(&file);
+    QString context;
+    TsEntry entry;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            entry = { QFileInfo(path).fileName(), context, {}, {}, {} };
+        } else if (xml.name() == QLatin1String("source")) {
+            entry.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            entry.type = xml.attributes().value(QLatin1String("type")).toString();
+            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            entries.append(entry);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << qPrintable(path) << ": " << qPrintable(xml.errorString());
+    return entries;
+}
+
+QList<TsEntry> allEntries()
+{
+    QList<TsEntry> entries;
+    const QDir dir(QStringLiteral(TELVANDOR_TRANSLATIONS_DIR));
+    for (const QString &name : dir.entryList({ QStringLiteral("telvandor_*.ts") }, QDir::Files))
+        entries += readTs(dir.filePath(name));
+    return entries;
+}
+
+TEST(TranslationFiles, EveryEntryIsFinishedAndCurrent)
+{
+    const QList<TsEntry> entries = allEntries();
+    ASSERT_FALSE(entries.isEmpty()) << "no translations/telvandor_*.ts";
+    bool english = false;
+    for (const TsEntry &e : entries) {
+        english = english || e.file == QLatin1String("telvandor_en.ts");
+        // "unfinished" waits for a translator; "obsolete" and "vanished" are
+        // texts the program no longer has.
+        EXPECT_TRUE(e.type.isEmpty()) << qPrintable(e.file) << " [" << qPrintable(e.context) << "] "
+                                      << qPrintable(e.source) << " is " << qPrintable(e.type);
+        EXPECT_FALSE(e.translation.isEmpty())
+            << qPrintable(e.file) << " [" << qPrintable(e.context) << "] " << qPrintable(e.source);
+    }
+    EXPECT_TRUE(english);
+}
+
+// ---- Every text a user can see or hear ----
+
+using Texts = QMap<QString, QString>;
+
+// An object's place in its window, the same in every run that builds the
+// windows the same way.
+QString pathOf(const QObject *object)
+{
+    QStringList parts;
+    for (const QObject *o = object; o; o = o->parent()) {
+        QString part = o->objectName();
+        if (part.isEmpty()) {
+            part = QString::fromLatin1(o->metaObject()->className());
+            if (o->parent())
+                part += QLatin1Char('#')
+                    + QString::number(o->parent()->children().indexOf(const_cast<QObject *>(o)));
+        }
+        parts.prepend(part);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+void collect(Texts &texts, const QObject *object)
+{
+    const QString key = pathOf(object);
+    auto add = [&](const char *what, const QString &text) {
+        if (!text.trimmed().isEmpty())
+            texts.insert(key + QLatin1Char(':') + QLatin1String(what), text);
+    };
+    if (auto *widget = qobject_cast<const QWidget *>(object)) {
+        if (widget->isWindow())
+            add("title", widget->windowTitle());
+        add("tooltip", widget->toolTip());
+        add("accessible", widget->accessibleName());
+    }
+    if (auto *label = qobject_cast<const QLabel *>(object))
+        add("text", label->text());
+    if (auto *button = qobject_cast<const QAbstractButton *>(object))
+        add("text", button->text());
+    if (auto *box = qobject_cast<const QGroupBox *>(object))
+        add("text", box->title());
+    if (auto *field = qobject_cast<const QLineEdit *>(object)) {
+        add("text", field->text());
+        add("placeholder", field->placeholderText());
+    }
+    if (auto *combo = qobject_cast<const QComboBox *>(object)) {
+        for (int i = 0; i < combo->count(); ++i)
+            add(qPrintable(QStringLiteral("item%1").arg(i)), combo->itemText(i));
+    }
+    if (auto *list = qobject_cast<const QListWidget *>(object)) {
+        for (int i = 0; i < list->count(); ++i)
+            add(qPrintable(QStringLiteral("item%1").arg(i)), list->item(i)->text());
+    }
+    if (auto *menu = qobject_cast<const QMenu *>(object))
+        add("text", menu->title());
+    if (auto *action = qobject_cast<const QAction *>(object)) {
+        add("text", action->text());
+        add("tooltip", action->toolTip() == action->text() ? QString() : action->toolTip());
+    }
+}
+
+Texts textsOf(const QList<QWidget *> &windows)
+{
+    Texts texts;
+    for (QWidget *window : windows) {
+        collect(texts, window);
+        for (const QObject *child : window->findChildren<QObject *>())
+            collect(texts, child);
+    }
+    return texts;
+}
+
+// Closing deletes the help window later; run that deletion now.
+void closeHelp()
+{
+    if (ayudaExists())
+        ayuda().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Every window of the program open at once in the active language, with the
+// texts that only appear after something happened: a pass, a mineral named
+// in the title, a refused key's warning, the chart's candidates.
+class OpenWindows
+{
+public:
+    OpenWindows()
+    {
+        closeHelp();
+        w = std::make_unique<PRINCIPAL>();
+        w->canvasPicture();
+        w->applyMineral(0);
+        w->nalfa1->setText(QStringLiteral("1.55x"));
+        w->nalfa1_KeyDown(QStringLiteral("x"));
+        w->Ayuda1->click();
+        chart = openChart(*w);
+        chart->clickAt(QPointF(chart->view->width() / 2.0, chart->view->height() / 2.0));
+        w->findChild<QAction *>(QStringLiteral("BuscarMineral"))->trigger();
+        QCoreApplication::processEvents();
+        repaint();
+    }
+    ~OpenWindows()
+    {
+        closeHelp();
+        w.reset();
+    }
+
+    // What the canvas does on its update: a pass, which writes the results
+    // and the output lines.
+    void repaint() { w->canvasPicture(); }
+
+    Texts texts() const
+    {
+        Texts all = textsOf({ w.get(), &ayuda() });
+        const QStringList outputs = { w->TextoSalida1, w->TextoSalida2, w->TextoSalida3, w->TextoSalida4 };
+        for (int i = 0; i < outputs.size(); ++i)
+            all.insert(QStringLiteral("TextoSalida%1").arg(i + 1), outputs[i]);
+        return all;
+    }
+
+    DialogRecorder recorder;
+    std::unique_ptr<PRINCIPAL> w;
+    CartaWindow *chart = nullptr;
+};
+
+// The texts of every window opened in `language`, and the warnings shown.
+struct LanguageRunTexts
+{
+    Texts texts;
+    QStringList warnings;
+    QString windowTitle, helpTitle;
+};
+
+LanguageRunTexts runIn(Language language)
+{
+    setLanguage(language);
+    QCoreApplication::processEvents();
+    OpenWindows windows;
+    LanguageRunTexts run { windows.texts(), windows.recorder.warnings, windows.w->windowTitle(),
+        ayuda().windowTitle() };
+    return run;
+}
+
+// The sources translated into themselves ("Variables", "nα", "%1 nm"), as
+// patterns a whole text may match: such a text is meant to read the same.
+QList<QRegularExpression> sameInBothLanguages()
+{
+    QList<QRegularExpression> patterns;
+    for (const TsEntry &e : allEntries()) {
+        if (e.file != QLatin1String("telvandor_en.ts") || e.source != e.translation)
+            continue;
+        QStringList parts = e.source.split(QRegularExpression(QStringLiteral("%\\d")));
+        for (QString &part : parts)
+            part = QRegularExpression::escape(part);
+        const QString pattern = parts.join(QStringLiteral(".*"));
+        patterns.append(QRegularExpression(
+            QRegularExpression::anchoredPattern(pattern), QRegularExpression::DotMatchesEverythingOption));
+    }
+    return patterns;
+}
+
+// A text that reads the same in both runs is still Spanish when it holds a
+// word (three letters or more) and is not one of the texts meant to read the
+// same. Numbers, symbols and names of indices pass.
+bool stillSpanish(const QString &text, const QList<QRegularExpression> &same)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-zÀ-ÿ]{3,}"));
+    if (!word.match(text).hasMatch())
+        return false;
+    for (const QRegularExpression &pattern : same) {
+        if (pattern.match(text).hasMatch())
+            return false;
+    }
+    return true;
+}
+
+class LanguageTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        setLanguage(Language::Spanish);
+        QCoreApplication::processEvents();
+    }
+};
+
+// ---- Both languages ----
+
+struct LanguageCase
+{
+    Language language;
+    const char *windowTitle, *helpTitle, *graphGroup, *graphLine, *refusedKey;
+};
+
+void PrintTo(const LanguageCase &c, std::ostream *os)
+{
+    *os << qPrintable(languageCode(c.language));
+}
+
+class LanguageRun : public LanguageTest, public ::testing::WithParamInterface<LanguageCase>
+{
+};
+
+TEST_P(LanguageRun, ShowsEveryWindowInItsLanguage)
+{
+    const LanguageCase &c = GetParam();
+    const LanguageRunTexts run = runIn(c.language);
+    const LanguageRunTexts spanish = runIn(Language::Spanish);
+    EXPECT_TRUE(run.windowTitle.startsWith(QString::fromUtf8(c.windowTitle))) << qPrintable(run.windowTitle);
+    EXPECT_EQ(run.helpTitle, QString::fromUtf8(c.helpTitle));
+    EXPECT_EQ(run.texts.value(QStringLiteral("TextoSalida3")), QString::fromUtf8(c.graphLine));
+    ASSERT_FALSE(run.warnings.isEmpty());
+    EXPECT_EQ(run.warnings.first(), QString::fromUtf8(c.refusedKey));
+
+    if (c.language == Language::Spanish) {
+        // The source language: a second run reads exactly the same.
+        EXPECT_EQ(run.texts, spanish.texts);
+        return;
+    }
+    // Every text that reads as in Spanish is named, with where it is shown.
+    const QList<QRegularExpression> same = sameInBothLanguages();
+    QStringList untranslated;
+    for (auto it = spanish.texts.cbegin(); it != spanish.texts.cend(); ++it) {
+        // The language menu names itself and its choices in both languages.
+        if (it.key().contains(QLatin1String("/MenuIdioma")))
+            continue;
+        if (run.texts.value(it.key()) == it.value() && stillSpanish(it.value(), same))
+            untranslated.append(it.key() + QStringLiteral(" = ") + it.value());
+    }
+    for (int i = 0; i < std::min(run.warnings.size(), spanish.warnings.size()); ++i) {
+        if (run.warnings[i] == spanish.warnings[i] && stillSpanish(run.warnings[i], same))
+            untranslated.append(QStringLiteral("warning = ") + run.warnings[i]);
+    }
+    EXPECT_TRUE(untranslated.isEmpty()) << qPrintable(untranslated.join(QLatin1Char('\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageRun,
+    ::testing::Values(LanguageCase { Language::Spanish, "Cálculo de telvandor", "TELVANDOR: AYUDA", "Gráfico",
+                          "ISOBIRREFRINGENCIA    ", "Error ' x ' caracter not valid" },
+        LanguageCase { Language::English, "telvandor calculation", "TELVANDOR: HELP", "Graph",
+            "ISOBIREFRINGENCE    ", "Error: character ' x ' not valid" }));
+
+// ---- The classification's texts in English ----
+
+struct CrystalCase
+{
+    const char *nalfa, *nbeta, *ngamma;
+    const char *sign, *line2;
+};
+
+void PrintTo(const CrystalCase &c, std::ostream *os)
+{
+    *os << c.sign;
+}
+
+class EnglishClassification : public LanguageTest, public ::testing::WithParamInterface<CrystalCase>
+{
+};
+
+TEST_P(EnglishClassification, NamesTheSignAndTheBisectrixAsAMineralogistWould)
+{
+    const CrystalCase &c = GetParam();
+    setLanguage(Language::English);
+    DialogRecorder recorder;
+    PRINCIPAL w;
+    w.nalfa1->setText(QString::fromUtf8(c.nalfa));
+    w.nbeta1->setText(QString::fromUtf8(c.nbeta));
+    w.ngamma1->setText(QString::fromUtf8(c.ngamma));
+    for (const auto commit :
+        { &PRINCIPAL::nalfa1_KeyDown, &PRINCIPAL::nbeta1_KeyDown, &PRINCIPAL::ngamma1_KeyDown })
+        (w.*commit)(QStringLiteral("\r"));
+    w.canvasPicture();
+    EXPECT_EQ(w.Signooptico1->text(), QString::fromUtf8(c.sign));
+    EXPECT_EQ(w.TextoSalida2, QString::fromUtf8(c.line2));
+    EXPECT_TRUE(recorder.warnings.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Crystals, EnglishClassification,
+    ::testing::Values(CrystalCase { "1.55", "1.56", "1.58", "Biaxial +",
+                          "Biaxial +    2Vγ=  71.31º  nγ on the acute bisectrix" },
+        CrystalCase {
+            "1.55", "1.57", "1.58", "Biaxial −", "Biaxial −     2Vγ=  110.25º  nγ on the obtuse bisectrix" },
+        CrystalCase { "1.544", "1.544", "1.553", "Uniaxial +", "Uniaxial +" },
+        CrystalCase { "1.658", "1.658", "1.486", "Uniaxial −", "Uniaxial −" },
+        CrystalCase { "1.5", "1.5", "1.5", "Isotropic", "Isotropic" }));
+
+// ---- Switching at run time ----
+
+TEST_F(LanguageTest, SwitchingRetranslatesEveryOpenWindow)
+{
+    const Texts english = runIn(Language::English).texts;
+    const Texts spanish = runIn(Language::Spanish).texts;
+
+    OpenWindows windows;
+    windows.w->IdiomaIngles->trigger();
+    QCoreApplication::processEvents();
+    windows.repaint();
+    EXPECT_EQ(language(), Language::English);
+    EXPECT_TRUE(windows.w->IdiomaIngles->isChecked());
+    // Open windows read exactly as windows opened in English.
+    Texts now = windows.texts();
+    for (auto it = english.cbegin(); it != english.cend(); ++it)
+        EXPECT_EQ(now.value(it.key()), it.value()) << qPrintable(it.key());
+
+    windows.w->IdiomaEspanol->trigger();
+    QCoreApplication::processEvents();
+    windows.repaint();
+    now = windows.texts();
+    for (auto it = spanish.cbegin(); it != spanish.cend(); ++it)
+        EXPECT_EQ(now.value(it.key()), it.value()) << qPrintable(it.key());
+}
+
+TEST_F(LanguageTest, TheChoiceIsRememberedAndApplied)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QSettings settings(dir.filePath(QStringLiteral("telvandor.ini")), QSettings::IniFormat);
+    {
+        PRINCIPAL w;
+        w.rememberChoicesIn(&settings);
+        EXPECT_TRUE(w.IdiomaEspanol->isChecked()) << "Spanish by default";
+        w.IdiomaIngles->trigger();
+        EXPECT_EQ(settings.value(QStringLiteral("idioma/lengua")).toString(), QStringLiteral("en"));
+    }
+    setLanguage(Language::Spanish);
+    QCoreApplication::processEvents();
+    PRINCIPAL w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Cálculo de telvandor"));
+    w.rememberChoicesIn(&settings);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(language(), Language::English);
+    EXPECT_TRUE(w.IdiomaIngles->isChecked());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("telvandor calculation"));
+}
+
+// ---- Accessible names ----
+
+class AccessibleNames : public LanguageTest, public ::testing::WithParamInterface<Language>
+{
+};
+
+TEST_P(AccessibleNames, EveryControlHasOneInTheActiveLanguage)
+{
+    setLanguage(GetParam());
+    QCoreApplication::processEvents();
+    DialogRecorder recorder;
+    PRINCIPAL w;
+    w.canvasPicture();
+    for (QWidget *control : w.controls()) {
+        if (qobject_cast<FilledRect *>(control))
+            continue; // a decoration, not a control
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(face, nullptr) << qPrintable(control->objectName());
+        EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty()) << qPrintable(control->objectName());
+    }
+    EXPECT_EQ(w.Espesor1->accessibleName(),
+        GetParam() == Language::English ? QStringLiteral("Thickness (µm)") : QStringLiteral("Espesor (µm)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AccessibleNames, ::testing::Values(Language::Spanish, Language::English));
+
+// ---- The help window closes where it says ----
+
+class HelpCloses : public LanguageTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(HelpCloses, OnAClickAnywhereOrEscape)
+{
+    DialogRecorder recorder;
+    closeHelp();
+    PRINCIPAL w;
+    w.Ayuda1->click();
+    QPointer<Ayuda> help = &ayuda();
+    ASSERT_TRUE(help->isVisible());
+    if (GetParam())
+        QTest::mouseClick(help->StaticText1, Qt::LeftButton, {}, QPoint(40, 300));
+    else
+        QTest::keyClick(help, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(help.isNull());
+    EXPECT_FALSE(ayudaExists());
+    EXPECT_TRUE(w.isVisible()) << "back to the main window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, HelpCloses, ::testing::Values(true, false),
+    [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Click" : "Escape"; });
+
+} // namespace
