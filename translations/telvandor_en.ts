@@ -957,6 +957,14 @@ Birefringence: %3</translation>
         <source>Retardo</source>
         <translation>Retardation</translation>
     </message>
+    <message>
+        <source>EO1</source>
+        <translation>OA1</translation>
+    </message>
+    <message>
+        <source>EO2</source>
+        <translation>OA2</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::render::Chart</name>

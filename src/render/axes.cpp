@@ -156,9 +156,9 @@ void drawAxes(QPainter *g, const PassInput &in, PassResult &state)
         lines(g, o, a);
         if (biaxial) {
             if (i == 0)
-                label(g, a, -25, -5, QStringLiteral("EO1"));
+                label(g, a, -25, -5, QCoreApplication::translate("telvandor::render", "EO1"));
             else
-                label(g, a, 0, -5, QStringLiteral("EO2"));
+                label(g, a, 0, -5, QCoreApplication::translate("telvandor::render", "EO2"));
         }
     }
 }

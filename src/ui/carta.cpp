@@ -47,13 +47,13 @@ ChartMineralLink &chartMineralLink()
             std::vector<render::ChartMineral> all;
             for (int i = 0; i < minerals::count(); ++i) {
                 const optics::MineralRow &m = minerals::row(i);
-                all.push_back({ minerals::nombre(i), std::abs(m.gamma - m.alfa) });
+                all.push_back({ PRINCIPAL::mineralName(i), std::abs(m.gamma - m.alfa) });
             }
             return all;
         },
         [](PRINCIPAL &w, const QString &name) { w.applyMineral(minerals::indexOf(name)); },
         [](const PRINCIPAL &w) {
-            return w.chosenMineral() >= 0 ? minerals::nombre(w.chosenMineral()) : QString();
+            return w.chosenMineral() >= 0 ? PRINCIPAL::mineralName(w.chosenMineral()) : QString();
         },
     };
     return link;

@@ -1,6 +1,8 @@
 #include "ui/mineral_search.h"
 
 #include "minerals/library.h"
+#include "ui/language.h"
+#include "ui/principal.h"
 #include "ui/translatable.h"
 
 #include <QCoreApplication>
@@ -25,10 +27,9 @@ MineralSearch::MineralSearch(QWidget *parent)
     setTranslatedAccessibleName(list_, staticMetaObject.className(), QT_TR_NOOP("Minerales"));
     filter_->setClearButtonEnabled(true);
     list_->setObjectName(QStringLiteral("ListaMinerales"));
-    for (int i = 0; i < minerals::count(); ++i) {
-        auto *item = new QListWidgetItem(tr("%1 (%2)").arg(minerals::nombre(i), minerals::name(i)), list_);
-        item->setData(Qt::UserRole, i);
-    }
+    for (int i = 0; i < minerals::count(); ++i)
+        (new QListWidgetItem(list_))->setData(Qt::UserRole, i);
+    showNames();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(filter_);
     layout->addWidget(list_);
@@ -39,6 +40,23 @@ MineralSearch::MineralSearch(QWidget *parent)
     connect(filter_, &QLineEdit::returnPressed, this, &MineralSearch::chooseCurrent);
     connect(list_, &QListWidget::itemActivated, this, &MineralSearch::chooseCurrent);
     applyFilter(QString());
+}
+
+void MineralSearch::showNames()
+{
+    // The name in the language of the interface first, the other after it.
+    for (int row = 0; row < list_->count(); ++row) {
+        const int i = list_->item(row)->data(Qt::UserRole).toInt();
+        const QString other = language() == Language::English ? minerals::nombre(i) : minerals::name(i);
+        list_->item(row)->setText(tr("%1 (%2)").arg(PRINCIPAL::mineralName(i), other));
+    }
+}
+
+void MineralSearch::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        showNames();
 }
 
 QList<int> MineralSearch::shown() const

@@ -26,8 +26,10 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void showNames();
     void applyFilter(const QString &query);
     void chooseCurrent();
 

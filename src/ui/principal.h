@@ -350,6 +350,8 @@ public:
     int chosenMineral() const { return chosenMineral_; }
     // The window title when no mineral is named in it.
     static QString plainTitle();
+    // A library mineral's name in the language of the interface.
+    static QString mineralName(int index);
 
     // ---- Language (the "Idioma / Language" menu) ----
     // Makes `chosen` the interface language at once, remembers it when the
@@ -383,8 +385,6 @@ private:
     void nameUncaptionedControls();
     void showTitle();
     void showMineralNames();
-    // A library mineral's name in the language of the interface.
-    static QString mineralName(int index);
     void showQuality();
     void forgetMineral();
     void showMineralSearch();

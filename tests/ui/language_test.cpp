@@ -3,7 +3,9 @@
 // change retranslates every open window, the choice is remembered, every
 // control has an accessible name, and the help window closes where it says.
 
+#include "output/export.h"
 #include "recorder.h"
+#include "render/chart.h"
 #include "ui/ayuda.h"
 #include "ui/carta.h"
 #include "ui/controls.h"
@@ -13,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -20,10 +23,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -175,6 +182,50 @@ Texts textsOf(const QList<QWidget *> &windows)
     return texts;
 }
 
+// The texts a painter drew, as an SVG file holds them.
+QStringList svgTexts(const QByteArray &svg)
+{
+    QStringList texts;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            texts.append(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+    return texts;
+}
+
+// The texts painted on the canvas for each kind of graph, and on the chart.
+Texts paintedTexts(PRINCIPAL &w)
+{
+    Texts texts;
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("graphic.svg"));
+    for (QRadioButton *graph :
+        { w.Boton_Isovibracion, w.Boton_FiguraInterferencia, w.Boton_Isobirrefringencia }) {
+        graph->click();
+        QString error;
+        EXPECT_TRUE(w.exportGraphic({ file, GraphicFormat::Svg }, &error)) << qPrintable(error);
+        QFile svg(file);
+        EXPECT_TRUE(svg.open(QIODevice::ReadOnly));
+        const QStringList painted = svgTexts(svg.readAll());
+        for (int i = 0; i < painted.size(); ++i)
+            texts.insert(QStringLiteral("painted/%1/%2").arg(graph->objectName()).arg(i), painted[i]);
+    }
+    QBuffer chart;
+    chart.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&chart);
+    const QSize size(render::kChartDefaultWidth, render::kChartDefaultHeight);
+    generator.setSize(size);
+    QPainter g(&generator);
+    render::ChartRenderer().draw(&g, size, chartInputFor(w, render::kChartRetardationLimits[0]));
+    g.end();
+    const QStringList painted = svgTexts(chart.data());
+    for (int i = 0; i < painted.size(); ++i)
+        texts.insert(QStringLiteral("painted/chart/%1").arg(i), painted[i]);
+    return texts;
+}
+
 // Closing deletes the help window later; run that deletion now.
 void closeHelp()
 {
@@ -243,40 +294,36 @@ LanguageRunTexts runIn(Language language)
     OpenWindows windows;
     LanguageRunTexts run { windows.texts(), windows.recorder.warnings, windows.w->windowTitle(),
         ayuda().windowTitle() };
+    run.texts.insert(paintedTexts(*windows.w));
     return run;
 }
 
-// The sources translated into themselves ("Variables", "nα", "%1 nm"), as
-// patterns a whole text may match: such a text is meant to read the same.
-QList<QRegularExpression> sameInBothLanguages()
+// The words of the sources translated into themselves ("Variables", "Zoom",
+// "δmax.=%1"): a word among them may read the same in both languages.
+QSet<QString> sameInBothLanguages()
 {
-    QList<QRegularExpression> patterns;
+    static const QRegularExpression word(QStringLiteral("[A-Za-zÀ-ÿ]{3,}"));
+    QSet<QString> words;
     for (const TsEntry &e : allEntries()) {
         if (e.file != QLatin1String("telvandor_en.ts") || e.source != e.translation)
             continue;
-        QStringList parts = e.source.split(QRegularExpression(QStringLiteral("%\\d")));
-        for (QString &part : parts)
-            part = QRegularExpression::escape(part);
-        const QString pattern = parts.join(QStringLiteral(".*"));
-        patterns.append(QRegularExpression(
-            QRegularExpression::anchoredPattern(pattern), QRegularExpression::DotMatchesEverythingOption));
+        for (auto it = word.globalMatch(e.source); it.hasNext();)
+            words.insert(it.next().captured());
     }
-    return patterns;
+    return words;
 }
 
 // A text that reads the same in both runs is still Spanish when it holds a
-// word (three letters or more) and is not one of the texts meant to read the
-// same. Numbers, symbols and names of indices pass.
-bool stillSpanish(const QString &text, const QList<QRegularExpression> &same)
+// word (three letters or more) that no text meant to read the same has.
+// Numbers, symbols and the names of indices pass.
+bool stillSpanish(const QString &text, const QSet<QString> &same)
 {
     static const QRegularExpression word(QStringLiteral("[A-Za-zÀ-ÿ]{3,}"));
-    if (!word.match(text).hasMatch())
-        return false;
-    for (const QRegularExpression &pattern : same) {
-        if (pattern.match(text).hasMatch())
-            return false;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        if (!same.contains(it.next().captured()))
+            return true;
     }
-    return true;
+    return false;
 }
 
 class LanguageTest : public ::testing::Test
@@ -323,7 +370,7 @@ TEST_P(LanguageRun, ShowsEveryWindowInItsLanguage)
         return;
     }
     // Every text that reads as in Spanish is named, with where it is shown.
-    const QList<QRegularExpression> same = sameInBothLanguages();
+    const QSet<QString> same = sameInBothLanguages();
     QStringList untranslated;
     for (auto it = spanish.texts.cbegin(); it != spanish.texts.cend(); ++it) {
         // The language menu names itself and its choices in both languages.
@@ -393,8 +440,14 @@ INSTANTIATE_TEST_SUITE_P(Crystals, EnglishClassification,
 
 TEST_F(LanguageTest, SwitchingRetranslatesEveryOpenWindow)
 {
-    const Texts english = runIn(Language::English).texts;
-    const Texts spanish = runIn(Language::Spanish).texts;
+    // The windows' own texts (the painted ones are the pass's, checked above).
+    const auto freshIn = [](Language language) {
+        setLanguage(language);
+        QCoreApplication::processEvents();
+        return OpenWindows().texts();
+    };
+    const Texts english = freshIn(Language::English);
+    const Texts spanish = freshIn(Language::Spanish);
 
     OpenWindows windows;
     windows.w->IdiomaIngles->trigger();
@@ -404,6 +457,7 @@ TEST_F(LanguageTest, SwitchingRetranslatesEveryOpenWindow)
     EXPECT_TRUE(windows.w->IdiomaIngles->isChecked());
     // Open windows read exactly as windows opened in English.
     Texts now = windows.texts();
+    EXPECT_EQ(now.size(), english.size());
     for (auto it = english.cbegin(); it != english.cend(); ++it)
         EXPECT_EQ(now.value(it.key()), it.value()) << qPrintable(it.key());
 
@@ -411,6 +465,7 @@ TEST_F(LanguageTest, SwitchingRetranslatesEveryOpenWindow)
     QCoreApplication::processEvents();
     windows.repaint();
     now = windows.texts();
+    EXPECT_EQ(now.size(), spanish.size());
     for (auto it = spanish.cbegin(); it != spanish.cend(); ++it)
         EXPECT_EQ(now.value(it.key()), it.value()) << qPrintable(it.key());
 }
