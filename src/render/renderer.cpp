@@ -1,4 +1,5 @@
 #include "render/pass.h"
+#include "render/qtcolour.h"
 
 #include "colour/colourtables.h"
 #include "render/axes.h"
