@@ -64,6 +64,11 @@ QString indexForm(double x)
     return numberToText(roundHalfAway(10000 * x) / 10000);
 }
 
+QString retardationText(long long espesor, double birrefmax)
+{
+    return numberToText(std::fabs(optics::retardation(static_cast<double>(espesor), birrefmax)));
+}
+
 QString creditsLine()
 {
     return QStringLiteral("© 2026 el equipo de TELVANDOR");
@@ -86,8 +91,7 @@ Classification present(const optics::Crystal &crystal, const ClassificationInput
     // Maximum retardation of the section; red when the last drawing went
     // beyond what the colour tables cover.
     c.retardo1Colour = in.retardo > kColouredRetardation ? colours::red : colours::black;
-    c.retardo1Text = numberToText(
-        std::fabs(optics::retardation(static_cast<double>(in.espesor), crystal.birefringenceAsRead)));
+    c.retardo1Text = retardationText(in.espesor, crystal.birefringenceAsRead);
     if (crystal.invalid)
         c.repairedGammaSlider = indexSliderValue(gamma);
 
