@@ -11,9 +11,6 @@
 #include "colour/computedcolours.h"
 #include "core/colour.h"
 
-#include <QByteArray>
-#include <QString>
-
 #include <memory>
 #include <vector>
 
@@ -74,18 +71,5 @@ private:
     ScaleChoice choice_;
     std::shared_ptr<const std::vector<Colour>> computed_; // null for the table
 };
-
-// The scale as CSV text: the header "retardo_nm,r,g,b", then one row per
-// nanometre from 0 to kCsvLast.
-constexpr int kCsvLast = 7000;
-QByteArray scaleCsv(const InterferenceScale &scale);
-
-// The words the render tool and the remembered settings use for a choice:
-// "tabla", "calculados", "monocromatica"; "cruzados", "paralelos". Reading
-// an unknown word gives false and leaves the value as it was.
-QString lightName(Light light);
-bool lightFromName(const QString &name, Light &light);
-QString polarsName(Polars polars);
-bool polarsFromName(const QString &name, Polars &polars);
 
 } // namespace telvandor::colour

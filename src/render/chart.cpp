@@ -2,7 +2,8 @@
 
 #include "colour/colourtables.h"
 #include "core/numbers.h"
-#include "optics/retardation.h"
+#include "optics/crystal.h"
+#include "presentation/numbertext.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -29,7 +30,7 @@ constexpr double kStandardThickness = 30;
 // right edge. Retardation and thickness of that point.
 QPointF lineExit(double birefringence, double limit)
 {
-    const double top = optics::retardationOf(kChartThicknessLimit, birefringence);
+    const double top = optics::retardation(kChartThicknessLimit, birefringence);
     if (top <= limit)
         return { top, kChartThicknessLimit };
     return { limit, optics::thicknessOf(limit, birefringence) };
@@ -264,7 +265,7 @@ public:
         const QPointF exit = lineExit(d, limit);
         const QPointF origin = l_.pointOf(0, 0);
         const QPointF end = l_.pointOf(exit.x(), exit.y());
-        const double retardation = optics::retardationOf(t, d);
+        const double retardation = optics::retardation(t, d);
         const QPointF point = l_.pointOf(retardation, t);
 
         g_->save();

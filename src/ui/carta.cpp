@@ -1,8 +1,10 @@
 #include "ui/carta.h"
 
-#include "core/numbers.h"
 #include "minerals/library.h"
+#include "optics/crystal.h"
 #include "output/actions.h"
+#include "presentation/numbertext.h"
+#include "presentation/scaletext.h"
 #include "ui/controls.h"
 #include "ui/principal.h"
 #include "ui/translatable.h"
@@ -47,7 +49,7 @@ ChartMineralLink &chartMineralLink()
             std::vector<render::ChartMineral> all;
             for (int i = 0; i < minerals::count(); ++i) {
                 const optics::MineralRow &m = minerals::row(i);
-                all.push_back({ PRINCIPAL::mineralName(i), std::abs(m.gamma - m.alfa) });
+                all.push_back({ PRINCIPAL::mineralName(i), optics::maxBirefringence({ m.alfa, m.beta, m.gamma }) });
             }
             return all;
         },
@@ -66,8 +68,8 @@ render::ChartInput chartInputFor(const PRINCIPAL &w, double retardationLimit)
     const colour::InterferenceScale &scale = w.colourScale();
     in.colour = render::scaleColours(scale, static_cast<int>(retardationLimit));
     const colour::ScaleChoice &choice = scale.choice();
-    in.scaleKey = colour::lightName(choice.light) + QLatin1Char('/') + numberToText(choice.wavelength)
-        + QLatin1Char('/') + colour::polarsName(choice.polars);
+    in.scaleKey = presentation::lightName(choice.light) + QLatin1Char('/') + numberToText(choice.wavelength)
+        + QLatin1Char('/') + presentation::polarsName(choice.polars);
     render::ChartCrystal crystal;
     crystal.birrefmax = w.birrefmax;
     crystal.espesor = static_cast<double>(w.espesor);

@@ -4,6 +4,7 @@
 // "Archivo → Exportar escala de colores…".
 
 #include "output/export.h"
+#include "presentation/scaletext.h"
 #include "ui/dialogs.h"
 #include "ui/principal.h"
 #include "ui/translatable.h"
@@ -28,8 +29,8 @@ const QString kPolarsKey = QStringLiteral("colores/polarizadores");
 colour::ScaleChoice storedChoice(const QSettings &settings)
 {
     colour::ScaleChoice choice;
-    colour::lightFromName(settings.value(kLightKey).toString(), choice.light);
-    colour::polarsFromName(settings.value(kPolarsKey).toString(), choice.polars);
+    presentation::lightFromName(settings.value(kLightKey).toString(), choice.light);
+    presentation::polarsFromName(settings.value(kPolarsKey).toString(), choice.polars);
     bool ok = false;
     const double wavelength = settings.value(kWavelengthKey).toDouble(&ok);
     if (ok && wavelength >= colour::kMinWavelength && wavelength <= colour::kMaxWavelength)
@@ -39,9 +40,9 @@ colour::ScaleChoice storedChoice(const QSettings &settings)
 
 void storeChoice(QSettings &settings, const colour::ScaleChoice &choice)
 {
-    settings.setValue(kLightKey, colour::lightName(choice.light));
+    settings.setValue(kLightKey, presentation::lightName(choice.light));
     settings.setValue(kWavelengthKey, choice.wavelength);
-    settings.setValue(kPolarsKey, colour::polarsName(choice.polars));
+    settings.setValue(kPolarsKey, presentation::polarsName(choice.polars));
 }
 
 } // namespace
@@ -159,7 +160,7 @@ void PRINCIPAL::FileExportScale_Action()
     if (fileName.isEmpty())
         return;
     QString error;
-    if (!writeFileSafely(colour::scaleCsv(colourScale_), fileName, &error))
+    if (!writeFileSafely(presentation::scaleCsv(colourScale_), fileName, &error))
         dialogs().warning(tr("No se pudo guardar la escala de colores «%1»: %2.")
                               .arg(QDir::toNativeSeparators(fileName), error));
 }

@@ -2,7 +2,8 @@
 // step, zoom and rotation pairs, the keystroke rule they share, the redraw
 // rule, and the graph-mode radio buttons.
 
-#include "core/numbers.h"
+#include "presentation/classification.h"
+#include "presentation/numbertext.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/principal.h"
@@ -19,8 +20,9 @@ namespace telvandor {
 
 namespace {
 
-constexpr int kIndexMin = 140000;
-constexpr int kIndexMax = 240000;
+// Below this step (degrees) a pass is dear: a change only enables
+// "Recalcular", which then redraws.
+constexpr double kRecalculateBelowStep = 2;
 
 bool isCommitKey(const QString &key)
 {
@@ -87,7 +89,7 @@ bool PRINCIPAL::keystrokeRule(
 void PRINCIPAL::redrawRule()
 {
     canvasBackAfterInvalid();
-    if (Intervalo < 2)
+    if (Intervalo < kRecalculateBelowStep)
         Recalcular->setEnabled(true);
     else
         Inicio();
@@ -173,11 +175,11 @@ static bool indexKeyDown(
         [&] {
             // The nγ slider's handler picks the zoom from the typed value.
             property = fieldNumber(field);
-            commitToSlider(field, slider, roundIntoRange(100000 * property, kIndexMin, kIndexMax), indexText);
+            commitToSlider(field, slider, presentation::indexSliderValue(property), indexText);
             property = fieldNumber(field);
         },
         [&] {
-            if (w.Intervalo < 2)
+            if (w.Intervalo < kRecalculateBelowStep)
                 w.Recalcular->setEnabled(true);
         });
 }
@@ -210,7 +212,7 @@ void PRINCIPAL::Espesor_Slider_ValueChanged()
 {
     Espesor1->setText(integerToText(Espesor_Slider->value()));
     espesor = Espesor_Slider->value();
-    Retardo1->setText(numberToText(static_cast<double>(espesor) * birrefmax * 1000));
+    Retardo1->setText(presentation::retardationText(espesor, birrefmax));
     redrawRule();
 }
 
@@ -222,10 +224,10 @@ bool PRINCIPAL::Espesor1_KeyDown(const QString &key)
             commitToSlider(Espesor1, Espesor_Slider,
                 clampToSlider(truncateToInteger(fieldNumber(Espesor1)), Espesor_Slider), wholeText);
             readOpticalFields();
-            Retardo1->setText(numberToText(std::fabs(static_cast<double>(espesor) * birrefmax * 1000)));
+            Retardo1->setText(presentation::retardationText(espesor, birrefmax));
         },
         [this] {
-            if (Intervalo < 2)
+            if (Intervalo < kRecalculateBelowStep)
                 Recalcular->setEnabled(true);
         });
 }
@@ -234,8 +236,8 @@ void PRINCIPAL::Retardo1_TextChange()
 {
     // The field only shows the computed maximum: whatever is typed into it
     // is replaced at once (the replacement re-enters here once and stops).
-    setTextColour(Retardo1, retardo > 7000 ? colours::red : colours::black);
-    const QString computed = numberToText(std::fabs(static_cast<double>(espesor) * birrefmax * 1000));
+    setTextColour(Retardo1, retardo > presentation::kColouredRetardation ? colours::red : colours::black);
+    const QString computed = presentation::retardationText(espesor, birrefmax);
     if (Retardo1->text() != computed)
         Retardo1->setText(computed);
 }
@@ -365,7 +367,7 @@ bool PRINCIPAL::zoom1_KeyDown(const QString &key)
             escala = 100 * fieldNumber(zoom1);
         },
         [this] {
-            if (Intervalo < 2)
+            if (Intervalo < kRecalculateBelowStep)
                 Recalcular->setEnabled(true);
         });
 }

@@ -4,6 +4,7 @@
 
 #include "minerals/library.h"
 #include "optics/classification.h"
+#include "presentation/classification.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -56,18 +57,16 @@ TEST(MineralLibrary, EveryMineralClassifiesAsPublished)
     for (int i = 0; i < minerals::count(); ++i) {
         const optics::MineralRow &m = minerals::row(i);
         SCOPED_TRACE(m.nombre);
-        optics::ClassificationInput in;
-        in.alfa = m.alfa;
-        in.beta = m.beta;
-        in.gamma = m.gamma;
+        const optics::Crystal crystal = optics::classify({ m.alfa, m.beta, m.gamma });
+        presentation::ClassificationInput in;
         in.espesor = 30;
-        const optics::Classification c = optics::classify(in);
-        EXPECT_FALSE(c.betaRaised || c.invalid);
+        const presentation::Classification c = presentation::present(crystal, in);
+        EXPECT_FALSE(crystal.betaRaised || crystal.invalid);
         const Published expected = published(m.sign);
-        EXPECT_EQ(c.character, expected.character);
+        EXPECT_EQ(crystal.character, expected.character);
         EXPECT_EQ(c.signo.value_or(QString()).toStdString(), expected.signo);
         if (m.twoVLow) {
-            const double acute = std::min(c.angles.dosVz, c.angles.dosVx);
+            const double acute = std::min(crystal.angles.dosVz, crystal.angles.dosVx);
             EXPECT_GE(acute, *m.twoVLow - 5);
             EXPECT_LE(acute, *m.twoVHigh + 5);
         }

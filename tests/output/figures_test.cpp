@@ -4,7 +4,7 @@
 #include "file_size_limit.h"
 #include "output/export.h"
 #include "ui/controls.h"
-#include "ui/dialogs.h"
+#include "common/dialogrecorder.h"
 #include "ui/principal.h"
 
 #include <QAction>
@@ -30,37 +30,6 @@
 using namespace telvandor;
 
 namespace {
-
-// Answers the export dialog from a script and records what it offered.
-class ExportDialogs : public Dialogs
-{
-public:
-    ExportDialogs() { previous_ = installDialogs(this); }
-    ~ExportDialogs() override { installDialogs(previous_); }
-
-    QStringList warnings;
-    QStringList offeredFilters;
-    QString offeredFirst;
-    QString answer; // empty: the user cancels
-    QString chosenFilter;
-
-    void warning(const QString &text) override { warnings.append(text); }
-    void beep() override { }
-    bool print(QPrinter &) override { return false; }
-    bool pageSetup(QPrinter &) override { return false; }
-    QString saveFileName(const QString &) override { return QString(); }
-    QString saveFileNameOfType(const QString &, const QStringList &filters, QString *filter) override
-    {
-        offeredFilters = filters;
-        offeredFirst = *filter;
-        if (!chosenFilter.isEmpty())
-            *filter = chosenFilter;
-        return answer;
-    }
-
-private:
-    Dialogs *previous_ = nullptr;
-};
 
 QByteArray readAll(const QString &fileName)
 {
@@ -101,12 +70,12 @@ protected:
     // file type at `type` in its list.
     void exportAs(const QString &name, int type)
     {
-        dialogs.answer = dir.filePath(name);
+        dialogs.saveAnswer = dir.filePath(name);
         dialogs.chosenFilter = graphicFilters().value(type);
         w->FileExport->trigger();
     }
 
-    ExportDialogs dialogs;
+    DialogRecorder dialogs;
     QTemporaryDir dir;
     std::unique_ptr<PRINCIPAL> w;
 };
@@ -303,7 +272,7 @@ TEST_P(FailedWrite, LeavesTheEarlierFileIntact)
     }
     // A name with an ending the program does not know keeps it: the type
     // chosen decides the format.
-    dialogs.answer = target;
+    dialogs.saveAnswer = target;
     dialogs.chosenFilter = graphicFilters().value(GetParam());
     const GraphicFile file = graphicFile(target, dialogs.chosenFilter);
 
@@ -330,7 +299,7 @@ TEST_F(FigureExport, AnEmptyCanvasWarnsForEveryFormat)
     for (int type : { kSvg, kPdf, kPng2 }) {
         dialogs.warnings.clear();
         exportAs(QStringLiteral("vacio"), type);
-        const GraphicFile file = graphicFile(dialogs.answer, dialogs.chosenFilter);
+        const GraphicFile file = graphicFile(dialogs.saveAnswer, dialogs.chosenFilter);
         EXPECT_EQ(dialogs.warnings,
             QStringList {
                 QStringLiteral("No se pudo guardar el gráfico «%1»: la imagen está vacía (el lienzo no "
@@ -353,7 +322,7 @@ TEST_F(FigureExport, TheTypeChosenLastIsOfferedFirst)
 
     w = std::make_unique<PRINCIPAL>();
     w->rememberChoicesIn(&settings);
-    dialogs.answer.clear();
+    dialogs.saveAnswer.clear();
     dialogs.chosenFilter.clear();
     w->FileExport->trigger();
     EXPECT_EQ(dialogs.offeredFirst, graphicFilters().value(kPng4));
@@ -362,7 +331,7 @@ TEST_F(FigureExport, TheTypeChosenLastIsOfferedFirst)
 TEST_F(FigureExport, WithoutSettingsNothingIsRemembered)
 {
     exportAs(QStringLiteral("grafico"), kPdf);
-    dialogs.answer.clear();
+    dialogs.saveAnswer.clear();
     dialogs.chosenFilter.clear();
     w->FileExport->trigger();
     EXPECT_EQ(dialogs.offeredFirst, graphicFilters().first());

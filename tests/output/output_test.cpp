@@ -1,8 +1,9 @@
 // Printing (and PDF through the print dialog), PNG export and page setup,
 // driven through the main window's handlers with scripted dialogs.
 
-#include "colour/interferencescale.h"
+#include "presentation/scaletext.h"
 #include "file_size_limit.h"
+#include "common/dialogrecorder.h"
 #include "output/export.h"
 #include "ui/carta.h"
 #include "ui/controls.h"
@@ -32,45 +33,6 @@
 using telvandor::PRINCIPAL;
 
 namespace {
-
-// Answers the modal dialogs from a script and records what was shown.
-class Recorder : public telvandor::Dialogs
-{
-public:
-    Recorder() { previous_ = telvandor::installDialogs(this); }
-    ~Recorder() override { telvandor::installDialogs(previous_); }
-
-    QStringList warnings;
-    int beeps = 0;
-    int prints = 0;
-    int pageSetups = 0;
-    QStringList suggestedNames;
-
-    std::function<bool(QPrinter &)> onPrint = [](QPrinter &) { return false; };
-    std::function<bool(QPrinter &)> onPageSetup = [](QPrinter &) { return false; };
-    QString saveAnswer; // empty: the user cancels
-
-    void warning(const QString &text) override { warnings.append(text); }
-    void beep() override { ++beeps; }
-    bool print(QPrinter &printer) override
-    {
-        ++prints;
-        return onPrint(printer);
-    }
-    bool pageSetup(QPrinter &printer) override
-    {
-        ++pageSetups;
-        return onPageSetup(printer);
-    }
-    QString saveFileName(const QString &suggestedName) override
-    {
-        suggestedNames.append(suggestedName);
-        return saveAnswer;
-    }
-
-private:
-    telvandor::Dialogs *previous_ = nullptr;
-};
 
 const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
 
@@ -116,7 +78,7 @@ protected:
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
-    Recorder recorder;
+    DialogRecorder recorder;
     QTemporaryDir dir;
     std::unique_ptr<PRINCIPAL> w;
 };
@@ -479,7 +441,7 @@ TEST_F(OutputTest, ColourScaleGoesToCsvUnderTheNameGiven)
     EXPECT_EQ(recorder.suggestedNames, QStringList { QStringLiteral("escala_colores.csv") });
     EXPECT_TRUE(recorder.warnings.isEmpty());
     const QByteArray csv = readAll(target);
-    EXPECT_EQ(csv, telvandor::colour::scaleCsv(w->colourScale()));
+    EXPECT_EQ(csv, telvandor::presentation::scaleCsv(w->colourScale()));
     EXPECT_TRUE(csv.startsWith("retardo_nm,r,g,b\n0,0,0,0\n"));
     EXPECT_TRUE(csv.contains("\n551,104,0,179\n"));
     EXPECT_EQ(entries(dir.path()), QStringList { QStringLiteral("escala.txt") });

@@ -3,8 +3,8 @@
 // change retranslates every open window, the choice is remembered, every
 // control has an accessible name, and the help window closes where it says.
 
+#include "common/dialogrecorder.h"
 #include "output/export.h"
-#include "recorder.h"
 #include "render/chart.h"
 #include "ui/ayuda.h"
 #include "ui/carta.h"

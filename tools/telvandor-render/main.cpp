@@ -5,7 +5,7 @@
 // --escala-imagen), writes the files asked for and reports. With --carta it
 // also writes the interference colour chart of that crystal.
 
-#include "colour/interferencescale.h"
+#include "presentation/scaletext.h"
 #include "minerals/library.h"
 #include "output/export.h"
 #include "render/chart.h"
@@ -307,7 +307,7 @@ void readColourOptions(const QCommandLineParser &parser, ColourOptions &colours)
 {
     if (parser.isSet(QStringLiteral("colores"))) {
         const QString name = parser.value(QStringLiteral("colores"));
-        if (!colour::lightFromName(name, colours.choice.light))
+        if (!presentation::lightFromName(name, colours.choice.light))
             usageError(QStringLiteral("unknown --colores '%1'").arg(name));
     }
     if (parser.isSet(QStringLiteral("longitud-onda"))) {
@@ -321,7 +321,7 @@ void readColourOptions(const QCommandLineParser &parser, ColourOptions &colours)
     }
     if (parser.isSet(QStringLiteral("polarizadores"))) {
         const QString name = parser.value(QStringLiteral("polarizadores"));
-        if (!colour::polarsFromName(name, colours.choice.polars))
+        if (!presentation::polarsFromName(name, colours.choice.polars))
             usageError(QStringLiteral("unknown --polarizadores '%1'").arg(name));
     }
     colours.csvFile = parser.value(QStringLiteral("escala-csv"));
@@ -510,7 +510,7 @@ int main(int argc, char **argv)
     w.setColourChoice(options.colours.choice);
     if (!options.colours.csvFile.isEmpty()) {
         QString error;
-        if (!writeFileSafely(colour::scaleCsv(w.colourScale()), options.colours.csvFile, &error))
+        if (!writeFileSafely(presentation::scaleCsv(w.colourScale()), options.colours.csvFile, &error))
             return cannotWrite(options.colours.csvFile, error);
     }
 

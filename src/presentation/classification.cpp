@@ -1,0 +1,269 @@
+#include "presentation/classification.h"
+
+#include "presentation/numbertext.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace telvandor::presentation {
+
+namespace {
+
+const QString kDash = QStringLiteral("-");
+
+struct SignRow
+{
+    const char *bisectriz;
+    const char *signo;
+    const char *prefix; // the output line up to "2Vγ=  "
+    const char *suffix; // after the angle and "º"
+};
+
+// Sign, bisectrix and output line of a biaxial crystal, by the selected
+// section (the normal to the section is the bisectrix named) and by 2Vγ
+// greater than, less than or equal to 90.
+const SignRow kAlphaBeta[3] = {
+    { QT_TRANSLATE_NOOP("telvandor::classification", "Bisectriz obtusa"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -     2Vγ=  "),
+        QT_TRANSLATE_NOOP("telvandor::classification", "  nγ en la bisectriz obtusa") },
+    { QT_TRANSLATE_NOOP("telvandor::classification", "Bisectriz aguda"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico +"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico +    2Vγ=  "),
+        QT_TRANSLATE_NOOP("telvandor::classification", "  nγ en la bisectriz aguda") },
+    { QT_TRANSLATE_NOOP("telvandor::classification", "-"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -  2Vγ=  "), "" },
+};
+const SignRow kGammaBeta[3] = {
+    { QT_TRANSLATE_NOOP("telvandor::classification", "Bisectriz aguda"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -    2Vγ=  "),
+        QT_TRANSLATE_NOOP("telvandor::classification", "  nγ en la bisectriz aguda") },
+    { QT_TRANSLATE_NOOP("telvandor::classification", "Bisectriz obtusa"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico +"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico +    2Vγ=  "),
+        QT_TRANSLATE_NOOP("telvandor::classification", "  nγ en la bisectriz obtusa") },
+    { QT_TRANSLATE_NOOP("telvandor::classification", "-"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -    2Vγ=  "), "" },
+};
+const SignRow kAlphaGamma[3] = {
+    { QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -    2Vγ=  "),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'") },
+    { QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico +"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico +    2Vγ=  "),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'") },
+    { QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -"),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -    2Vγ=  "),
+        QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'") },
+};
+
+// What the indices are called for a biaxial or a uniaxial crystal: the
+// labels beside the fields (nβ's faint when it is nω again) and the
+// section captions.
+struct IndexNames
+{
+    const char *n1, *n2, *n3;
+    Colour second; // of the second label and of the nβ field
+    const char *alfaBeta, *gammaBeta, *alfaGamma;
+};
+constexpr IndexNames kBiaxialNames { "nα", "nβ", "nγ", colours::black, "α - β", "γ - β", "α - γ" };
+constexpr IndexNames kUniaxialNames { "nω", "nω", "nε", colours::faint, "ω - ω", "ε - ω", "ε - ω" };
+
+void applyNames(Classification &c, const IndexNames &names)
+{
+    c.labelN1 = { QString::fromUtf8(names.n1), colours::black };
+    c.labelN2 = { QString::fromUtf8(names.n2), names.second };
+    c.labelN3 = { QString::fromUtf8(names.n3), colours::black };
+    c.nbeta1Colour = names.second;
+    c.captionAlfaBeta = QString::fromUtf8(names.alfaBeta);
+    c.captionGammaBeta = QString::fromUtf8(names.gammaBeta);
+    c.captionAlfaGamma = QString::fromUtf8(names.alfaGamma);
+}
+
+// The texts of the classification in the language of the interface; the
+// rows above are marked for lupdate in the same context.
+QString translated(const char *source)
+{
+    return QCoreApplication::translate("telvandor::classification", source);
+}
+
+QString text(double x)
+{
+    return numberToText(x);
+}
+
+} // namespace
+
+int indexSliderValue(double index)
+{
+    return roundIntoRange(100000 * index, kIndexSliderMin, kIndexSliderMax);
+}
+
+QString deltaForm(double x)
+{
+    return numberToText(std::fabs(roundHalfAway(100000 * x) / 100000));
+}
+
+QString angleForm(double x)
+{
+    return numberToText(roundHalfAway(100 * x) / 100);
+}
+
+QString indexForm(double x)
+{
+    return numberToText(roundHalfAway(10000 * x) / 10000);
+}
+
+QString retardationText(long long espesor, double birrefmax)
+{
+    return numberToText(std::fabs(optics::retardation(static_cast<double>(espesor), birrefmax)));
+}
+
+QString creditsLine()
+{
+    return QCoreApplication::translate("telvandor::classification", "© 2026 el equipo de TELVANDOR");
+}
+
+Classification present(const optics::Crystal &crystal, const ClassificationInput &in)
+{
+    using optics::Character;
+    Classification c;
+    const double alfa = crystal.indices.alfa, beta = crystal.indices.beta, gamma = crystal.indices.gamma;
+    const double birrefmax = crystal.birefringence;
+
+    // The result fields from the indices as read, unless the order had to
+    // be restored.
+    const bool unordered = crystal.invalid || crystal.allEqual;
+    c.birrefringenciaText = unordered ? kDash : deltaForm(crystal.birefringenceAsRead);
+    c.angulo2VzText = unordered || crystal.gammaBelowBeta ? kDash : angleForm(crystal.anglesAsRead.dosVz);
+    c.angulo2VxText = unordered ? kDash : angleForm(crystal.anglesAsRead.dosVx);
+
+    // Maximum retardation of the section; red when the last drawing went
+    // beyond what the colour tables cover.
+    c.retardo1Colour = in.retardo > kColouredRetardation ? colours::red : colours::black;
+    c.retardo1Text = retardationText(in.espesor, crystal.birefringenceAsRead);
+    if (crystal.invalid)
+        c.repairedGammaSlider = indexSliderValue(gamma);
+
+    if (in.sectionAlphaBeta || in.sectionGammaBeta || in.sectionAlphaGamma) {
+        c.indiceXText = indexForm(in.indiceX);
+        c.indiceYText = indexForm(in.indiceY);
+        c.indiceZText = indexForm(in.indiceZ);
+    }
+
+    c.ngamma1Colour = (crystal.gammaBelowBeta || crystal.allEqual) ? colours::red : colours::black;
+    bool dashes = unordered; // Signooptico1 and Bisectriz1 show "-" unless written
+    // Biaxial by the indices themselves: a NaN nβ reads biaxial and then,
+    // with nα = nγ, isotropic over it.
+    if (alfa != beta) {
+        c.texto1
+            = QCoreApplication::translate("telvandor::classification", "nα=%1   nβ=%2    nγ=%3   δmax.=%4")
+                  .arg(text(alfa), text(beta), text(gamma), text(birrefmax));
+        applyNames(c, kBiaxialNames);
+        c.captionN1 = QStringLiteral("n1 = nα' (nα ≤ nα' ≤ nβ)");
+        c.captionN2 = QStringLiteral("n2 = nγ' (nβ ≤ nγ' ≤ nγ)");
+
+        const SignRow *table = nullptr;
+        if (in.sectionAlphaBeta)
+            table = kAlphaBeta;
+        else if (in.sectionGammaBeta)
+            table = kGammaBeta;
+        else if (in.sectionAlphaGamma)
+            table = kAlphaGamma;
+        const double v2 = crystal.angles.dosVz;
+        int row = -1;
+        if (v2 > 90)
+            row = 0;
+        else if (v2 < 90)
+            row = 1;
+        else if (v2 == 90)
+            row = 2;
+        if (table && row >= 0) {
+            const SignRow &r = table[row];
+            c.bisectriz = translated(r.bisectriz);
+            c.signo = translated(r.signo);
+            c.texto2 = translated(r.prefix) + angleForm(v2) + QStringLiteral("º") + translated(r.suffix);
+        }
+    } else {
+        c.texto1 = QCoreApplication::translate("telvandor::classification", "nε=  %1   nω=  %2   δmax.=  %3")
+                       .arg(text(gamma), text(alfa), text(birrefmax));
+        applyNames(c, kUniaxialNames);
+        c.angles = kDash;
+        dashes = true;
+        if (gamma < alfa) {
+            c.signo = QCoreApplication::translate("telvandor::classification", "Uniáxico -");
+            c.captionN1 = QStringLiteral("n1= nε' (nε ≤ nε' ≤ nω)");
+            c.captionN2 = QStringLiteral("n2= nω");
+        } else {
+            c.signo = QCoreApplication::translate("telvandor::classification", "Uniáxico +");
+            c.captionN1 = QStringLiteral("n1= nω");
+            c.captionN2 = QStringLiteral("n2= nε' (nω ≤ nε' ≤ nε)");
+        }
+        c.texto2 = c.signo;
+    }
+
+    bool isovibration = in.isovibration;
+    bool isorefraction = in.isorefraction;
+    if (crystal.character == Character::Isotropic) {
+        c.texto1 = QCoreApplication::translate("telvandor::classification", "nα=  %1   δmax.=  %2")
+                       .arg(text(alfa), text(birrefmax));
+        c.signo = QCoreApplication::translate("telvandor::classification", "Isótropo");
+        c.texto2 = QCoreApplication::translate("telvandor::classification", "Isótropo");
+        c.labelN1 = { QStringLiteral("nα"), colours::black };
+        c.labelN2 = { QStringLiteral("nα"), colours::faint };
+        c.labelN3 = { QStringLiteral("nα"), colours::faint };
+        c.nalfa1Colour = colours::black;
+        c.nbeta1Colour = colours::faint;
+        c.ngamma1Colour = colours::faint;
+        // Isotropic crystals are drawn as isochromes only: the window
+        // selects isobirefringence, which deselects the other two.
+        isovibration = false;
+        isorefraction = false;
+    }
+    if (dashes) {
+        if (!c.signo)
+            c.signo = kDash;
+        if (!c.bisectriz)
+            c.bisectriz = kDash;
+    }
+
+    c.nalfaSliderValid = !std::isnan(alfa);
+    c.nbetaSliderValid = !std::isnan(beta);
+    c.nalfaSlider = indexSliderValue(alfa);
+    c.nbetaSlider = indexSliderValue(beta);
+
+    c.texto3 = QCoreApplication::translate("telvandor::classification", "ISOBIRREFRINGENCIA    ");
+    if (alfa == gamma && alfa == beta)
+        c.texto3 = QStringLiteral("   ");
+    if (isorefraction) {
+        if (alfa == beta)
+            c.texto3 = alfa > gamma ? QCoreApplication::translate(
+                           "telvandor::classification", "ISORREFRACCIÓN     n1 = nε' (nε ≤ nε' ≤ nω)")
+                                    : QCoreApplication::translate("telvandor::classification",
+                                        "ISORREFRACCIÓN     n2 = nε' (nω ≤ nε' ≤ nε)");
+        else
+            c.texto3 = in.isorefractionN1 ? QCoreApplication::translate(
+                           "telvandor::classification", "ISORREFRACCIÓN     n1 = nα' (nα ≤ nα' ≤ nβ)")
+                                          : QCoreApplication::translate("telvandor::classification",
+                                              "ISORREFRACCIÓN     n2 = nγ' (nβ ≤ nγ' ≤ nγ)");
+    }
+    if (isovibration)
+        c.texto3 = QCoreApplication::translate("telvandor::classification", "ISOVIBRACIÓN    ");
+    if (in.figure)
+        c.texto3 = QString();
+
+    c.texto4 = creditsLine();
+    if (!isovibration && !isorefraction)
+        c.texto4 = QCoreApplication::translate("telvandor::classification", "Telvandor calculadas, %1")
+                       .arg(c.texto4);
+    return c;
+}
+
+} // namespace telvandor::presentation
