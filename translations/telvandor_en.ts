@@ -330,6 +330,10 @@ Birefringence: %3</translation>
         <source>Carta de colores de interferencia…</source>
         <translation>Interference colour chart…</translation>
     </message>
+    <message>
+        <source>carta_colores.png</source>
+        <translation>colour_chart.png</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::MineralSearch</name>
@@ -771,6 +775,14 @@ Birefringence: %3</translation>
     <message>
         <source>Configurar página…</source>
         <translation>Page setup…</translation>
+    </message>
+    <message>
+        <source>captura_canvas.png</source>
+        <translation>canvas_capture.png</translation>
+    </message>
+    <message>
+        <source>escala_colores.csv</source>
+        <translation>colour_scale.csv</translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,7 @@ void PRINCIPAL::Imprimir_png_Pressed()
 {
     // The picture is taken before the dialog opens, so it shows the graphic
     // the user asked to save, drawn by one complete pass.
-    savePictureAsPng(canvasPicture(), QStringLiteral("captura_canvas.png"));
+    savePictureAsPng(canvasPicture(), tr("captura_canvas.png"));
 }
 
 void PRINCIPAL::_FilePageSetUp_Action()

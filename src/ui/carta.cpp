@@ -279,7 +279,7 @@ void CartaWindow::savePicture()
     QPainter g(&picture);
     render::ChartRenderer().draw(&g, picture.size(), input());
     g.end();
-    savePictureAsPng(picture, QStringLiteral("carta_colores.png"));
+    savePictureAsPng(picture, tr("carta_colores.png"));
 }
 
 void CartaWindow::printChart()

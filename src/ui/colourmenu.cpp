@@ -156,7 +156,7 @@ void PRINCIPAL::ColoresParalelos_Action()
 
 void PRINCIPAL::FileExportScale_Action()
 {
-    const QString fileName = dialogs().saveFileName(QStringLiteral("escala_colores.csv"));
+    const QString fileName = dialogs().saveFileName(tr("escala_colores.csv"));
     if (fileName.isEmpty())
         return;
     QString error;
