@@ -334,6 +334,14 @@ Birefringence: %3</translation>
         <source>carta_colores.png</source>
         <translation>colour_chart.png</translation>
     </message>
+    <message>
+        <source>Minerales candidatos</source>
+        <translation>Candidate minerals</translation>
+    </message>
+    <message>
+        <source>Carta</source>
+        <translation>Chart</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::MineralSearch</name>

@@ -49,7 +49,8 @@ ChartMineralLink &chartMineralLink()
             std::vector<render::ChartMineral> all;
             for (int i = 0; i < minerals::count(); ++i) {
                 const optics::MineralRow &m = minerals::row(i);
-                all.push_back({ PRINCIPAL::mineralName(i), optics::maxBirefringence({ m.alfa, m.beta, m.gamma }) });
+                all.push_back(
+                    { PRINCIPAL::mineralName(i), optics::maxBirefringence({ m.alfa, m.beta, m.gamma }) });
             }
             return all;
         },
@@ -158,6 +159,8 @@ CartaWindow::CartaWindow(PRINCIPAL &w)
     side->addWidget(candidatesTitle);
     candidates = new QListWidget(this);
     candidates->setObjectName(QStringLiteral("CartaCandidatos"));
+    setTranslatedAccessibleName(candidates, staticMetaObject.className(), QT_TR_NOOP("Minerales candidatos"));
+    setTranslatedAccessibleName(view, staticMetaObject.className(), QT_TR_NOOP("Carta"));
     side->addWidget(candidates, 1);
 
     savePng = new QPushButton(this);
