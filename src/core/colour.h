@@ -1,9 +1,9 @@
 #pragma once
 // The program's colour: a packed 32-bit value, red in bits 16-23, green in
 // 8-15, blue in 0-7 and a *transparency* in 24-31 (0 opaque, 255 invisible).
-// Qt's alpha runs the other way; toQColor() is the one place that converts.
+// Qt's alpha runs the other way; toQColor() in render/qtcolour.h is the one
+// place that converts.
 
-#include <QColor>
 #include <cstdint>
 
 namespace telvandor {
@@ -31,11 +31,6 @@ constexpr int blue(Colour c)
 constexpr int transparency(Colour c)
 {
     return static_cast<int>((c >> 24) & 0xff);
-}
-
-inline QColor toQColor(Colour c)
-{
-    return QColor(red(c), green(c), blue(c), 255 - transparency(c));
 }
 
 namespace colours {

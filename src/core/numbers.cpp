@@ -10,13 +10,13 @@
 
 namespace telvandor {
 
-double textToNumber(QStringView text)
+double leadingNumber(std::u16string_view text)
 {
     // Collect the longest numeric prefix as ASCII, then convert it without
     // any locale (the user's locale must not turn "1.5" into 1).
     std::string number;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
+    std::size_t i = 0;
+    const std::size_t n = text.size();
     while (i < n && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
     if (i < n && (text[i] == u'-' || text[i] == u'+')) {
@@ -26,7 +26,7 @@ double textToNumber(QStringView text)
     }
     bool digits = false;
     while (i < n && text[i] >= u'0' && text[i] <= u'9') {
-        number += char(text[i].unicode());
+        number += char(text[i]);
         digits = true;
         ++i;
     }
@@ -34,7 +34,7 @@ double textToNumber(QStringView text)
         number += '.';
         ++i;
         while (i < n && text[i] >= u'0' && text[i] <= u'9') {
-            number += char(text[i].unicode());
+            number += char(text[i]);
             digits = true;
             ++i;
         }
@@ -43,15 +43,15 @@ double textToNumber(QStringView text)
         return 0.0;
     // An exponent counts only when at least one digit follows it.
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-        qsizetype j = i + 1;
+        std::size_t j = i + 1;
         std::string exponent = "e";
         if (j < n && (text[j] == u'-' || text[j] == u'+')) {
-            exponent += char(text[j].unicode());
+            exponent += char(text[j]);
             ++j;
         }
         bool expDigits = false;
         while (j < n && text[j] >= u'0' && text[j] <= u'9') {
-            exponent += char(text[j].unicode());
+            exponent += char(text[j]);
             expDigits = true;
             ++j;
         }
@@ -106,14 +106,14 @@ int roundIntoRange(double value, int low, int high)
     return static_cast<int>(r);
 }
 
-QString numberToText(double value)
+std::string decimalText(double value)
 {
     if (std::isnan(value))
-        return QStringLiteral("NaN");
+        return "NaN";
     if (std::isinf(value))
-        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+        return value > 0 ? "INF" : "-INF";
     if (value == 0.0)
-        return QStringLiteral("0");
+        return "0";
 
     // Round to 7 significant digits first; its exponent decides the form.
     // std::to_chars ignores the C locale, which the platform may have set to
@@ -143,15 +143,10 @@ QString numberToText(double value)
         std::string fixed = stripZeros(std::string(buffer, fixedEnd.ptr));
         if (fixed == "-0")
             fixed = "0";
-        return QString::fromLatin1(fixed.c_str());
+        return fixed;
     }
     const std::string mantissa = stripZeros(sci.substr(0, epos));
-    return QString::fromLatin1(mantissa.c_str()) + QLatin1Char('e') + QString::number(exponent);
-}
-
-QString integerToText(long long value)
-{
-    return QString::number(value);
+    return mantissa + 'e' + std::to_string(exponent);
 }
 
 } // namespace telvandor

@@ -1,8 +1,10 @@
 #pragma once
-// Text <-> number conversions shared by every field of the window.
+// Number conversions shared by every field of the window, without Qt: the
+// QString forms (textToNumber, numberToText) are in
+// presentation/numbertext.h.
 
-#include <QString>
-#include <QStringView>
+#include <string>
+#include <string_view>
 
 namespace telvandor {
 
@@ -10,7 +12,7 @@ namespace telvandor {
 // optional sign, digits with an optional point and an optional exponent.
 // Never fails: a text that does not begin with a number reads 0, "1,55"
 // reads 1 (the comma ends the number), an overflow reads +-infinity.
-double textToNumber(QStringView text);
+double leadingNumber(std::u16string_view text);
 
 // Truncation toward zero for the integer properties (thickness, compensator,
 // rotations). NaN gives 0 and values beyond the 64-bit range saturate, so
@@ -26,10 +28,8 @@ int roundIntoRange(double value, int low, int high);
 
 // Shortest decimal text of a double: at most 7 significant digits, no
 // trailing zeros, no exponent for ordinary magnitudes. 30*0.03*1000 gives
-// "900", 155000/100000 gives "1.55".
-QString numberToText(double value);
-
-// Decimal text of an integer.
-QString integerToText(long long value);
+// "900", 155000/100000 gives "1.55"; NaN and infinities give "NaN", "INF"
+// and "-INF".
+std::string decimalText(double value);
 
 } // namespace telvandor

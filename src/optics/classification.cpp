@@ -1,255 +1,40 @@
 #include "optics/classification.h"
 
-#include "core/numbers.h"
-
-#include <cmath>
-
 namespace telvandor::optics {
 
-namespace {
-
-constexpr int kIndexSliderMin = 140000;
-constexpr int kIndexSliderMax = 240000;
-
-const QString kDash = QStringLiteral("-");
-
-struct SignRow
+Crystal classify(const PrincipalIndices &read)
 {
-    const char *bisectriz;
-    const char *signo;
-    const char *prefix; // the output line up to "2Vγ=  "
-    const char *suffix; // after the angle and "º"
-};
-
-// Sign, bisectrix and output line of a biaxial crystal, by the selected
-// section (the normal to the section is the bisectrix named) and by 2Vγ
-// greater than, less than or equal to 90.
-const SignRow kAlphaBeta[3] = {
-    { "Bisectriz obtusa", "Biáxico -", "Biáxico -     2Vγ=  ", "  nγ en la bisectriz obtusa" },
-    { "Bisectriz aguda", "Biáxico +", "Biáxico +    2Vγ=  ", "  nγ en la bisectriz aguda" },
-    { "-", "Biáxico + -", "Biáxico + -  2Vγ=  ", "" },
-};
-const SignRow kGammaBeta[3] = {
-    { "Bisectriz aguda", "Biáxico -", "Biáxico -    2Vγ=  ", "  nγ en la bisectriz aguda" },
-    { "Bisectriz obtusa", "Biáxico +", "Biáxico +    2Vγ=  ", "  nγ en la bisectriz obtusa" },
-    { "-", "Biáxico + -", "Biáxico + -    2Vγ=  ", "" },
-};
-const SignRow kAlphaGamma[3] = {
-    { "Figura 'Flash'", "Biáxico -", "Biáxico -    2Vγ=  ", "Figura 'Flash'" },
-    { "Figura 'Flash'", "Biáxico +", "Biáxico +    2Vγ=  ", "Figura 'Flash'" },
-    { "Figura 'Flash'", "Biáxico + -", "Biáxico + -    2Vγ=  ", "Figura 'Flash'" },
-};
-
-QString text(double x)
-{
-    return numberToText(x);
-}
-
-} // namespace
-
-OpticAngles opticAngles(double alfa, double beta, double gamma)
-{
-    OpticAngles a;
-    const double s = std::sqrt((gamma * gamma - beta * beta) / (gamma * gamma - alfa * alfa));
-    a.dosVz = std::acos((alfa / beta) * s) * 2 * kDegreesPerRadian;
-    a.VZ = a.dosVz * 0.5;
-    a.dosVx = 180 - a.dosVz;
-    a.rhoEO1 = a.VZ;
-    a.phiEO1 = 0;
-    a.rhoEO2 = a.VZ;
-    a.phiEO2 = 180;
-    return a;
-}
-
-QString deltaForm(double x)
-{
-    return numberToText(std::fabs(roundHalfAway(100000 * x) / 100000));
-}
-
-QString angleForm(double x)
-{
-    return numberToText(roundHalfAway(100 * x) / 100);
-}
-
-QString indexForm(double x)
-{
-    return numberToText(roundHalfAway(10000 * x) / 10000);
-}
-
-QString creditsLine()
-{
-    return QStringLiteral("© 2026 el equipo de TELVANDOR");
-}
-
-Classification classify(const ClassificationInput &in)
-{
-    Classification c;
-    double alfa = in.alfa;
-    double beta = in.beta;
-    double gamma = in.gamma;
-    c.espesor = in.espesor;
-
-    // Angles from the indices as read, before the order is restored.
-    c.birrefmax = std::fabs(gamma - alfa);
-    c.anglesAsRead = opticAngles(alfa, beta, gamma);
+    Crystal c;
+    c.asRead = read;
+    PrincipalIndices n = read;
+    c.birefringenceAsRead = maxBirefringence(n);
+    c.birefringence = c.birefringenceAsRead;
+    c.anglesAsRead = opticAngles(n);
     c.angles = c.anglesAsRead;
 
-    c.birrefringenciaText = deltaForm(c.birrefmax);
-    c.angulo2VzText = angleForm(c.angles.dosVz);
-    c.angulo2VxText = angleForm(c.angles.dosVx);
-
-    // Maximum retardation of the section; red when the last drawing went
-    // beyond the 7000 nm the colour tables cover.
-    c.retardo1Colour = in.retardo > 7000 ? colours::red : colours::black;
-    c.retardo1Text = numberToText(std::fabs(static_cast<double>(in.espesor) * c.birrefmax * 1000));
-
-    // Restore the order of the indices.
-    if (beta < alfa) {
-        beta = alfa;
+    if (n.beta < n.alfa) {
+        n.beta = n.alfa;
         c.betaRaised = true;
     }
-    if (gamma < beta) {
+    if (n.gamma < n.beta) {
         c.gammaBelowBeta = true;
-        c.angulo2VzText = kDash;
-        if (alfa < beta) {
-            // nα < nβ > nγ has no crystal: force nγ just above nβ.
+        if (n.alfa < n.beta) {
             c.invalid = true;
-            c.angulo2VzText = kDash;
-            c.angulo2VxText = kDash;
-            c.birrefringenciaText = kDash;
-            gamma = beta + 0.01;
-            c.repairedGamma = gamma;
-            c.repairedGammaSlider = roundIntoRange(100000 * gamma, kIndexSliderMin, kIndexSliderMax);
-            c.angles = opticAngles(alfa, beta, gamma);
-            c.birrefmax = std::fabs(gamma - alfa);
+            n.gamma = n.beta + 0.01;
+            c.angles = opticAngles(n);
+            c.birefringence = maxBirefringence(n);
         }
     }
-    if (gamma == beta && beta == alfa) {
-        c.allEqual = true;
-        c.angulo2VzText = kDash;
-        c.angulo2VxText = kDash;
-        c.birrefringenciaText = kDash;
-    }
-
-    if (in.sectionAlphaBeta || in.sectionGammaBeta || in.sectionAlphaGamma) {
-        c.indiceXText = indexForm(in.indiceX);
-        c.indiceYText = indexForm(in.indiceY);
-        c.indiceZText = indexForm(in.indiceZ);
-    }
-
-    Colour ngammaColour = (c.gammaBelowBeta || c.allEqual) ? colours::red : colours::black;
-    if (alfa != beta) {
+    c.allEqual = n.gamma == n.beta && n.beta == n.alfa;
+    if (n.alfa != n.beta) {
         c.character = Character::Biaxial;
-        c.texto1 = QStringLiteral("nα=") + text(alfa) + QStringLiteral("   nβ=") + text(beta)
-            + QStringLiteral("    nγ=") + text(gamma) + QStringLiteral("   δmax.=") + text(c.birrefmax);
-        c.labelN1 = { QStringLiteral("nα"), colours::black };
-        c.labelN2 = { QStringLiteral("nβ"), colours::black };
-        c.labelN3 = { QStringLiteral("nγ"), colours::black };
-        c.nbeta1Colour = colours::black;
-        c.captionAlfaBeta = QStringLiteral("α - β");
-        c.captionGammaBeta = QStringLiteral("γ - β");
-        c.captionAlfaGamma = QStringLiteral("α - γ");
-        c.captionN1 = QStringLiteral("n1 = nα' (nα ≤ nα' ≤ nβ)");
-        c.captionN2 = QStringLiteral("n2 = nγ' (nβ ≤ nγ' ≤ nγ)");
-
-        const SignRow *table = nullptr;
-        if (in.sectionAlphaBeta)
-            table = kAlphaBeta;
-        else if (in.sectionGammaBeta)
-            table = kGammaBeta;
-        else if (in.sectionAlphaGamma)
-            table = kAlphaGamma;
-        const double v2 = c.angles.dosVz;
-        int row = -1;
-        if (v2 > 90)
-            row = 0;
-        else if (v2 < 90)
-            row = 1;
-        else if (v2 == 90)
-            row = 2;
-        if (table && row >= 0) {
-            const SignRow &r = table[row];
-            c.bisectriz = QString::fromUtf8(r.bisectriz);
-            c.signo = QString::fromUtf8(r.signo);
-            c.texto2 = QString::fromUtf8(r.prefix) + angleForm(v2) + QStringLiteral("º")
-                + QString::fromUtf8(r.suffix);
-            c.texto2Set = true;
-        }
     } else {
         c.character = Character::Uniaxial;
-        c.texto1 = QStringLiteral("nε=  ") + text(gamma) + QStringLiteral("   nω=  ") + text(alfa)
-            + QStringLiteral("   δmax.=  ") + text(c.birrefmax);
-        beta = alfa;
-        c.labelN1 = { QStringLiteral("nω"), colours::black };
-        c.labelN2 = { QStringLiteral("nω"), colours::faint };
-        c.labelN3 = { QStringLiteral("nε"), colours::black };
-        c.nbeta1Colour = colours::faint;
-        c.captionAlfaBeta = QStringLiteral("ω - ω");
-        c.captionGammaBeta = QStringLiteral("ε - ω");
-        c.captionAlfaGamma = QStringLiteral("ε - ω");
-        c.dashResults = true;
-        if (gamma < alfa) {
-            c.signo = QStringLiteral("Uniáxico -");
-            c.captionN1 = QStringLiteral("n1= nε' (nε ≤ nε' ≤ nω)");
-            c.captionN2 = QStringLiteral("n2= nω");
-        } else {
-            c.signo = QStringLiteral("Uniáxico +");
-            c.captionN1 = QStringLiteral("n1= nω");
-            c.captionN2 = QStringLiteral("n2= nε' (nω ≤ nε' ≤ nε)");
-        }
-        c.texto2 = *c.signo;
-        c.texto2Set = true;
+        n.beta = n.alfa;
     }
-
-    bool isovibration = in.isovibration;
-    bool isorefraction = in.isorefraction;
-    if (alfa == gamma) {
+    if (n.alfa == n.gamma)
         c.character = Character::Isotropic;
-        c.texto1 = QStringLiteral("nα=  ") + text(alfa) + QStringLiteral("   δmax.=  ") + text(c.birrefmax);
-        c.signo = QStringLiteral("Isótropo");
-        c.texto2 = QStringLiteral("Isótropo");
-        c.texto2Set = true;
-        c.labelN1 = { QStringLiteral("nα"), colours::black };
-        c.labelN2 = { QStringLiteral("nα"), colours::faint };
-        c.labelN3 = { QStringLiteral("nα"), colours::faint };
-        c.nalfa1Colour = colours::black;
-        c.nbeta1Colour = colours::faint;
-        ngammaColour = colours::faint;
-        // Isotropic crystals are drawn as isochromes only: the classification
-        // selects isobirefringence, which deselects the other two.
-        isovibration = false;
-        isorefraction = false;
-    }
-    c.ngamma1Colour = ngammaColour;
-
-    c.alfa = alfa;
-    c.beta = beta;
-    c.gamma = gamma;
-
-    c.nalfaSliderValid = !std::isnan(alfa);
-    c.nbetaSliderValid = !std::isnan(beta);
-    c.nalfaSlider = roundIntoRange(100000 * alfa, kIndexSliderMin, kIndexSliderMax);
-    c.nbetaSlider = roundIntoRange(100000 * beta, kIndexSliderMin, kIndexSliderMax);
-
-    c.texto3 = QStringLiteral("ISOBIRREFRINGENCIA    ");
-    if (alfa == gamma && alfa == beta)
-        c.texto3 = QStringLiteral("   ");
-    if (isorefraction) {
-        if (alfa == beta)
-            c.texto3 = alfa > gamma ? QStringLiteral("ISORREFRACCIÓN     n1 = nε' (nε ≤ nε' ≤ nω)")
-                                    : QStringLiteral("ISORREFRACCIÓN     n2 = nε' (nω ≤ nε' ≤ nε)");
-        else
-            c.texto3 = in.isorefractionN1 ? QStringLiteral("ISORREFRACCIÓN     n1 = nα' (nα ≤ nα' ≤ nβ)")
-                                          : QStringLiteral("ISORREFRACCIÓN     n2 = nγ' (nβ ≤ nγ' ≤ nγ)");
-    }
-    if (isovibration)
-        c.texto3 = QStringLiteral("ISOVIBRACIÓN    ");
-    if (in.figure)
-        c.texto3 = QString();
-
-    c.texto4 = creditsLine();
-    if (!isovibration && !isorefraction)
-        c.texto4 = QStringLiteral("Telvandor calculadas, ") + c.texto4;
+    c.indices = n;
     return c;
 }
 

@@ -10,9 +10,6 @@
 namespace telvandor::render {
 namespace {
 
-// Degrees -> radians for the optic axes, the value of 3.14159 / 180.
-constexpr double kDegree = 0.017453277777777776;
-
 constexpr Colour kRed = rgb(200, 0, 0);
 constexpr Colour kGreen = rgb(0, 200, 0);
 constexpr Colour kBlue = rgb(0, 0, 200);
@@ -84,10 +81,10 @@ AxisPixel axisEnd(const Vec3 &p, const Rotation &rotation, const PassInput &in, 
         P = r.x / (in.escala / 100);
         Q = r.y / (in.escala / 100);
     } else {
-        P = (r.x - r.y) * 0.7071067811865476;
+        P = (r.x - r.y) * kIsoCos45;
         if (zAxis)
             P = P / in.gamma;
-        Q = 0.816496580927726 * r.z - (r.x + r.y) * 0.4082482904638631;
+        Q = kIsoSqrt2Over3 * r.z - (r.x + r.y) * kIsoOneOverSqrt6;
     }
     return pixel(in.canvasWidth / 2 + 150 + 100 * P, in.canvasHeight / 2 + 200 + 100 * Q);
 }
@@ -135,7 +132,7 @@ void drawAxes(QPainter *g, const PassInput &in, PassResult &state)
     state.rho = in.VZ;
     state.phi = 0;
     const double r = toRadians(state.rho);
-    const double n = vibrationIndex({ in.alfa, in.beta, in.gamma }, std::sin(r), std::cos(r), 0, 1);
+    const double n = optics::vibrationIndex({ in.alfa, in.beta, in.gamma }, std::sin(r), std::cos(r), 0, 1);
     state.distancia = n;
     const bool biaxial = in.alfa != in.beta;
     for (int i = 0; i < 2; ++i) {
@@ -143,7 +140,8 @@ void drawAxes(QPainter *g, const PassInput &in, PassResult &state)
             state.rho = -in.VZ;
             state.phi = 180;
         }
-        const Vec3 p { k * n * std::sin(state.rho * kDegree), 0, k * n * std::cos(state.rho * kDegree) };
+        const Vec3 p { k * n * std::sin(state.rho * optics::kRadiansPerDegree), 0,
+            k * n * std::cos(state.rho * optics::kRadiansPerDegree) };
         state.coordX = p.x;
         state.coordY = p.y;
         state.coordZ = p.z;

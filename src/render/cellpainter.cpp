@@ -1,4 +1,5 @@
 #include "render/cellpainter.h"
+#include "render/qtcolour.h"
 
 #include "render/clip.h"
 

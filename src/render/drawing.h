@@ -2,6 +2,7 @@
 // Small drawing-state helpers shared by the painters of a pass.
 
 #include "core/colour.h"
+#include "render/qtcolour.h"
 
 #include <QFont>
 #include <QPainter>

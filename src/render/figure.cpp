@@ -109,7 +109,7 @@ double InclinedRetardation::operator()(double angle, double birrefringencia)
         angle_ = angle;
         path_ = espesor_ / std::cos(toRadians(angle));
     }
-    return (path_ * birrefringencia) * 1000;
+    return optics::retardation(path_, birrefringencia);
 }
 
 double vibrationAngle(const OpticAxisPoints &axes, double px, double py, double phi)

@@ -5,26 +5,6 @@
 
 namespace telvandor::render {
 
-double vibrationIndex(const Indices &n, double sinRho, double cosRho, double sinPhi, double cosPhi)
-{
-    const double s2 = sinRho * sinRho;
-    return 1
-        / std::sqrt(s2 * (cosPhi * cosPhi) / (n.alfa * n.alfa) + s2 * (sinPhi * sinPhi) / (n.beta * n.beta)
-            + cosRho * cosRho / (n.gamma * n.gamma));
-}
-
-WaveIndices waveIndices(const Indices &n, double X, double Y, double Z)
-{
-    const double a2 = n.alfa * n.alfa, b2 = n.beta * n.beta, g2 = n.gamma * n.gamma;
-    const double X2 = X * X, Y2 = Y * Y, Z2 = Z * Z;
-    // The wave-normal equation n^4 R - n^2 S + P = 0, summed in this order.
-    const double S = X2 / b2 + X2 / g2 + Y2 / a2 + Y2 / g2 + Z2 / a2 + Z2 / b2;
-    const double P = X2 / (b2 * g2) + Y2 / (a2 * g2) + Z2 / (a2 * b2);
-    const double R = X2 + Y2 + Z2;
-    const double D = std::sqrt(S * S + (R * (-4)) * P);
-    return { std::sqrt(2 * R / (S + D)), std::sqrt(2 * R / (S - D)) };
-}
-
 DirectionValues directionValues(const Indices &n, long long espesor, long long compensador, double sinRho,
     double cosRho, double sinPhi, double cosPhi)
 {
@@ -32,16 +12,16 @@ DirectionValues directionValues(const Indices &n, long long espesor, long long c
     d.z = cosRho;
     d.y = sinRho * sinPhi;
     d.x = sinRho * cosPhi;
-    d.distancia = vibrationIndex(n, sinRho, cosRho, sinPhi, cosPhi);
+    d.distancia = optics::vibrationIndex(n, sinRho, cosRho, sinPhi, cosPhi);
     d.coordX = d.distancia * d.x;
     d.coordY = d.distancia * d.y;
     d.coordZ = d.distancia * d.z;
-    const WaveIndices w = waveIndices(n, d.coordX, d.coordY, d.coordZ);
+    const optics::WaveIndices w = optics::waveNormalIndices(n, { d.coordX, d.coordY, d.coordZ });
     d.n1 = w.n1;
     d.n2 = w.n2;
     d.birrefringencia = d.n2 - d.n1;
-    // Thickness in micrometres, retardation in nanometres.
-    d.retardo = (d.birrefringencia * static_cast<double>(espesor)) * 1000 + static_cast<double>(compensador);
+    d.retardo = optics::retardation(static_cast<double>(espesor), d.birrefringencia)
+        + static_cast<double>(compensador);
     return d;
 }
 

@@ -3,58 +3,27 @@
 // surface. Pure arithmetic: no painter, so the sampling can be tested and
 // measured on its own.
 //
-// Every angle of the drawing is held in degrees and converted with the
-// five-digit pi 3.14159. The picture depends on it (the equator's z is
-// 1.3e-6, not 0, and colour keys sit on rounding edges), so the
-// full-precision value must not creep in.
+// The optics (indices along a direction, retardation) and the angle
+// convention (degrees, the five-digit pi) are optics/crystal.h's.
+
+#include "optics/crystal.h"
 
 #include <cstddef>
 #include <vector>
 
 namespace telvandor::render {
 
-constexpr double kPi5 = 3.14159;
-
-// Degrees -> radians, multiplying before dividing.
-inline double toRadians(double degrees)
-{
-    return degrees * kPi5 / 180;
-}
-// Radians -> degrees.
-inline double toDegrees(double radians)
-{
-    return radians * 180 / kPi5;
-}
-
-struct Vec3
-{
-    double x = 0, y = 0, z = 0;
-};
+using optics::kPi5;
+using optics::toDegrees;
+using optics::toRadians;
+using Vec3 = optics::Vector;
+using Indices = optics::PrincipalIndices; // n along x, y, z of the model
 
 // Point of the drawing plane in model units (u to the right, v downward).
 struct PlanePoint
 {
     double u = 0, v = 0;
 };
-
-struct Indices
-{
-    double alfa = 0, beta = 0, gamma = 0; // n along x, y, z of the model
-};
-
-// Radius of the index ellipsoid along the direction (sin rho cos phi,
-// sin rho sin phi, cos rho): the vibration index of light vibrating along it.
-double vibrationIndex(const Indices &n, double sinRho, double cosRho, double sinPhi, double cosPhi);
-
-// Refractive indices n1 <= n2 of the two waves whose normal is (X, Y, Z):
-// the roots of the Fresnel equation of the wave normal. Along an optic axis
-// rounding can make the discriminant slightly negative; the result is then
-// NaN and colours nothing.
-struct WaveIndices
-{
-    double n1 = 0, n2 = 0;
-};
-WaveIndices waveIndices(const Indices &n, double X, double Y, double Z);
 
 // Everything the painters need to know about one sampled direction.
 struct DirectionValues
@@ -93,11 +62,20 @@ private:
     double ca, sa, cb, sb, cc, sc;
 };
 
-// Isometric view: orthographic projection along the diagonal (1, 1, 1);
-// the constants are cos 45, sqrt(2/3) and 1/sqrt(6).
+// Isometric view: orthographic projection along the diagonal (1, 1, 1).
+// u = (x − y) cos 45°, v = z √(2/3) − (x + y) / √6; the axes mark projects
+// with the same constants.
+constexpr double kIsoCos45 = 0.7071067811865476; // cos 45° = 1/√2
+constexpr double kIsoSqrt2Over3 = 0.816496580927726; // √(2/3)
+constexpr double kIsoOneOverSqrt6 = 0.4082482904638631; // 1/√6
+static_assert(kIsoCos45 * kIsoCos45 - 0.5 < 1e-15 && 0.5 - kIsoCos45 * kIsoCos45 < 1e-15);
+static_assert(
+    kIsoSqrt2Over3 * kIsoSqrt2Over3 - 2.0 / 3 < 1e-15 && 2.0 / 3 - kIsoSqrt2Over3 * kIsoSqrt2Over3 < 1e-15);
+static_assert(kIsoOneOverSqrt6 * kIsoOneOverSqrt6 * 6 - 1 < 1e-15
+    && 1 - kIsoOneOverSqrt6 * kIsoOneOverSqrt6 * 6 < 1e-15);
 inline PlanePoint isometric(const Vec3 &p)
 {
-    return { (p.x - p.y) * 0.7071067811865476, p.z * 0.816496580927726 - (p.y + p.x) * 0.4082482904638631 };
+    return { (p.x - p.y) * kIsoCos45, p.z * kIsoSqrt2Over3 - (p.y + p.x) * kIsoOneOverSqrt6 };
 }
 
 // Model plane -> pixel of the canvas, centred on the canvas whatever device

@@ -1,7 +1,8 @@
 #include "render/legend.h"
 
 #include "colour/colourtables.h"
-#include "core/numbers.h"
+#include "optics/crystal.h"
+#include "presentation/numbertext.h"
 #include "render/drawing.h"
 
 #include <QPainter>
@@ -79,8 +80,8 @@ static void retardationBar(QPainter *g, const PassInput &in, PassResult &state)
     endTicks(g);
 
     g->drawText(QPointF(35, 472), integerToText(in.compensador));
-    const double top = std::fabs(
-        static_cast<double>(in.espesor) * in.birrefmax * 1000 + static_cast<double>(in.compensador));
+    const double top = std::fabs(optics::retardation(static_cast<double>(in.espesor), in.birrefmax)
+        + static_cast<double>(in.compensador));
     g->drawText(QPointF(177, 472), numberToText(top));
     setTextSize(g, 16);
     g->drawText(QPointF(86, 470), QStringLiteral("Retardo"));

@@ -2,119 +2,30 @@
 
 #include "colour/colourtables.h"
 #include "render/axes.h"
+#include "render/bands.h"
 #include "render/cellcolour.h"
 #include "render/cellpainter.h"
+#include "render/crew.h"
 #include "render/drawing.h"
 #include "render/figure.h"
 #include "render/geometry.h"
 #include "render/legend.h"
+#include "render/qtcolour.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
 #include <atomic>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace telvandor::render {
 namespace {
-
-double clampedExtent(double v)
-{
-    if (!(v > 0))
-        return 0;
-    return v > 1e5 ? 1e5 : v;
-}
-
-unsigned workerCount(unsigned asked)
-{
-    // Asking the system for its cores reads a file; once is enough.
-    static const unsigned cores = std::thread::hardware_concurrency();
-    const unsigned n = asked > 0 ? asked : cores;
-    return std::clamp(n, 1u, 64u);
-}
-
-// The helpers of one pass. Started once, they work through a first job
-// (computing cells) beside the calling thread, wait while it does what only
-// it can do (the held colours, the band edges), then work through a second
-// (painting bands) or stop. Starting a thread, or waking one that sleeps,
-// costs about as much as painting a hundred cells, so the helpers wait by
-// spinning, and only that short while. A thread the system refuses is
-// simply one helper fewer: the work is handed out piece by piece to whoever
-// is there.
-class Crew
-{
-public:
-    Crew(unsigned helpers, std::function<void(unsigned)> first, std::function<void(unsigned)> second)
-        : first_(std::move(first))
-        , second_(std::move(second))
-    {
-        // Room for all first, so that no helper is running when growing the
-        // list could fail.
-        threads_.reserve(helpers);
-        for (unsigned t = 1; t <= helpers; ++t) {
-            try {
-                threads_.emplace_back([this, t] { serve(t); });
-            } catch (const std::system_error &) {
-                break;
-            }
-        }
-    }
-    Crew(const Crew &) = delete;
-    Crew &operator=(const Crew &) = delete;
-
-    ~Crew()
-    {
-        int waiting = kWaiting;
-        stage_.compare_exchange_strong(waiting, kStop);
-        for (std::thread &thread : threads_)
-            thread.join();
-    }
-
-    // The calling thread's part is its own to run; these wait for the
-    // helpers' parts.
-    void finishFirst() const { waitFor(helpers()); }
-    void startSecond() { stage_.store(kSecond, std::memory_order_release); }
-    void finishSecond() const { waitFor(2 * helpers()); }
-    void skipSecond() { stage_.store(kStop, std::memory_order_release); }
-
-private:
-    enum : int { kWaiting, kSecond, kStop };
-
-    unsigned helpers() const { return static_cast<unsigned>(threads_.size()); }
-
-    void serve(unsigned t)
-    {
-        first_(t);
-        done_.fetch_add(1, std::memory_order_acq_rel);
-        int stage;
-        while ((stage = stage_.load(std::memory_order_acquire)) == kWaiting)
-            std::this_thread::yield();
-        if (stage == kSecond)
-            second_(t);
-        done_.fetch_add(1, std::memory_order_acq_rel);
-    }
-
-    void waitFor(unsigned count) const
-    {
-        while (done_.load(std::memory_order_acquire) < count)
-            std::this_thread::yield();
-    }
-
-    std::function<void(unsigned)> first_, second_;
-    std::atomic<unsigned> done_ { 0 };
-    std::atomic<int> stage_ { kWaiting };
-    std::vector<std::thread> threads_; // last, so the threads start with the rest in place
-};
 
 enum CellFlag : std::uint8_t {
     kDrawn = 1, // the cell goes to the painter (figure cells outside the aperture do not)
@@ -131,186 +42,6 @@ struct PaintCell
     Colour fill;
     Colour overlay;
     std::uint8_t flags;
-};
-
-// The target pixels a cell can reach, left..right and top..bottom. Kept
-// apart from the cells, so that a band looking for its cells reads a few
-// bytes per cell, not a whole cell.
-struct CellReach
-{
-    std::int16_t left, top, right, bottom;
-};
-
-// The reach of a cell that paints nothing: no rows at all.
-constexpr CellReach kNowhere = { 0, INT16_MAX, 0, INT16_MIN };
-
-// Where a raster target's pixels are, when the cells can be painted there
-// in bands.
-struct BandTarget
-{
-    bool usable = false;
-    const QImage *image = nullptr; // the target, when it is a picture
-    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-    int width = 0, height = 0;
-    QTransform world; // a translation at most
-};
-
-BandTarget bandTarget(QPainter *g, const PassInput &in)
-{
-    BandTarget t;
-    QPaintEngine *engine = g->paintEngine();
-    QPaintDevice *device = g->device();
-    if (!engine || !device || engine->type() != QPaintEngine::Raster)
-        return t;
-    // Edges placed with anti-aliasing, scaled or faded would not come out
-    // of the bands as they come out of the target.
-    if (g->testRenderHint(QPainter::Antialiasing) || g->opacity() != 1.0
-        || g->compositionMode() != QPainter::CompositionMode_SourceOver || g->hasClipping())
-        return t;
-    t.world = g->worldTransform();
-    if (t.world.type() > QTransform::TxTranslate || g->deviceTransform().type() > QTransform::TxTranslate
-        || device->devicePixelRatio() != 1)
-        return t;
-    t.width = device->width();
-    t.height = device->height();
-    // Pixel coordinates are kept in 16 bits.
-    if (t.width <= 0 || t.height <= 0 || t.width > 32000 || t.height > 32000)
-        return t;
-    if (device->devType() == QInternal::Image) {
-        const auto *image = static_cast<const QImage *>(device);
-        switch (image->format()) {
-        case QImage::Format_ARGB32_Premultiplied:
-        case QImage::Format_ARGB32:
-        case QImage::Format_RGB32:
-            break;
-        default:
-            return t;
-        }
-        if (g->deviceTransform() != t.world)
-            return t;
-        t.image = image;
-        t.format = image->format();
-    } else {
-        // Nothing to read the pixels back from: the bands start white, which
-        // is right only where the background has whitened the whole device.
-        const QRectF ground
-            = t.world.mapRect(QRectF(0, 0, clampedExtent(in.windowWidth), clampedExtent(in.windowHeight)));
-        if (!ground.contains(QRectF(0, 0, t.width, t.height)))
-            return t;
-    }
-    t.usable = true;
-    return t;
-}
-
-// How much painting each band of rows would get, for placing the band
-// edges. A band paints every cell that reaches its rows, whole, so a cell
-// across an edge costs both bands (at the pole of the figure hundreds of
-// cells meet). A polygon costs about as much as sixteen of the rows it
-// spans.
-class BandLoad
-{
-public:
-    void reset(int height)
-    {
-        byTop_.assign(static_cast<std::size_t>(height), 0);
-        byBottom_.assign(static_cast<std::size_t>(height), 0);
-    }
-
-    // polygons: how many the cell paints (two with a see-through overlay).
-    void add(const CellReach &r, int polygons)
-    {
-        tallest_ = std::max(tallest_, r.bottom - r.top);
-        left_ = std::min<int>(left_, r.left);
-        right_ = std::max<int>(right_, r.right);
-        top_ = std::min<int>(top_, r.top);
-        bottom_ = std::max<int>(bottom_, r.bottom);
-        const auto cost = static_cast<std::uint64_t>(polygons) * (16 + (r.bottom - r.top + 1));
-        byTop_[static_cast<std::size_t>(r.top)] += cost;
-        byBottom_[static_cast<std::size_t>(r.bottom)] += cost;
-    }
-
-    // Edges 0 = e0 <= e1 <= ... <= e[bands] = height such that the dearest
-    // band, rows e[b] to e[b+1] - 1, is as cheap as any placing makes it.
-    static std::vector<int> edges(const std::vector<BandLoad> &loads, unsigned bands, int height)
-    {
-        std::vector<int> edges(bands + 1, height);
-        edges[0] = 0;
-        const auto rows = static_cast<std::size_t>(height);
-        // Running sums: the cost of the cells starting at or above a row,
-        // and of those ending at or above it. The cells reaching rows a..b
-        // are those starting at or above b less those ending above a.
-        std::vector<std::uint64_t> startedBy(rows, 0), endedBy(rows, 0);
-        std::uint64_t started = 0, ended = 0;
-        for (std::size_t y = 0; y < rows; ++y) {
-            for (const BandLoad &load : loads) {
-                started += load.byTop_[y];
-                ended += load.byBottom_[y];
-            }
-            startedBy[y] = started;
-            endedBy[y] = ended;
-        }
-        const auto cost
-            = [&](std::size_t a, std::size_t b) { return startedBy[b] - (a ? endedBy[a - 1] : 0); };
-        // Bands as long as they stay within `most`, from the top: the fewest
-        // such bands, and their edges when `place`.
-        const auto cover = [&](std::uint64_t most, bool place) {
-            unsigned used = 0;
-            std::size_t a = 0;
-            while (a < rows) {
-                if (cost(a, a) > most || used == bands)
-                    return bands + 1;
-                std::size_t b = a;
-                while (b + 1 < rows && cost(a, b + 1) <= most)
-                    ++b;
-                if (place)
-                    edges[used] = static_cast<int>(a);
-                ++used;
-                a = b + 1;
-            }
-            return used;
-        };
-        if (rows == 0 || started == 0) {
-            for (unsigned b = 1; b < bands; ++b)
-                edges[b] = static_cast<int>(static_cast<long long>(height) * b / bands);
-            return edges;
-        }
-        // The least most-expensive band: one band of everything always fits.
-        std::uint64_t low = 0, high = started;
-        while (low < high) {
-            const std::uint64_t mid = low + (high - low) / 2;
-            if (cover(mid, false) <= bands)
-                high = mid;
-            else
-                low = mid + 1;
-        }
-        cover(high, true);
-        return edges;
-    }
-
-    // How many rows beyond a band the cells that reach it can paint.
-    static int overhang(const std::vector<BandLoad> &loads)
-    {
-        int rows = 0;
-        for (const BandLoad &load : loads)
-            rows = std::max(rows, load.tallest_);
-        return rows;
-    }
-
-    // The pixels any cell can reach.
-    static QRect reached(const std::vector<BandLoad> &loads)
-    {
-        QRect all;
-        for (const BandLoad &load : loads) {
-            if (load.left_ <= load.right_)
-                all |= QRect(QPoint(load.left_, load.top_), QPoint(load.right_, load.bottom_));
-        }
-        return all;
-    }
-
-private:
-    std::vector<std::uint64_t> byTop_, byBottom_;
-    int tallest_ = 0;
-    int left_ = INT_MAX, right_ = INT_MIN, top_ = INT_MAX, bottom_ = INT_MIN; // reached so far
 };
 
 } // namespace
@@ -441,28 +172,28 @@ public:
             // so are the bands.
             std::atomic<std::size_t> nextRow { 0 };
             std::atomic<unsigned> nextBand { 0 };
-            const auto compute = [&](unsigned t) {
+            const auto computeCells = [&](unsigned t) {
                 BandLoad *load = bands_ ? &loads[t] : nullptr;
                 const std::size_t rows = grid_.rho.value.size();
                 for (std::size_t i = nextRow++; i < rows; i = nextRow++)
                     computeRowCells(i, rowBuffers[t], load);
             };
-            const auto paint = [&](unsigned t) { paintBands(nextBand, t); };
-            Crew crew(workers_ - 1, compute, paint);
-            compute(0);
-            crew.finishFirst();
+            const auto paintCells = [&](unsigned t) { paintBands(nextBand, t); };
+            Crew crew(workers_ - 1, computeCells, paintCells);
+            computeCells(0);
+            crew.finishComputing();
             resolveColours();
             if (bands_) {
                 placeBands(loads);
                 painted = prepareBands();
             }
             if (painted) {
-                crew.startSecond();
-                paint(0);
-                crew.finishSecond();
+                crew.startPainting();
+                paintCells(0);
+                crew.finishPainting();
                 composeBands();
             } else {
-                crew.skipSecond();
+                crew.skipPainting();
             }
         }
         if (!painted)

@@ -1,4 +1,5 @@
 #include "ui/controls.h"
+#include "render/qtcolour.h"
 
 #include <QApplication>
 #include <QButtonGroup>

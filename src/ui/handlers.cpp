@@ -2,7 +2,9 @@
 // step, zoom and rotation pairs, the keystroke rule they share, the redraw
 // rule, and the graph-mode radio buttons.
 
-#include "core/numbers.h"
+#include "optics/crystal.h"
+#include "presentation/classification.h"
+#include "presentation/numbertext.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/principal.h"
@@ -19,8 +21,9 @@ namespace telvandor {
 
 namespace {
 
-constexpr int kIndexMin = 140000;
-constexpr int kIndexMax = 240000;
+// Below this step (degrees) a pass is dear: a change only enables
+// "Recalcular", which then redraws.
+constexpr double kRecalculateBelowStep = 2;
 
 bool isCommitKey(const QString &key)
 {
@@ -57,7 +60,7 @@ bool PRINCIPAL::keystrokeRule(
 
 void PRINCIPAL::redrawRule()
 {
-    if (Intervalo < 2)
+    if (Intervalo < kRecalculateBelowStep)
         Recalcular->setEnabled(true);
     else
         Inicio();
@@ -144,10 +147,10 @@ static bool indexKeyDown(
         key,
         [&] {
             property = fieldNumber(field);
-            slider->setValue(roundIntoRange(100000 * property, kIndexMin, kIndexMax));
+            slider->setValue(presentation::indexSliderValue(property));
         },
         [&] {
-            if (w.Intervalo < 2)
+            if (w.Intervalo < kRecalculateBelowStep)
                 w.Recalcular->setEnabled(true);
         });
 }
@@ -180,7 +183,7 @@ void PRINCIPAL::Espesor_Slider_ValueChanged()
 {
     Espesor1->setText(integerToText(Espesor_Slider->value()));
     espesor = Espesor_Slider->value();
-    Retardo1->setText(numberToText(static_cast<double>(espesor) * birrefmax * 1000));
+    Retardo1->setText(numberToText(optics::retardation(static_cast<double>(espesor), birrefmax)));
     redrawRule();
 }
 
@@ -191,10 +194,11 @@ bool PRINCIPAL::Espesor1_KeyDown(const QString &key)
         [this] {
             readOpticalFields();
             Espesor_Slider->setValue(clampToSlider(truncateToInteger(fieldNumber(Espesor1)), Espesor_Slider));
-            Retardo1->setText(numberToText(std::fabs(static_cast<double>(espesor) * birrefmax * 1000)));
+            Retardo1->setText(
+                numberToText(std::fabs(optics::retardation(static_cast<double>(espesor), birrefmax))));
         },
         [this] {
-            if (Intervalo < 2)
+            if (Intervalo < kRecalculateBelowStep)
                 Recalcular->setEnabled(true);
         });
 }
@@ -203,8 +207,9 @@ void PRINCIPAL::Retardo1_TextChange()
 {
     // The field only shows the computed maximum: whatever is typed into it
     // is replaced at once (the replacement re-enters here once and stops).
-    setTextColour(Retardo1, retardo > 7000 ? colours::red : colours::black);
-    const QString computed = numberToText(std::fabs(static_cast<double>(espesor) * birrefmax * 1000));
+    setTextColour(Retardo1, retardo > presentation::kColouredRetardation ? colours::red : colours::black);
+    const QString computed
+        = numberToText(std::fabs(optics::retardation(static_cast<double>(espesor), birrefmax)));
     if (Retardo1->text() != computed)
         Retardo1->setText(computed);
 }
@@ -307,7 +312,7 @@ bool PRINCIPAL::zoom1_KeyDown(const QString &key)
             zoom->setValue(roundIntoRange(escala, zoom->minimum(), zoom->maximum()));
         },
         [this] {
-            if (Intervalo < 2)
+            if (Intervalo < kRecalculateBelowStep)
                 Recalcular->setEnabled(true);
         });
 }

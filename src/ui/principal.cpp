@@ -1,8 +1,9 @@
 #include "ui/principal.h"
 
 #include "colour/colourtables.h"
-#include "core/numbers.h"
 #include "optics/classification.h"
+#include "presentation/classification.h"
+#include "presentation/numbertext.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 
@@ -298,10 +299,9 @@ void PRINCIPAL::selectRadioQuietly(QRadioButton *button)
 
 void PRINCIPAL::Signooptico()
 {
-    optics::ClassificationInput in;
-    in.alfa = textToNumber(nalfa1->text());
-    in.beta = textToNumber(nbeta1->text());
-    in.gamma = textToNumber(ngamma1->text());
+    const optics::PrincipalIndices read
+        = { textToNumber(nalfa1->text()), textToNumber(nbeta1->text()), textToNumber(ngamma1->text()) };
+    presentation::ClassificationInput in;
     in.espesor = truncateToInteger(textToNumber(Espesor1->text()));
     in.retardo = retardo;
     in.indiceX = IndicehorizontalX;
@@ -314,11 +314,12 @@ void PRINCIPAL::Signooptico()
     in.isorefraction = Boton_Isorrefraccion->isChecked();
     in.isorefractionN1 = Boton_IsorrefraccionN1->isChecked();
     in.figure = Boton_FiguraInterferencia->isChecked();
-    const optics::Classification c = optics::classify(in);
+    const optics::Crystal crystal = optics::classify(read);
+    const presentation::Classification c = presentation::present(crystal, in);
 
-    alfa = in.alfa;
-    beta = in.beta;
-    gamma = in.gamma;
+    alfa = read.alfa;
+    beta = read.beta;
+    gamma = read.gamma;
     espesor = in.espesor;
     TextoSalida_X = 5;
     TextoSalida_Y = 20;
@@ -331,16 +332,12 @@ void PRINCIPAL::Signooptico()
         rhoEO2 = a.rhoEO2;
         phiEO2 = a.phiEO2;
     };
-    setAngles(c.anglesAsRead);
-    birrefmax = std::fabs(gamma - alfa);
+    setAngles(crystal.anglesAsRead);
+    birrefmax = crystal.birefringenceAsRead;
 
     Birrefringencia1->setText(c.birrefringenciaText);
     Angulo2Vz->setText(c.angulo2VzText);
     Angulo2Vx->setText(c.angulo2VxText);
-    if (c.invalid || c.allEqual) {
-        Signooptico1->setText(QStringLiteral("-"));
-        Bisectriz1->setText(QStringLiteral("-"));
-    }
     setTextColour(Retardo1, c.retardo1Colour);
     Retardo1->setText(c.retardo1Text);
 
@@ -353,27 +350,23 @@ void PRINCIPAL::Signooptico()
              static_cast<QWidget *>(Label_n3), static_cast<QWidget *>(ngamma1) })
         setTextColour(w, colours::black);
 
-    if (c.betaRaised) {
-        beta = alfa;
+    if (crystal.betaRaised) {
+        beta = crystal.indices.beta;
         nbeta1->setText(numberToText(beta));
     }
-    if (c.gammaBelowBeta) {
-        setTextColour(ngamma1, colours::red);
+    if (crystal.gammaBelowBeta)
         ngamma1->setText(numberToText(gamma));
-    }
-    if (c.invalid) {
+    if (crystal.invalid) {
         showWarning(QStringLiteral("Error:  case not valid"));
-        gamma = c.repairedGamma;
+        gamma = crystal.indices.gamma;
         ngamma1->setText(numberToText(gamma));
         // The slider's own handler runs now and reclassifies the repaired
         // crystal; the canvas stays hidden until nγ is changed again.
         ngammaSlider->setValue(c.repairedGammaSlider);
         Canvas1->setVisible(false);
-        setAngles(c.angles);
-        birrefmax = c.birrefmax;
+        setAngles(crystal.angles);
+        birrefmax = crystal.birefringence;
     }
-    if (c.allEqual)
-        setTextColour(ngamma1, colours::red);
 
     if (c.indiceXText) {
         IndicehorizontalX1->setText(*c.indiceXText);
@@ -382,16 +375,15 @@ void PRINCIPAL::Signooptico()
     }
 
     TextoSalida1 = c.texto1;
-    if (c.texto2Set)
-        TextoSalida2 = c.texto2;
-    if (c.character != optics::Character::Biaxial) {
-        beta = c.beta;
+    if (c.texto2)
+        TextoSalida2 = *c.texto2;
+    if (crystal.character != optics::Character::Biaxial) {
+        beta = crystal.indices.beta;
         nbeta1->setText(numberToText(beta));
     }
-    if (c.dashResults) {
-        Bisectriz1->setText(QStringLiteral("-"));
-        Angulo2Vz->setText(QStringLiteral("-"));
-        Angulo2Vx->setText(QStringLiteral("-"));
+    if (c.angles) {
+        Angulo2Vz->setText(*c.angles);
+        Angulo2Vx->setText(*c.angles);
     }
     if (c.signo)
         Signooptico1->setText(*c.signo);
@@ -405,20 +397,14 @@ void PRINCIPAL::Signooptico()
     setTextColour(Label_n3, c.labelN3.colour);
     if (c.nalfa1Colour)
         setTextColour(nalfa1, *c.nalfa1Colour);
-    if (c.nbeta1Colour)
-        setTextColour(nbeta1, *c.nbeta1Colour);
-    if (c.ngamma1Colour)
-        setTextColour(ngamma1, *c.ngamma1Colour);
-    if (c.captionAlfaBeta) {
-        Boton_Seccion_AlfaBeta->setText(*c.captionAlfaBeta);
-        Boton_Seccion_GammaBeta->setText(*c.captionGammaBeta);
-        Boton_Seccion_AlfaGamma->setText(*c.captionAlfaGamma);
-    }
-    if (c.captionN1) {
-        Boton_IsorrefraccionN1->setText(*c.captionN1);
-        Boton_IsorrefraccionN2->setText(*c.captionN2);
-    }
-    if (c.character == optics::Character::Isotropic) {
+    setTextColour(nbeta1, c.nbeta1Colour);
+    setTextColour(ngamma1, c.ngamma1Colour);
+    Boton_Seccion_AlfaBeta->setText(c.captionAlfaBeta);
+    Boton_Seccion_GammaBeta->setText(c.captionGammaBeta);
+    Boton_Seccion_AlfaGamma->setText(c.captionAlfaGamma);
+    Boton_IsorrefraccionN1->setText(c.captionN1);
+    Boton_IsorrefraccionN2->setText(c.captionN2);
+    if (crystal.character == optics::Character::Isotropic) {
         for (QWidget *b : { static_cast<QWidget *>(Boton_Isovibracion),
                  static_cast<QWidget *>(Boton_Isorrefraccion), static_cast<QWidget *>(Boton_IsorrefraccionN1),
                  static_cast<QWidget *>(Boton_IsorrefraccionN2) })

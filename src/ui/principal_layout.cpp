@@ -5,6 +5,8 @@
 #include "ui/controls.h"
 #include "ui/principal.h"
 
+#include "presentation/classification.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -201,14 +203,17 @@ void PRINCIPAL::buildControls()
         QStringLiteral("(el equipo de TELVANDOR · versión beta · diciembre de 2026)"), plain, centre);
     setTextColour(Label_titulo_firma, kTitleBlue);
 
-    ngammaSlider = slider(w, "ngammaSlider", { 129, 190, 176, 16 }, 140000, 240000, 158000, 1, 20, true);
-    nbetaSlider = slider(w, "nbetaSlider", { 129, 166, 176, 16 }, 140000, 240000, 156000, 1, 20, true);
+    ngammaSlider = slider(w, "ngammaSlider", { 129, 190, 176, 16 }, presentation::kIndexSliderMin,
+        presentation::kIndexSliderMax, 158000, 1, 20, true);
+    nbetaSlider = slider(w, "nbetaSlider", { 129, 166, 176, 16 }, presentation::kIndexSliderMin,
+        presentation::kIndexSliderMax, 156000, 1, 20, true);
     ngamma1 = field(w, "ngamma1", { 68, 186, 56, 22 }, kInputBlue);
     nbeta1 = field(w, "nbeta1", { 68, 159, 56, 22 }, kInputBlue);
     nalfa1 = field(w, "nalfa1", { 68, 133, 56, 22 }, kInputBlue);
     for (TextField *f : { nalfa1, nbeta1, ngamma1 })
         f->setTabIsKey(true);
-    nalfaSlider = slider(w, "nalfaSlider", { 129, 139, 176, 16 }, 140000, 240000, 155000, 1, 20, true);
+    nalfaSlider = slider(w, "nalfaSlider", { 129, 139, 176, 16 }, presentation::kIndexSliderMin,
+        presentation::kIndexSliderMax, 155000, 1, 20, true);
     Label_n1 = label(w, "Label_n1", { 37, 132, 43, 20 }, QStringLiteral("nα:"), b18);
     Salir = button("Salir", { 395, 696, 199, 20 }, QStringLiteral("Salir"));
     Line3 = new FilledRect(w, colours::black);

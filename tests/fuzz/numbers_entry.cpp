@@ -1,5 +1,5 @@
 #include "check.h"
-#include "core/numbers.h"
+#include "presentation/numbertext.h"
 #include "entries.h"
 
 #include <QRegularExpression>

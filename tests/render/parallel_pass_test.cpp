@@ -48,16 +48,20 @@ Drawn draw(const Renderer &renderer, const PassInput &in, QSize size = QSize(450
     return d;
 }
 
-double identicalShare(const QImage &a, const QImage &b)
+// The pixels where two pictures of the same size differ; the fast pass
+// must leave none.
+long long differingPixels(const QImage &a, const QImage &b)
 {
-    long long same = 0;
+    if (a.size() != b.size())
+        return -1;
+    long long differ = 0;
     for (int y = 0; y < a.height(); ++y) {
         const auto *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const auto *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x)
-            same += pa[x] == pb[x];
+            differ += pa[x] != pb[x];
     }
-    return static_cast<double>(same) / (static_cast<double>(a.width()) * a.height());
+    return differ;
 }
 
 void expectSameResult(const PassResult &a, const PassResult &b)
@@ -100,7 +104,7 @@ TEST(ParallelPass, MatchesThePlainPassInEveryGraphAndStep)
             if (g.graph == Graph::Figure && step == 1.0)
                 in.compensador = 137;
             const Drawn fast = draw(parallel, in), reference = draw(plain, in);
-            EXPECT_GE(identicalShare(fast.image, reference.image), 0.9999);
+            EXPECT_EQ(differingPixels(fast.image, reference.image), 0);
             expectSameResult(fast.result, reference.result);
         }
     }
@@ -120,8 +124,8 @@ TEST(ParallelPass, OneRendererServesTwoPassesAtOnce)
         std::thread other([&] { b = draw(parallel, second); });
         a = draw(parallel, first);
         other.join();
-        EXPECT_GE(identicalShare(a.image, firstReference.image), 0.9999);
-        EXPECT_GE(identicalShare(b.image, secondReference.image), 0.9999);
+        EXPECT_EQ(differingPixels(a.image, firstReference.image), 0);
+        EXPECT_EQ(differingPixels(b.image, secondReference.image), 0);
         expectSameResult(a.result, firstReference.result);
         expectSameResult(b.result, secondReference.result);
     }
@@ -140,7 +144,7 @@ TEST(ParallelPass, FollowsATranslatedPainter)
         const QSize size(520, 600);
         const QPointF offset(37, -21);
         const Drawn fast = draw(parallel, in, size, offset), reference = draw(plain, in, size, offset);
-        EXPECT_GE(identicalShare(fast.image, reference.image), 0.9999);
+        EXPECT_EQ(differingPixels(fast.image, reference.image), 0);
         expectSameResult(fast.result, reference.result);
     }
 }
@@ -178,7 +182,7 @@ TEST(ParallelPass, PaintsAWidgetLikeThePlainPass)
         const QImage fast = Canvas(parallel, in).grab().toImage();
         const QImage reference = Canvas(plain, in).grab().toImage();
         ASSERT_EQ(fast.size(), QSize(450, 550));
-        EXPECT_GE(identicalShare(fast, reference), 0.9999);
+        EXPECT_EQ(differingPixels(fast, reference), 0);
     }
 }
 

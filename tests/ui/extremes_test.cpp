@@ -6,7 +6,7 @@
 
 #include "fixture.h"
 
-#include "core/numbers.h"
+#include "presentation/numbertext.h"
 
 #include <QImage>
 #include <QRadioButton>

@@ -1,20 +1,41 @@
-#include "optics/classification.h"
+#include "presentation/classification.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace telvandor;
-using namespace telvandor::optics;
+using namespace telvandor::presentation;
+using optics::Character;
 
 namespace {
 
-ClassificationInput input(double a, double b, double g)
+// The indices and the window's selection, as the window reads them.
+struct Input : ClassificationInput
 {
-    ClassificationInput in;
-    in.alfa = a;
-    in.beta = b;
-    in.gamma = g;
+    optics::PrincipalIndices n;
+};
+
+Input input(double a, double b, double g)
+{
+    Input in;
+    in.n = { a, b, g };
     in.espesor = 30;
     return in;
+}
+
+// Both steps, as the window takes them.
+struct Classified : Classification
+{
+    optics::Crystal crystal;
+};
+
+Classified classify(const Input &in)
+{
+    Classified c;
+    c.crystal = optics::classify(in.n);
+    static_cast<Classification &>(c) = present(c.crystal, in);
+    return c;
 }
 
 struct Case
@@ -37,15 +58,16 @@ class Classify : public ::testing::TestWithParam<Case>
 TEST_P(Classify, SignBisectrixAndLabels)
 {
     const Case &k = GetParam();
-    const Classification c = classify(input(k.a, k.b, k.g));
-    EXPECT_EQ(c.character, k.character);
+    const Classified c = classify(input(k.a, k.b, k.g));
+    EXPECT_EQ(c.crystal.character, k.character);
     ASSERT_TRUE(c.signo.has_value());
     EXPECT_EQ(c.signo->toStdString(), k.signo);
     if (k.bisectriz) {
         ASSERT_TRUE(c.bisectriz.has_value());
         EXPECT_EQ(c.bisectriz->toStdString(), k.bisectriz);
     }
-    EXPECT_EQ(c.texto2.toStdString(), k.texto2);
+    ASSERT_TRUE(c.texto2.has_value());
+    EXPECT_EQ(c.texto2->toStdString(), k.texto2);
     EXPECT_EQ((c.labelN1.text + c.labelN2.text + c.labelN3.text).toStdString(), k.labels);
 }
 
@@ -70,12 +92,12 @@ INSTANTIATE_TEST_SUITE_P(Crystals, Classify,
 
 TEST(Classify, StartupResultFields)
 {
-    const Classification c = classify(input(1.55, 1.56, 1.58));
+    const Classified c = classify(input(1.55, 1.56, 1.58));
     EXPECT_EQ(c.birrefringenciaText.toStdString(), "0.03");
     EXPECT_EQ(c.angulo2VzText.toStdString(), "71.31");
     EXPECT_EQ(c.angulo2VxText.toStdString(), "108.69");
     EXPECT_EQ(c.retardo1Text.toStdString(), "900");
-    EXPECT_NEAR(c.angles.VZ, 71.31 / 2, 0.01);
+    EXPECT_NEAR(c.crystal.angles.VZ, 71.31 / 2, 0.01);
     EXPECT_EQ(c.texto1.toStdString(), "nα=1.55   nβ=1.56    nγ=1.58   δmax.=0.03");
     EXPECT_EQ(c.texto3.toStdString(), "ISOBIRREFRINGENCIA    ");
     EXPECT_TRUE(c.texto4.startsWith(QStringLiteral("Telvandor calculadas, ")));
@@ -84,69 +106,64 @@ TEST(Classify, StartupResultFields)
     EXPECT_EQ(c.nbetaSlider, 156000);
 }
 
-TEST(Classify, AngleConstantIsTheFiveDigitPi)
-{
-    EXPECT_DOUBLE_EQ(kDegreesPerRadian, 180 / 3.14159);
-}
-
 TEST(Classify, UniaxialTextsAndFaintBeta)
 {
-    const Classification c = classify(input(1.55, 1.55, 1.58));
+    const Classified c = classify(input(1.55, 1.55, 1.58));
     EXPECT_EQ(c.texto1.toStdString(), "nε=  1.58   nω=  1.55   δmax.=  0.03");
-    EXPECT_TRUE(c.dashResults);
+    EXPECT_EQ(c.angles.value_or(QString()).toStdString(), "-");
     EXPECT_EQ(c.labelN2.colour, colours::faint);
-    EXPECT_EQ(*c.nbeta1Colour, colours::faint);
-    EXPECT_EQ(c.captionAlfaBeta->toStdString(), "ω - ω");
-    EXPECT_EQ(c.captionN2->toStdString(), "n2= nε' (nω ≤ nε' ≤ nε)");
+    EXPECT_EQ(c.nbeta1Colour, colours::faint);
+    EXPECT_EQ(c.captionAlfaBeta.toStdString(), "ω - ω");
+    EXPECT_EQ(c.captionN2.toStdString(), "n2= nε' (nω ≤ nε' ≤ nε)");
 }
 
 TEST(Classify, UniaxialNegativeKeepsGammaRed)
 {
-    const Classification c = classify(input(1.58, 1.58, 1.55));
-    EXPECT_TRUE(c.gammaBelowBeta);
-    EXPECT_FALSE(c.invalid);
-    EXPECT_EQ(*c.ngamma1Colour, colours::red);
-    EXPECT_EQ(c.captionN1->toStdString(), "n1= nε' (nε ≤ nε' ≤ nω)");
+    const Classified c = classify(input(1.58, 1.58, 1.55));
+    EXPECT_TRUE(c.crystal.gammaBelowBeta);
+    EXPECT_FALSE(c.crystal.invalid);
+    EXPECT_EQ(c.ngamma1Colour, colours::red);
+    EXPECT_EQ(c.captionN1.toStdString(), "n1= nε' (nε ≤ nε' ≤ nω)");
 }
 
 TEST(Classify, BetaBelowAlfaIsRaisedSilently)
 {
-    const Classification c = classify(input(1.60, 1.55, 1.58));
-    EXPECT_TRUE(c.betaRaised);
-    EXPECT_FALSE(c.invalid);
-    EXPECT_DOUBLE_EQ(c.beta, 1.60);
+    const Classified c = classify(input(1.60, 1.55, 1.58));
+    EXPECT_TRUE(c.crystal.betaRaised);
+    EXPECT_FALSE(c.crystal.invalid);
+    EXPECT_DOUBLE_EQ(c.crystal.indices.beta, 1.60);
     EXPECT_EQ(c.texto1.toStdString(), "nε=  1.58   nω=  1.6   δmax.=  0.02");
 }
 
 TEST(Classify, InvalidOrderIsRepairedAboveBeta)
 {
-    const Classification c = classify(input(1.55, 1.60, 1.58));
-    EXPECT_TRUE(c.invalid);
-    EXPECT_NEAR(c.repairedGamma, 1.61, 1e-12);
+    const Classified c = classify(input(1.55, 1.60, 1.58));
+    EXPECT_TRUE(c.crystal.invalid);
+    EXPECT_NEAR(c.crystal.indices.gamma, 1.61, 1e-12);
     EXPECT_EQ(c.repairedGammaSlider, 161000);
     EXPECT_EQ(c.angulo2VzText.toStdString(), "-");
     EXPECT_EQ(c.angulo2VxText.toStdString(), "-");
     EXPECT_EQ(c.birrefringenciaText.toStdString(), "-");
-    EXPECT_NEAR(c.angles.dosVz, 133.02, 0.005);
-    EXPECT_EQ(*c.ngamma1Colour, colours::red);
+    EXPECT_NEAR(c.crystal.angles.dosVz, 133.02, 0.005);
+    EXPECT_EQ(c.ngamma1Colour, colours::red);
 }
 
 TEST(Classify, IsotropicTexts)
 {
-    ClassificationInput in = input(1.55, 1.55, 1.55);
+    Input in = input(1.55, 1.55, 1.55);
     in.isovibration = true; // the classification selects isobirefringence
-    const Classification c = classify(in);
-    EXPECT_TRUE(c.allEqual);
+    const Classified c = classify(in);
+    EXPECT_TRUE(c.crystal.allEqual);
     EXPECT_EQ(c.texto1.toStdString(), "nα=  1.55   δmax.=  0");
     EXPECT_EQ(c.texto3.toStdString(), "   ");
     EXPECT_TRUE(c.texto4.startsWith(QStringLiteral("Telvandor calculadas, ")));
-    EXPECT_EQ(*c.ngamma1Colour, colours::faint);
+    EXPECT_EQ(c.ngamma1Colour, colours::faint);
     EXPECT_EQ(c.labelN3.colour, colours::faint);
 }
 
 TEST(Classify, RetardationColourThreshold)
 {
-    ClassificationInput in = input(1.55, 1.56, 1.58);
+    Input in = input(1.55, 1.56, 1.58);
     in.retardo = 7000;
     EXPECT_EQ(classify(in).retardo1Colour, colours::black);
     in.retardo = 7001;
@@ -168,12 +185,12 @@ class GraphTexts : public ::testing::TestWithParam<GraphCase>
 TEST_P(GraphTexts, ThirdLineAndCredits)
 {
     const GraphCase &k = GetParam();
-    ClassificationInput in = input(k.a, k.b, k.g);
+    Input in = input(k.a, k.b, k.g);
     in.isovibration = k.isovibration;
     in.isorefraction = k.isorefraction;
     in.isorefractionN1 = k.n1;
     in.figure = k.figure;
-    const Classification c = classify(in);
+    const Classified c = classify(in);
     EXPECT_EQ(c.texto3.toStdString(), k.texto3);
     EXPECT_EQ(c.texto4.startsWith(QStringLiteral("Telvandor calculadas, ")), k.creditsPrefixed);
 }
@@ -192,23 +209,23 @@ INSTANTIATE_TEST_SUITE_P(Graphs, GraphTexts,
 
 TEST(Classify, SectionsChooseTheBisectrix)
 {
-    ClassificationInput in = input(1.55, 1.56, 1.58);
+    Input in = input(1.55, 1.56, 1.58);
     in.sectionAlphaBeta = false;
     in.sectionGammaBeta = true;
-    Classification c = classify(in);
+    Classified c = classify(in);
     EXPECT_EQ(c.bisectriz->toStdString(), "Bisectriz obtusa");
-    EXPECT_EQ(c.texto2.toStdString(), "Biáxico +    2Vγ=  71.31º  nγ en la bisectriz obtusa");
+    EXPECT_EQ(c.texto2->toStdString(), "Biáxico +    2Vγ=  71.31º  nγ en la bisectriz obtusa");
     in.sectionGammaBeta = false;
     in.sectionAlphaGamma = true;
     c = classify(in);
     EXPECT_EQ(c.bisectriz->toStdString(), "Figura 'Flash'");
-    EXPECT_EQ(c.texto2.toStdString(), "Biáxico +    2Vγ=  71.31ºFigura 'Flash'");
+    EXPECT_EQ(c.texto2->toStdString(), "Biáxico +    2Vγ=  71.31ºFigura 'Flash'");
 }
 
 TEST(Classify, NonNumbersNeverReachTheSliders)
 {
     const double nan = std::nan("");
-    const Classification c = classify(input(nan, nan, nan));
+    const Classified c = classify(input(nan, nan, nan));
     EXPECT_FALSE(c.nalfaSliderValid);
     EXPECT_FALSE(c.nbetaSliderValid);
 }

@@ -1,0 +1,214 @@
+#include "presentation/classification.h"
+
+#include "presentation/numbertext.h"
+
+#include <cmath>
+
+namespace telvandor::presentation {
+
+namespace {
+
+const QString kDash = QStringLiteral("-");
+
+struct SignRow
+{
+    const char *bisectriz;
+    const char *signo;
+    const char *prefix; // the output line up to "2Vγ=  "
+    const char *suffix; // after the angle and "º"
+};
+
+// Sign, bisectrix and output line of a biaxial crystal, by the selected
+// section (the normal to the section is the bisectrix named) and by 2Vγ
+// greater than, less than or equal to 90.
+const SignRow kAlphaBeta[3] = {
+    { "Bisectriz obtusa", "Biáxico -", "Biáxico -     2Vγ=  ", "  nγ en la bisectriz obtusa" },
+    { "Bisectriz aguda", "Biáxico +", "Biáxico +    2Vγ=  ", "  nγ en la bisectriz aguda" },
+    { "-", "Biáxico + -", "Biáxico + -  2Vγ=  ", "" },
+};
+const SignRow kGammaBeta[3] = {
+    { "Bisectriz aguda", "Biáxico -", "Biáxico -    2Vγ=  ", "  nγ en la bisectriz aguda" },
+    { "Bisectriz obtusa", "Biáxico +", "Biáxico +    2Vγ=  ", "  nγ en la bisectriz obtusa" },
+    { "-", "Biáxico + -", "Biáxico + -    2Vγ=  ", "" },
+};
+const SignRow kAlphaGamma[3] = {
+    { "Figura 'Flash'", "Biáxico -", "Biáxico -    2Vγ=  ", "Figura 'Flash'" },
+    { "Figura 'Flash'", "Biáxico +", "Biáxico +    2Vγ=  ", "Figura 'Flash'" },
+    { "Figura 'Flash'", "Biáxico + -", "Biáxico + -    2Vγ=  ", "Figura 'Flash'" },
+};
+
+QString text(double x)
+{
+    return numberToText(x);
+}
+
+} // namespace
+
+int indexSliderValue(double index)
+{
+    return roundIntoRange(100000 * index, kIndexSliderMin, kIndexSliderMax);
+}
+
+QString deltaForm(double x)
+{
+    return numberToText(std::fabs(roundHalfAway(100000 * x) / 100000));
+}
+
+QString angleForm(double x)
+{
+    return numberToText(roundHalfAway(100 * x) / 100);
+}
+
+QString indexForm(double x)
+{
+    return numberToText(roundHalfAway(10000 * x) / 10000);
+}
+
+QString creditsLine()
+{
+    return QStringLiteral("© 2026 el equipo de TELVANDOR");
+}
+
+Classification present(const optics::Crystal &crystal, const ClassificationInput &in)
+{
+    using optics::Character;
+    Classification c;
+    const double alfa = crystal.indices.alfa, beta = crystal.indices.beta, gamma = crystal.indices.gamma;
+    const double birrefmax = crystal.birefringence;
+
+    // The result fields from the indices as read, unless the order had to
+    // be restored.
+    const bool unordered = crystal.invalid || crystal.allEqual;
+    c.birrefringenciaText = unordered ? kDash : deltaForm(crystal.birefringenceAsRead);
+    c.angulo2VzText = unordered || crystal.gammaBelowBeta ? kDash : angleForm(crystal.anglesAsRead.dosVz);
+    c.angulo2VxText = unordered ? kDash : angleForm(crystal.anglesAsRead.dosVx);
+
+    // Maximum retardation of the section; red when the last drawing went
+    // beyond what the colour tables cover.
+    c.retardo1Colour = in.retardo > kColouredRetardation ? colours::red : colours::black;
+    c.retardo1Text = numberToText(
+        std::fabs(optics::retardation(static_cast<double>(in.espesor), crystal.birefringenceAsRead)));
+    if (crystal.invalid)
+        c.repairedGammaSlider = indexSliderValue(gamma);
+
+    if (in.sectionAlphaBeta || in.sectionGammaBeta || in.sectionAlphaGamma) {
+        c.indiceXText = indexForm(in.indiceX);
+        c.indiceYText = indexForm(in.indiceY);
+        c.indiceZText = indexForm(in.indiceZ);
+    }
+
+    c.ngamma1Colour = (crystal.gammaBelowBeta || crystal.allEqual) ? colours::red : colours::black;
+    bool dashes = unordered; // Signooptico1 and Bisectriz1 show "-" unless written
+    // Biaxial by the indices themselves: a NaN nβ reads biaxial and then,
+    // with nα = nγ, isotropic over it.
+    if (alfa != beta) {
+        c.texto1 = QStringLiteral("nα=") + text(alfa) + QStringLiteral("   nβ=") + text(beta)
+            + QStringLiteral("    nγ=") + text(gamma) + QStringLiteral("   δmax.=") + text(birrefmax);
+        c.labelN1 = { QStringLiteral("nα"), colours::black };
+        c.labelN2 = { QStringLiteral("nβ"), colours::black };
+        c.labelN3 = { QStringLiteral("nγ"), colours::black };
+        c.nbeta1Colour = colours::black;
+        c.captionAlfaBeta = QStringLiteral("α - β");
+        c.captionGammaBeta = QStringLiteral("γ - β");
+        c.captionAlfaGamma = QStringLiteral("α - γ");
+        c.captionN1 = QStringLiteral("n1 = nα' (nα ≤ nα' ≤ nβ)");
+        c.captionN2 = QStringLiteral("n2 = nγ' (nβ ≤ nγ' ≤ nγ)");
+
+        const SignRow *table = nullptr;
+        if (in.sectionAlphaBeta)
+            table = kAlphaBeta;
+        else if (in.sectionGammaBeta)
+            table = kGammaBeta;
+        else if (in.sectionAlphaGamma)
+            table = kAlphaGamma;
+        const double v2 = crystal.angles.dosVz;
+        int row = -1;
+        if (v2 > 90)
+            row = 0;
+        else if (v2 < 90)
+            row = 1;
+        else if (v2 == 90)
+            row = 2;
+        if (table && row >= 0) {
+            const SignRow &r = table[row];
+            c.bisectriz = QString::fromUtf8(r.bisectriz);
+            c.signo = QString::fromUtf8(r.signo);
+            c.texto2 = QString::fromUtf8(r.prefix) + angleForm(v2) + QStringLiteral("º")
+                + QString::fromUtf8(r.suffix);
+        }
+    } else {
+        c.texto1 = QStringLiteral("nε=  ") + text(gamma) + QStringLiteral("   nω=  ") + text(alfa)
+            + QStringLiteral("   δmax.=  ") + text(birrefmax);
+        c.labelN1 = { QStringLiteral("nω"), colours::black };
+        c.labelN2 = { QStringLiteral("nω"), colours::faint };
+        c.labelN3 = { QStringLiteral("nε"), colours::black };
+        c.nbeta1Colour = colours::faint;
+        c.captionAlfaBeta = QStringLiteral("ω - ω");
+        c.captionGammaBeta = QStringLiteral("ε - ω");
+        c.captionAlfaGamma = QStringLiteral("ε - ω");
+        c.angles = kDash;
+        dashes = true;
+        if (gamma < alfa) {
+            c.signo = QStringLiteral("Uniáxico -");
+            c.captionN1 = QStringLiteral("n1= nε' (nε ≤ nε' ≤ nω)");
+            c.captionN2 = QStringLiteral("n2= nω");
+        } else {
+            c.signo = QStringLiteral("Uniáxico +");
+            c.captionN1 = QStringLiteral("n1= nω");
+            c.captionN2 = QStringLiteral("n2= nε' (nω ≤ nε' ≤ nε)");
+        }
+        c.texto2 = c.signo;
+    }
+
+    bool isovibration = in.isovibration;
+    bool isorefraction = in.isorefraction;
+    if (crystal.character == Character::Isotropic) {
+        c.texto1 = QStringLiteral("nα=  ") + text(alfa) + QStringLiteral("   δmax.=  ") + text(birrefmax);
+        c.signo = QStringLiteral("Isótropo");
+        c.texto2 = QStringLiteral("Isótropo");
+        c.labelN1 = { QStringLiteral("nα"), colours::black };
+        c.labelN2 = { QStringLiteral("nα"), colours::faint };
+        c.labelN3 = { QStringLiteral("nα"), colours::faint };
+        c.nalfa1Colour = colours::black;
+        c.nbeta1Colour = colours::faint;
+        c.ngamma1Colour = colours::faint;
+        // Isotropic crystals are drawn as isochromes only: the window
+        // selects isobirefringence, which deselects the other two.
+        isovibration = false;
+        isorefraction = false;
+    }
+    if (dashes) {
+        if (!c.signo)
+            c.signo = kDash;
+        if (!c.bisectriz)
+            c.bisectriz = kDash;
+    }
+
+    c.nalfaSliderValid = !std::isnan(alfa);
+    c.nbetaSliderValid = !std::isnan(beta);
+    c.nalfaSlider = indexSliderValue(alfa);
+    c.nbetaSlider = indexSliderValue(beta);
+
+    c.texto3 = QStringLiteral("ISOBIRREFRINGENCIA    ");
+    if (alfa == gamma && alfa == beta)
+        c.texto3 = QStringLiteral("   ");
+    if (isorefraction) {
+        if (alfa == beta)
+            c.texto3 = alfa > gamma ? QStringLiteral("ISORREFRACCIÓN     n1 = nε' (nε ≤ nε' ≤ nω)")
+                                    : QStringLiteral("ISORREFRACCIÓN     n2 = nε' (nω ≤ nε' ≤ nε)");
+        else
+            c.texto3 = in.isorefractionN1 ? QStringLiteral("ISORREFRACCIÓN     n1 = nα' (nα ≤ nα' ≤ nβ)")
+                                          : QStringLiteral("ISORREFRACCIÓN     n2 = nγ' (nβ ≤ nγ' ≤ nγ)");
+    }
+    if (isovibration)
+        c.texto3 = QStringLiteral("ISOVIBRACIÓN    ");
+    if (in.figure)
+        c.texto3 = QString();
+
+    c.texto4 = creditsLine();
+    if (!isovibration && !isorefraction)
+        c.texto4 = QStringLiteral("Telvandor calculadas, ") + c.texto4;
+    return c;
+}
+
+} // namespace telvandor::presentation

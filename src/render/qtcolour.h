@@ -1,0 +1,16 @@
+#pragma once
+// The program's colour as Qt's: the one place the transparency becomes
+// Qt's alpha (which runs the other way).
+
+#include "core/colour.h"
+
+#include <QColor>
+
+namespace telvandor {
+
+inline QColor toQColor(Colour c)
+{
+    return QColor(red(c), green(c), blue(c), 255 - transparency(c));
+}
+
+} // namespace telvandor
