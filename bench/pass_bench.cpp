@@ -62,6 +62,38 @@ void figureCompleteAlphaBeta(benchmark::State &state, double step)
     runPass(state, openingCrystal(Graph::Figure, step));
 }
 
+// The colours computed for white light, built once as the window builds
+// them once per choice of the menu; a pass with them should cost what it
+// costs with the classic table.
+telvandor::colour::InterferenceScale whiteLight()
+{
+    telvandor::colour::ScaleChoice choice;
+    choice.light = telvandor::colour::Light::White;
+    return telvandor::colour::InterferenceScale(choice);
+}
+
+void isobirefringenceWhiteLight(benchmark::State &state, double step)
+{
+    PassInput in = openingCrystal(Graph::Isobirefringence, step);
+    in.scale = whiteLight();
+    runPass(state, in);
+}
+
+void figureWhiteLight(benchmark::State &state, double step)
+{
+    PassInput in = openingCrystal(Graph::Figure, step);
+    in.scale = whiteLight();
+    runPass(state, in);
+}
+
+// What a choice in the menu costs once: the spectrum summed for 20 001
+// retardations.
+void buildWhiteLightScale(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(whiteLight());
+}
+
 void configure(benchmark::internal::Benchmark *b)
 {
     b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->DisplayAggregatesOnly(true);
@@ -83,6 +115,9 @@ PASS_BENCH(isorefractionN1, 0.5, step_0_5);
 PASS_BENCH(figureCompleteAlphaBeta, 2.0, step_2);
 PASS_BENCH(figureCompleteAlphaBeta, 1.0, step_1);
 PASS_BENCH(figureCompleteAlphaBeta, 0.5, step_0_5);
+PASS_BENCH(isobirefringenceWhiteLight, 0.5, step_0_5);
+PASS_BENCH(figureWhiteLight, 0.5, step_0_5);
+BENCHMARK(buildWhiteLightScale)->Apply(configure);
 
 // Painting text and pictures needs a GUI application; without a display the
 // offscreen platform stands in.

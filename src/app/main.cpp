@@ -1,9 +1,15 @@
 #include "ui/application.h"
 #include "ui/principal.h"
 
+#include <QSettings>
+
 int main(int argc, char **argv)
 {
     telvandor::TELVANDOR app(argc, argv);
+    // Only the program itself remembers the user's choices; the render tool
+    // and the tests never read them.
+    QSettings settings;
+    telvandor::principal().rememberChoicesIn(&settings);
     telvandor::principal().show();
     return app.exec();
 }

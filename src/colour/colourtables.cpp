@@ -172,16 +172,19 @@ bool spectrum(double key, Colour &colour)
     return true;
 }
 
+double quantisedRetardation(double r)
+{
+    if (std::fabs(r) > 2500.0)
+        return std::fabs(std::round(r * 0.25) * 4.0);
+    return std::fabs(std::round(0.5 * r) * 2.0);
+}
+
 bool interferenceColour(double r, double &retardo, Colour &colorz)
 {
     // NaN fails the comparison and goes to the low table, where it matches
     // nothing; infinities and huge values quantise to values beyond 7000.
-    if (std::fabs(r) > 2500.0) {
-        retardo = std::fabs(std::round(r * 0.25) * 4.0);
-        return highOrder(retardo, colorz);
-    }
-    retardo = std::fabs(std::round(0.5 * r) * 2.0);
-    return lowOrder(retardo, colorz);
+    retardo = quantisedRetardation(r);
+    return std::fabs(r) > 2500.0 ? highOrder(retardo, colorz) : lowOrder(retardo, colorz);
 }
 
 } // namespace telvandor::colour

@@ -19,12 +19,15 @@ bool highOrder(double key, Colour &colour);
 // Spectrum table: keys 0, 1, ..., 350.
 bool spectrum(double key, Colour &colour);
 
-// The one calling rule for every interference colour of the program (cells,
-// legend, interference figure): r of magnitude above 2500 is quantised to
-// |round(r * 0.25) * 4| and looked up in the high-order table, otherwise to
-// |round(0.5 * r) * 2| in the low-order table. The quantised magnitude is
-// stored in `retardo`; `colorz` changes only when the key exists.
-// Returns whether the key was found.
+// The quantised magnitude of the calling rule below: r of magnitude above
+// 2500 goes to |round(r * 0.25) * 4|, any other to |round(0.5 * r) * 2|.
+double quantisedRetardation(double r);
+
+// The classic table's calling rule (the default interference scale, see
+// interferencescale.h): r is quantised as above and looked up in the
+// high-order table when its magnitude is above 2500, otherwise in the
+// low-order table. The quantised magnitude is stored in `retardo`; `colorz`
+// changes only when the key exists. Returns whether the key was found.
 bool interferenceColour(double r, double &retardo, Colour &colorz);
 
 } // namespace telvandor::colour

@@ -53,6 +53,11 @@ bool writePng(const QImage &picture, const QString &fileName, QString *error)
             return false;
         }
     }
+    return writeFileSafely(encoded, fileName, error);
+}
+
+bool writeFileSafely(const QByteArray &contents, const QString &fileName, QString *error)
+{
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
@@ -60,7 +65,7 @@ bool writePng(const QImage &picture, const QString &fileName, QString *error)
         return false;
     }
     errno = 0;
-    if (file.write(encoded) != encoded.size() || !file.flush()) {
+    if (file.write(contents) != contents.size() || !file.flush()) {
         // The file device keeps only a vague text for a failed write; the
         // system's own reason (a full disk, a size limit) is in errno.
         const int reason = errno;

@@ -74,7 +74,7 @@ static void retardationBar(QPainter *g, const PassInput &in, PassResult &state)
 {
     for (int i = 0; i < kLegendStrokes; ++i) {
         const double r = retardationStrokeValue(i, in.espesor, in.birrefmax, in.compensador);
-        colour::interferenceColour(r, state.retardo, state.colorz);
+        in.scale.lookup(r, state.retardo, state.colorz);
         stroke(g, i, state.colorz);
     }
     endTicks(g);

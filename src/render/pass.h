@@ -8,6 +8,7 @@
 // (point count, classification, output texts) belong to the window, which
 // then calls Renderer::drawOutputTexts.
 
+#include "colour/interferencescale.h"
 #include "core/colour.h"
 
 #include <QString>
@@ -46,6 +47,10 @@ struct PassInput
     // Results of the last classification.
     double birrefmax = 0, dosVz = 0, VZ = 0;
     double rhoEO1 = 0, phiEO1 = 0, rhoEO2 = 0, phiEO2 = 180;
+
+    // The colours every interference colour of the pass takes (cells,
+    // legend bar, figure): the classic table unless the caller chose another.
+    colour::InterferenceScale scale;
 
     // Held colours carried over from the previous pass.
     Colour colorz = 0, colorEV = 0;

@@ -141,7 +141,7 @@ public:
             cutoff_ = setup.cutoff;
             Colour c = 0;
             compensatorFound_
-                = colour::interferenceColour(static_cast<double>(in_.compensador), compensatorRetardo_, c);
+                = in_.scale.lookup(static_cast<double>(in_.compensador), compensatorRetardo_, c);
             compensatorColour_ = c;
         }
 
@@ -257,7 +257,7 @@ private:
         Colour c = 0;
         bool found;
         if (in_.graph == Graph::Isobirefringence) {
-            found = colour::interferenceColour(d.retardo, retardo, c);
+            found = in_.scale.lookup(d.retardo, retardo, c);
         } else {
             const double index = in_.graph == Graph::Isovibration ? d.distancia
                 : in_.isorefractionN1                             ? d.n1
@@ -289,7 +289,7 @@ private:
         const double extinction = overlayExtinction(theta, r);
         r = compensate(r, theta, phi, in_);
         Colour c = 0;
-        const bool found = colour::interferenceColour(r, retardo, c);
+        const bool found = in_.scale.lookup(r, retardo, c);
         p.fill = c;
         p.flags = found ? kDrawn | kFound : kDrawn;
         // Near extinction the cell darkens towards the compensator's colour.

@@ -20,11 +20,13 @@ public:
     TELVANDOR(int &argc, char **argv)
         : QApplication(argc, argv)
     {
+        setOrganizationName(QStringLiteral("TELVANDOR"));
         setApplicationName(QStringLiteral("TELVANDOR"));
         setApplicationVersion(QStringLiteral("1.0.0"));
         // The interface speaks Spanish; so should the platform's dialogs
         // (print, page setup, save), when their translation is installed.
-        if (qtTranslator_.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (qtTranslator_.load(
+                QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             installTranslator(&qtTranslator_);
     }
 

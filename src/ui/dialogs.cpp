@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -34,12 +35,27 @@ public:
     {
         return QFileDialog::getSaveFileName(nullptr, QString(), suggestedName);
     }
+    bool number(const QString &title, const QString &label, double minimum, double maximum, int decimals,
+        double &value) override
+    {
+        bool ok = false;
+        const double answer
+            = QInputDialog::getDouble(nullptr, title, label, value, minimum, maximum, decimals, &ok);
+        if (ok)
+            value = answer;
+        return ok;
+    }
 };
 
 QtDialogs qtDialogs;
 Dialogs *current = nullptr;
 
 } // namespace
+
+bool Dialogs::number(const QString &, const QString &, double, double, int, double &)
+{
+    return false;
+}
 
 Dialogs &dialogs()
 {

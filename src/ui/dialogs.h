@@ -1,6 +1,6 @@
 #pragma once
 // The one seam for the platform's modal services: warning box, beep, print
-// dialog, page-setup dialog and save-file dialog. The program calls only
+// dialog, page-setup dialog, save-file dialog and number input. The program calls only
 // these; tests install a recorder that answers from a script, so no test
 // ever blocks on a modal window.
 
@@ -24,6 +24,12 @@ public:
     virtual bool pageSetup(QPrinter &printer) = 0;
     // The save-file dialog; an empty name when the user cancels.
     virtual QString saveFileName(const QString &suggestedName) = 0;
+    // A box asking for a number between `minimum` and `maximum`, offered
+    // first as `value`, with `decimals` digits after the point; true and the
+    // number in `value` when the user accepts. Stand-ins that do not answer
+    // it cancel.
+    virtual bool number(const QString &title, const QString &label, double minimum, double maximum,
+        int decimals, double &value);
 };
 
 // The services in use: Qt's dialogs unless a test or tool installed others.

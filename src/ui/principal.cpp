@@ -481,6 +481,7 @@ render::PassInput PRINCIPAL::readPassInput()
     in.colorEV = colorEV;
     in.retardo = retardo;
     in.transparencia = static_cast<int>(transparencia);
+    in.scale = colourScale_;
     return in;
 }
 

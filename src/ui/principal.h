@@ -4,6 +4,7 @@
 // event; they take no arguments and talk through the properties, as the
 // rest of the program expects.
 
+#include "colour/interferencescale.h"
 #include "core/colour.h"
 #include "render/pass.h"
 
@@ -14,6 +15,8 @@
 
 class QAction;
 class QGroupBox;
+class QMenu;
+class QSettings;
 class QImage;
 class QLabel;
 class QPainter;
@@ -166,6 +169,12 @@ public:
     QRadioButton *Boton_FiguraInterferencia = nullptr;
 
     QAction *FilePageSetUp = nullptr;
+    QAction *FileExportScale = nullptr;
+    // The "Colores" menu.
+    QAction *ColoresTabla = nullptr;
+    QAction *ColoresCalculados = nullptr;
+    QAction *ColoresMonocromatica = nullptr;
+    QAction *ColoresParalelos = nullptr;
 
     // Every control in creation order (the stacking order).
     QList<QWidget *> controls() const { return controls_; }
@@ -260,6 +269,26 @@ public:
     void Imprimir_png_Pressed();
     void _FilePageSetUp_Action();
     void Ayuda1_Pressed();
+    void FileExportScale_Action();
+    void ColoresTabla_Action();
+    void ColoresCalculados_Action();
+    void ColoresMonocromatica_Action();
+    void ColoresParalelos_Action();
+
+    // ---- Interference colours ----
+    // The scale every interference colour of the window is painted with.
+    const colour::InterferenceScale &colourScale() const { return colourScale_; }
+    // What the "Colores" menu shows (polars kept even while the table, which
+    // is for crossed polars only, leaves them aside).
+    const colour::ScaleChoice &colourChoice() const { return colourChoice_; }
+    // Makes `choice` the scale (built once, here), shows it in the menu,
+    // remembers it when the window remembers choices, and redraws.
+    void setColourChoice(const colour::ScaleChoice &choice);
+
+    // From now on the menu choices are read from and written to `settings`
+    // (not owned; null forgets nothing and remembers nothing, as in the
+    // render tool and the tests). Applies the choices `settings` holds.
+    void rememberChoicesIn(QSettings *settings);
 
     // The centring arithmetic of the opening handler, truncating toward zero.
     static QPoint centredOrigin(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
@@ -283,6 +312,8 @@ private:
     void readOpticalFields();
     void buildControls();
     void buildMenu();
+    void buildColourMenu(QMenu *file);
+    void showColourChoice();
     void runOpeningHandlers();
     void attachHandlers();
     render::PassInput readPassInput();
@@ -299,6 +330,9 @@ private:
     bool quietRadios_ = false;
     QStringList deferredWarnings_;
     render::Renderer renderer_;
+    colour::ScaleChoice colourChoice_;
+    colour::InterferenceScale colourScale_;
+    QSettings *settings_ = nullptr;
 };
 
 // The one main window of the program, created on first use.

@@ -286,6 +286,7 @@ void PRINCIPAL::buildMenu()
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Archivo"));
     FilePageSetUp = file->addAction(QStringLiteral("Configurar página…"));
     FilePageSetUp->setObjectName(QStringLiteral("FilePageSetUp"));
+    buildColourMenu(file);
     file->addSeparator();
     QAction *quit = file->addAction(QStringLiteral("Salir"));
     quit->setObjectName(QStringLiteral("FileQuit"));

@@ -1,11 +1,13 @@
 // Printing (and PDF through the print dialog), PNG export and page setup,
 // driven through the main window's handlers with scripted dialogs.
 
+#include "colour/interferencescale.h"
 #include "output/export.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/principal.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -425,6 +427,46 @@ TEST_F(OutputTest, FailedWriteLeavesThePreviousFileIntact)
     EXPECT_EQ(readAll(target), previous);
     EXPECT_EQ(entries(dir.path()), QStringList { QStringLiteral("captura_canvas.png") })
         << "no temporary left";
+}
+
+// ---------------------------------------------------- colour scale export
+
+TEST_F(OutputTest, ColourScaleGoesToCsvUnderTheNameGiven)
+{
+    w->ColoresCalculados->trigger();
+    const QString target = path("escala.txt");
+    writeAll(target, "una escala anterior");
+    recorder.saveAnswer = target;
+
+    w->FileExportScale->trigger();
+
+    EXPECT_EQ(recorder.suggestedNames, QStringList { QStringLiteral("escala_colores.csv") });
+    EXPECT_TRUE(recorder.warnings.isEmpty());
+    const QByteArray csv = readAll(target);
+    EXPECT_EQ(csv, telvandor::colour::scaleCsv(w->colourScale()));
+    EXPECT_TRUE(csv.startsWith("retardo_nm,r,g,b\n0,0,0,0\n"));
+    EXPECT_TRUE(csv.contains("\n551,104,0,179\n"));
+    EXPECT_EQ(entries(dir.path()), QStringList { QStringLiteral("escala.txt") });
+}
+
+TEST_F(OutputTest, ColourScaleExportWarnsWhereItCannotWrite)
+{
+    const QString missing = path("no existe/escala.csv");
+    recorder.saveAnswer = missing;
+
+    w->FileExportScale->trigger();
+
+    EXPECT_EQ(recorder.warnings,
+        QStringList {
+            QStringLiteral("No se pudo guardar la escala de colores «%1»: la carpeta «%2» no existe.")
+                .arg(missing, path("no existe")) });
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    recorder.saveAnswer.clear();
+    recorder.warnings.clear();
+    w->FileExportScale->trigger();
+    EXPECT_TRUE(recorder.warnings.isEmpty());
+    EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 
 // -------------------------------------------------------------- page setup

@@ -1,6 +1,8 @@
 // The render tool's contract: its options, its JSON report and its exit
 // statuses, which batch scripts and benchmarks rely on.
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,15 +19,23 @@ struct ToolRun
     QByteArray out, err;
 };
 
-ToolRun runTool(const QStringList &arguments)
+ToolRun runTool(const QStringList &arguments, const QString &configHome = QString())
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!configHome.isEmpty())
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TELVANDOR_RENDER_TOOL), arguments);
     process.waitForFinished(120000);
     return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
+}
+
+QList<QByteArray> csvRows(const QString &fileName)
+{
+    QFile f(fileName);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>();
 }
 
 } // namespace
@@ -48,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(Options, BadOption,
         QStringList { QStringLiteral("--seccion"), QStringLiteral("beta-beta") },
         QStringList { QStringLiteral("--apertura"), QStringLiteral("0.5") },
         QStringList { QStringLiteral("--repeat"), QStringLiteral("0") },
-        QStringList { QStringLiteral("--nalfa") }));
+        QStringList { QStringLiteral("--nalfa") },
+        QStringList { QStringLiteral("--colores"), QStringLiteral("arcoiris") },
+        QStringList { QStringLiteral("--longitud-onda"), QStringLiteral("800") },
+        QStringList { QStringLiteral("--longitud-onda"), QStringLiteral("amarillo") },
+        QStringList { QStringLiteral("--polarizadores"), QStringLiteral("oblicuos") },
+        QStringList { QStringLiteral("--polarizadores"), QStringLiteral("paralelos") }));
 
 TEST(RenderTool, ReportsTheDefaultCrystal)
 {
@@ -112,4 +127,40 @@ TEST(RenderTool, AnUnwritablePictureIsStatusOne)
 {
     const ToolRun run = runTool({ QStringLiteral("--png"), QStringLiteral("/nonexistent-folder/x.png") });
     EXPECT_EQ(run.status, 1);
+}
+
+TEST(RenderTool, SodiumLightScaleAndPicture)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("escala.csv"));
+    const QString png = dir.filePath(QStringLiteral("sodio.png"));
+    const ToolRun run = runTool(
+        { QStringLiteral("--colores"), QStringLiteral("monocromatica"), QStringLiteral("--longitud-onda"),
+            QStringLiteral("589"), QStringLiteral("--escala-csv"), csv, QStringLiteral("--png"), png });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QList<QByteArray> rows = csvRows(csv);
+    ASSERT_EQ(rows.size(), 7003);
+    EXPECT_EQ(rows[0], "retardo_nm,r,g,b");
+    EXPECT_EQ(rows[1], "0,0,0,0");
+    EXPECT_EQ(rows[590], "589,0,0,0");
+    EXPECT_NE(rows[296], "295,0,0,0");
+    // The legend bar's 0 nm end is black, as in the light of the lamp.
+    EXPECT_EQ(QImage(png).pixel(40, 490), qRgb(0, 0, 0));
+}
+
+TEST(RenderTool, NeverReadsTheRememberedColours)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("TELVANDOR")));
+    QFile remembered(config.filePath(QStringLiteral("TELVANDOR/TELVANDOR.conf")));
+    ASSERT_TRUE(remembered.open(QIODevice::WriteOnly));
+    remembered.write("[colores]\nluz=calculados\npolarizadores=paralelos\n");
+    remembered.close();
+
+    const QString csv = config.filePath(QStringLiteral("escala.csv"));
+    const ToolRun run = runTool({ QStringLiteral("--escala-csv"), csv }, config.path());
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QList<QByteArray> rows = csvRows(csv);
+    ASSERT_EQ(rows.size(), 7003);
+    EXPECT_EQ(rows[551], "550,89,0,167"); // the classic table
 }

@@ -21,6 +21,18 @@ public:
     bool pageSetup(QPrinter &) override { return false; }
     QString saveFileName(const QString &) override { return QString(); }
 
+    // The number box: answered with numberAnswer, or cancelled.
+    bool numberAccepted = false;
+    double numberAnswer = 0;
+    QList<double> numbersOffered;
+    bool number(const QString &, const QString &, double, double, int, double &value) override
+    {
+        numbersOffered.append(value);
+        if (numberAccepted)
+            value = numberAnswer;
+        return numberAccepted;
+    }
+
 private:
     telvandor::Dialogs *previous_ = nullptr;
 };

@@ -3,6 +3,7 @@
 // fields as a user would type them, runs the window's own drawing pass into
 // a 450 x 550 picture (exactly as the PNG export does) and reports.
 
+#include "colour/interferencescale.h"
 #include "output/export.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -88,6 +89,50 @@ QJsonObject describe(const PRINCIPAL &w, QWidget *control)
     return o;
 }
 
+// The interference colours: --colores tabla|calculados|monocromatica,
+// --longitud-onda NM (400..700), --polarizadores cruzados|paralelos and
+// --escala-csv FILE. Without them the classic table, as the program starts.
+struct ColourOptions
+{
+    colour::ScaleChoice choice;
+    QString csvFile;
+};
+
+// Takes `option` when it is one of the colour options (reading its value
+// with `value`) and says whether it was.
+template <typename Value> bool colourOption(const QString &option, Value value, ColourOptions &colours)
+{
+    if (option == QLatin1String("--colores")) {
+        const QString name = value();
+        if (!colour::lightFromName(name, colours.choice.light))
+            usageError(QStringLiteral("unknown --colores '%1'").arg(name));
+    } else if (option == QLatin1String("--longitud-onda")) {
+        bool ok = false;
+        colours.choice.wavelength = value().toDouble(&ok);
+        if (!ok || !(colours.choice.wavelength >= colour::kMinWavelength)
+            || !(colours.choice.wavelength <= colour::kMaxWavelength))
+            usageError(QStringLiteral("--longitud-onda needs a wavelength from %1 to %2 nm")
+                           .arg(colour::kMinWavelength)
+                           .arg(colour::kMaxWavelength));
+    } else if (option == QLatin1String("--polarizadores")) {
+        const QString name = value();
+        if (!colour::polarsFromName(name, colours.choice.polars))
+            usageError(QStringLiteral("unknown --polarizadores '%1'").arg(name));
+    } else if (option == QLatin1String("--escala-csv")) {
+        colours.csvFile = value();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The table is the colours of crossed polars only.
+void checkColourOptions(const ColourOptions &colours)
+{
+    if (colours.choice.light == colour::Light::Table && colours.choice.polars == colour::Polars::Parallel)
+        usageError(QStringLiteral("--polarizadores paralelos needs --colores calculados or monocromatica"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -105,6 +150,7 @@ int main(int argc, char **argv)
     QString graph, section, aperture, pngFile;
     bool json = false;
     int repeat = 1;
+    ColourOptions colours;
     for (int i = 0; i < args.size(); ++i) {
         const QString &option = args[i];
         auto value = [&]() -> QString {
@@ -112,6 +158,8 @@ int main(int argc, char **argv)
                 usageError(QStringLiteral("option %1 needs a value").arg(option));
             return args[++i];
         };
+        if (colourOption(option, value, colours))
+            continue;
         if (textOptions.contains(option)) {
             texts.insert(option, value());
         } else if (option == QLatin1String("--grafico")) {
@@ -144,6 +192,7 @@ int main(int argc, char **argv)
             usageError(QStringLiteral("unknown option '%1'").arg(option));
         }
     }
+    checkColourOptions(colours);
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -151,6 +200,15 @@ int main(int argc, char **argv)
     RecordingDialogs recorder;
     installDialogs(&recorder);
     PRINCIPAL &w = principal();
+    w.setColourChoice(colours.choice);
+    if (!colours.csvFile.isEmpty()) {
+        QString error;
+        if (!writeFileSafely(colour::scaleCsv(w.colourScale()), colours.csvFile, &error)) {
+            std::fprintf(stderr, "telvandor-render: cannot write %s: %s\n", qPrintable(colours.csvFile),
+                qPrintable(error));
+            return 1;
+        }
+    }
 
     // The graph first, as clicks on its radio buttons (with their resets).
     if (graph == QLatin1String("isobirrefringencia")) {

@@ -1,0 +1,105 @@
+#include "colour/computedcolours.h"
+
+#include "colour/ciedata.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace telvandor::colour {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double wavelengthOf(int row)
+{
+    return cie::kFirstNm + row * cie::kStepNm;
+}
+
+// Σ S·ȳ: the luminance of the unfiltered illuminant, which every
+// tristimulus value is divided by.
+double illuminantLuminance()
+{
+    double sum = 0;
+    for (int i = 0; i < cie::kRows; ++i)
+        sum += cie::d65[i] * cie::yBar[i];
+    return sum;
+}
+
+Tristimulus matchingAt(double lambda)
+{
+    const double position = (lambda - cie::kFirstNm) / cie::kStepNm;
+    if (!(position >= 0 && position <= cie::kRows - 1))
+        return {};
+    const int row = std::min(static_cast<int>(position), cie::kRows - 2);
+    const double t = position - row;
+    const auto at = [&](const double(&f)[cie::kRows]) { return f[row] + (f[row + 1] - f[row]) * t; };
+    return { at(cie::xBar), at(cie::yBar), at(cie::zBar) };
+}
+
+double clipped(double c)
+{
+    // NaN fails the first test and counts as no light.
+    return !(c > 0) ? 0 : c > 1 ? 1 : c;
+}
+
+} // namespace
+
+double transmission(double retardation, double lambda, Polars polars)
+{
+    const double s = std::sin(kPi * retardation / lambda);
+    const double crossed = s * s;
+    return polars == Polars::Crossed ? crossed : 1 - crossed;
+}
+
+Tristimulus whiteLightTristimulus(double retardation, Polars polars)
+{
+    static const double luminance = illuminantLuminance();
+    Tristimulus xyz;
+    for (int i = 0; i < cie::kRows; ++i) {
+        const double light = cie::d65[i] * transmission(retardation, wavelengthOf(i), polars);
+        xyz.X += light * cie::xBar[i];
+        xyz.Y += light * cie::yBar[i];
+        xyz.Z += light * cie::zBar[i];
+    }
+    return { xyz.X / luminance, xyz.Y / luminance, xyz.Z / luminance };
+}
+
+LinearRgb linearSrgb(const Tristimulus &xyz)
+{
+    return {
+        3.2406 * xyz.X - 1.5372 * xyz.Y - 0.4986 * xyz.Z,
+        -0.9689 * xyz.X + 1.8758 * xyz.Y + 0.0415 * xyz.Z,
+        0.0557 * xyz.X - 0.2040 * xyz.Y + 1.0570 * xyz.Z,
+    };
+}
+
+int encodeSrgb(double linear)
+{
+    const double c = clipped(linear);
+    const double encoded = c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+    return static_cast<int>(std::lround(encoded * 255));
+}
+
+Colour encodeSrgb(const LinearRgb &linear)
+{
+    return rgb(encodeSrgb(linear.r), encodeSrgb(linear.g), encodeSrgb(linear.b));
+}
+
+Colour whiteLightColour(double retardation, Polars polars)
+{
+    return encodeSrgb(linearSrgb(whiteLightTristimulus(retardation, polars)));
+}
+
+Colour monochromaticColour(double retardation, double lambda, Polars polars)
+{
+    const LinearRgb hue = linearSrgb(matchingAt(lambda));
+    const double largest = std::max({ hue.r, hue.g, hue.b });
+    // Outside the observer's range there is nothing to see.
+    if (!(largest > 0))
+        return rgb(0, 0, 0);
+    const double t = transmission(retardation, lambda, polars);
+    return encodeSrgb(LinearRgb {
+        clipped(hue.r / largest) * t, clipped(hue.g / largest) * t, clipped(hue.b / largest) * t });
+}
+
+} // namespace telvandor::colour

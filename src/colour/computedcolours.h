@@ -1,0 +1,54 @@
+#pragma once
+// Interference colours computed from physics rather than read from a table:
+// the light's spectrum, the plate's transmission between two polarisers at
+// every wavelength and the eye's colour matching functions. The spectral
+// data are the CIE 1931 2° observer and illuminant D65 from 360 to 830 nm in
+// 5 nm steps, as Debian's colord-data publishes them (generated into
+// ciedata.h at build time).
+
+#include "core/colour.h"
+
+namespace telvandor::colour {
+
+enum class Polars { Crossed, Parallel };
+
+struct Tristimulus
+{
+    double X = 0, Y = 0, Z = 0;
+};
+
+struct LinearRgb
+{
+    double r = 0, g = 0, b = 0;
+};
+
+// Share of the light of wavelength `lambda` (nm) that a plate of retardation
+// `retardation` (nm) lets through the analyser: sin²(πΓ/λ) between crossed
+// polars, 1 − sin²(πΓ/λ) between parallel ones.
+double transmission(double retardation, double lambda, Polars polars);
+
+// X = Σ S·T·x̄ / Σ S·ȳ, and Y, Z likewise, over the CIE rows (S the D65
+// power, T the transmission): a plate that lets everything through gives
+// the illuminant's white, Y = 1.
+Tristimulus whiteLightTristimulus(double retardation, Polars polars);
+
+// Linear sRGB of a tristimulus value by the IEC 61966-2-1 matrix; the
+// components are not clipped.
+LinearRgb linearSrgb(const Tristimulus &xyz);
+
+// A linear component clipped to [0, 1], through the sRGB transfer curve
+// (12.92·c up to 0.0031308, 1.055·c^(1/2.4) − 0.055 beyond), rounded to
+// 0..255; and the three of a colour, packed.
+int encodeSrgb(double linear);
+Colour encodeSrgb(const LinearRgb &linear);
+
+// The colour of a plate of `retardation` nm in the white light of D65.
+Colour whiteLightColour(double retardation, Polars polars);
+
+// The colour of a plate of `retardation` nm in monochromatic light of
+// `lambda` nm: the linear sRGB of the matching functions at `lambda` (linear
+// between the 5 nm rows), scaled so that its largest component is 1 and
+// clipped, times the transmission at `lambda`.
+Colour monochromaticColour(double retardation, double lambda, Polars polars);
+
+} // namespace telvandor::colour

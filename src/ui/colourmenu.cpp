@@ -1,0 +1,152 @@
+// The "Colores" menu: which interference colours the window paints (the
+// classic table, or colours computed for white or monochromatic light
+// between crossed or parallel polars), remembered between runs; and
+// "Archivo → Exportar escala de colores…".
+
+#include "output/export.h"
+#include "ui/dialogs.h"
+#include "ui/principal.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+
+namespace telvandor {
+
+namespace {
+
+const QString kLightKey = QStringLiteral("colores/luz");
+const QString kWavelengthKey = QStringLiteral("colores/longitudOnda");
+const QString kPolarsKey = QStringLiteral("colores/polarizadores");
+
+// The choice `settings` holds; whatever is missing or unreadable keeps the
+// default.
+colour::ScaleChoice storedChoice(const QSettings &settings)
+{
+    colour::ScaleChoice choice;
+    colour::lightFromName(settings.value(kLightKey).toString(), choice.light);
+    colour::polarsFromName(settings.value(kPolarsKey).toString(), choice.polars);
+    bool ok = false;
+    const double wavelength = settings.value(kWavelengthKey).toDouble(&ok);
+    if (ok && wavelength >= colour::kMinWavelength && wavelength <= colour::kMaxWavelength)
+        choice.wavelength = wavelength;
+    return choice;
+}
+
+void storeChoice(QSettings &settings, const colour::ScaleChoice &choice)
+{
+    settings.setValue(kLightKey, colour::lightName(choice.light));
+    settings.setValue(kWavelengthKey, choice.wavelength);
+    settings.setValue(kPolarsKey, colour::polarsName(choice.polars));
+}
+
+} // namespace
+
+void PRINCIPAL::buildColourMenu(QMenu *file)
+{
+    FileExportScale = file->addAction(tr("Exportar escala de colores…"));
+    FileExportScale->setObjectName(QStringLiteral("FileExportScale"));
+    connect(FileExportScale, &QAction::triggered, this, &PRINCIPAL::FileExportScale_Action);
+
+    QMenu *menu = menuBar()->addMenu(tr("&Colores"));
+    menu->setObjectName(QStringLiteral("MenuColores"));
+    auto *lights = new QActionGroup(menu);
+    auto choice = [&](QAction *&action, const char *name, const QString &text, void (PRINCIPAL::*handler)()) {
+        action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        lights->addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    choice(ColoresTabla, "ColoresTabla", tr("Tabla clásica"), &PRINCIPAL::ColoresTabla_Action);
+    choice(ColoresCalculados, "ColoresCalculados", tr("Calculados (luz blanca)"),
+        &PRINCIPAL::ColoresCalculados_Action);
+    choice(ColoresMonocromatica, "ColoresMonocromatica", tr("Luz monocromática…"),
+        &PRINCIPAL::ColoresMonocromatica_Action);
+    menu->addSeparator();
+    ColoresParalelos = menu->addAction(tr("Polarizadores paralelos"));
+    ColoresParalelos->setObjectName(QStringLiteral("ColoresParalelos"));
+    ColoresParalelos->setCheckable(true);
+    connect(ColoresParalelos, &QAction::triggered, this, &PRINCIPAL::ColoresParalelos_Action);
+    showColourChoice();
+}
+
+void PRINCIPAL::showColourChoice()
+{
+    const colour::Light light = colourChoice_.light;
+    ColoresTabla->setChecked(light == colour::Light::Table);
+    ColoresCalculados->setChecked(light == colour::Light::White);
+    ColoresMonocromatica->setChecked(light == colour::Light::Monochromatic);
+    ColoresParalelos->setChecked(colourChoice_.polars == colour::Polars::Parallel);
+    // The table is the colours of crossed polars only.
+    ColoresParalelos->setEnabled(light != colour::Light::Table);
+}
+
+void PRINCIPAL::setColourChoice(const colour::ScaleChoice &choice)
+{
+    colourScale_ = colour::InterferenceScale(choice);
+    colourChoice_ = choice;
+    // The polars stay as the user left them, even under the table.
+    colourChoice_.wavelength = colourScale_.choice().wavelength;
+    showColourChoice();
+    if (settings_)
+        storeChoice(*settings_, colourChoice_);
+    redrawRule();
+}
+
+void PRINCIPAL::rememberChoicesIn(QSettings *settings)
+{
+    settings_ = settings;
+    if (settings_)
+        setColourChoice(storedChoice(*settings_));
+}
+
+void PRINCIPAL::ColoresTabla_Action()
+{
+    colour::ScaleChoice choice = colourChoice_;
+    choice.light = colour::Light::Table;
+    setColourChoice(choice);
+}
+
+void PRINCIPAL::ColoresCalculados_Action()
+{
+    colour::ScaleChoice choice = colourChoice_;
+    choice.light = colour::Light::White;
+    setColourChoice(choice);
+}
+
+void PRINCIPAL::ColoresMonocromatica_Action()
+{
+    colour::ScaleChoice choice = colourChoice_;
+    if (!dialogs().number(tr("Luz monocromática"), tr("Longitud de onda (nm):"), colour::kMinWavelength,
+            colour::kMaxWavelength, 0, choice.wavelength)) {
+        // Cancelled: the menu goes back to the choice in force.
+        showColourChoice();
+        return;
+    }
+    choice.light = colour::Light::Monochromatic;
+    setColourChoice(choice);
+}
+
+void PRINCIPAL::ColoresParalelos_Action()
+{
+    colour::ScaleChoice choice = colourChoice_;
+    choice.polars = ColoresParalelos->isChecked() ? colour::Polars::Parallel : colour::Polars::Crossed;
+    setColourChoice(choice);
+}
+
+void PRINCIPAL::FileExportScale_Action()
+{
+    const QString fileName = dialogs().saveFileName(QStringLiteral("escala_colores.csv"));
+    if (fileName.isEmpty())
+        return;
+    QString error;
+    if (!writeFileSafely(colour::scaleCsv(colourScale_), fileName, &error))
+        dialogs().warning(tr("No se pudo guardar la escala de colores «%1»: %2.")
+                              .arg(QDir::toNativeSeparators(fileName), error));
+}
+
+} // namespace telvandor

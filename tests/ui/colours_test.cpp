@@ -1,0 +1,118 @@
+// The "Colores" menu: the choice of interference colours, the dialog for the
+// wavelength, and the choice remembered between runs.
+
+#include "fixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace telvandor;
+
+namespace {
+
+class ColoursMenu : public WindowTest
+{
+protected:
+    QTemporaryDir dir;
+    QString settingsFile() const { return dir.filePath(QStringLiteral("telvandor.ini")); }
+};
+
+} // namespace
+
+TEST_F(ColoursMenu, OffersTheScalesWithTheTableChecked)
+{
+    QMenu *menu = w->menuBar()->findChild<QMenu *>(QStringLiteral("MenuColores"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("&Colores"));
+    QStringList texts;
+    for (QAction *a : menu->actions())
+        texts.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(texts,
+        (QStringList { QStringLiteral("Tabla clásica"), QStringLiteral("Calculados (luz blanca)"),
+            QStringLiteral("Luz monocromática…"), QStringLiteral("-"),
+            QStringLiteral("Polarizadores paralelos") }));
+    EXPECT_TRUE(w->ColoresTabla->isChecked());
+    EXPECT_FALSE(w->ColoresParalelos->isChecked());
+    EXPECT_FALSE(w->ColoresParalelos->isEnabled());
+    EXPECT_EQ(w->colourScale().choice().light, colour::Light::Table);
+    EXPECT_EQ(w->FileExportScale->text(), QStringLiteral("Exportar escala de colores…"));
+}
+
+TEST_F(ColoursMenu, ComputedColoursAndParallelPolarsReachThePicture)
+{
+    w->ColoresCalculados->trigger();
+    EXPECT_EQ(w->colourScale().choice().light, colour::Light::White);
+    EXPECT_TRUE(w->ColoresCalculados->isChecked());
+    EXPECT_FALSE(w->ColoresTabla->isChecked());
+    ASSERT_TRUE(w->ColoresParalelos->isEnabled());
+    w->ColoresParalelos->trigger();
+    EXPECT_EQ(w->colourScale().choice().polars, colour::Polars::Parallel);
+    // The legend bar's first stroke, 0 nm: white between parallel polars.
+    const QImage picture = w->canvasPicture();
+    EXPECT_EQ(picture.pixel(40, 490), qRgb(255, 255, 255));
+
+    // Back to the table: crossed polars again, the preference kept for later.
+    w->ColoresTabla->trigger();
+    EXPECT_EQ(w->colourScale().choice().polars, colour::Polars::Crossed);
+    EXPECT_FALSE(w->ColoresParalelos->isEnabled());
+    EXPECT_TRUE(w->ColoresParalelos->isChecked());
+    EXPECT_EQ(w->canvasPicture().pixel(40, 490), qRgb(0, 0, 0));
+}
+
+TEST_F(ColoursMenu, MonochromaticLightAsksForTheWavelength)
+{
+    recorder.numberAccepted = true;
+    recorder.numberAnswer = 632;
+    w->ColoresMonocromatica->trigger();
+    EXPECT_EQ(recorder.numbersOffered, QList<double> { 589 });
+    EXPECT_EQ(w->colourScale().choice().light, colour::Light::Monochromatic);
+    EXPECT_EQ(w->colourScale().choice().wavelength, 632);
+    EXPECT_TRUE(w->ColoresMonocromatica->isChecked());
+
+    // A cancelled box changes nothing, in the scale or the menu.
+    w->ColoresTabla->trigger();
+    recorder.numberAccepted = false;
+    w->ColoresMonocromatica->trigger();
+    EXPECT_EQ(recorder.numbersOffered, (QList<double> { 589, 632 }));
+    EXPECT_EQ(w->colourScale().choice().light, colour::Light::Table);
+    EXPECT_TRUE(w->ColoresTabla->isChecked());
+    EXPECT_FALSE(w->ColoresMonocromatica->isChecked());
+}
+
+TEST_F(ColoursMenu, TheChoiceSurvivesARestart)
+{
+    {
+        QSettings settings(settingsFile(), QSettings::IniFormat);
+        w->rememberChoicesIn(&settings);
+        recorder.numberAccepted = true;
+        recorder.numberAnswer = 450;
+        w->ColoresMonocromatica->trigger();
+        w->ColoresParalelos->trigger();
+        w.reset();
+    }
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    w = std::make_unique<PRINCIPAL>();
+    // A window that remembers nothing starts from the table.
+    EXPECT_EQ(w->colourScale().choice().light, colour::Light::Table);
+    w->rememberChoicesIn(&settings);
+    EXPECT_EQ(w->colourScale().choice().light, colour::Light::Monochromatic);
+    EXPECT_EQ(w->colourScale().choice().wavelength, 450);
+    EXPECT_EQ(w->colourScale().choice().polars, colour::Polars::Parallel);
+    EXPECT_TRUE(w->ColoresMonocromatica->isChecked());
+    EXPECT_TRUE(w->ColoresParalelos->isChecked());
+    EXPECT_TRUE(w->ColoresParalelos->isEnabled());
+}
+
+TEST_F(ColoursMenu, UnreadableSettingsGiveTheDefaults)
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("colores/luz"), QStringLiteral("arcoiris"));
+    settings.setValue(QStringLiteral("colores/longitudOnda"), 9000);
+    settings.setValue(QStringLiteral("colores/polarizadores"), QStringLiteral("oblicuos"));
+    w->rememberChoicesIn(&settings);
+    EXPECT_EQ(w->colourChoice(), colour::ScaleChoice());
+    EXPECT_TRUE(w->ColoresTabla->isChecked());
+}
