@@ -51,8 +51,13 @@ public:
     explicit Canvas(QWidget *parent);
     std::function<void(QPainter &)> paint;
 
+signals:
+    // A press of the left button, at this point of the picture.
+    void pressed(QPointF point);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 };
 
 // Three exclusive checkable segments side by side; a press reports the

@@ -537,6 +537,7 @@ void PRINCIPAL::SALIDAGRAFICA(QPainter &g)
     GiroZ = truncateToInteger(-textToNumber(angulodeGiroZ->text()));
 
     const render::PassInput in = readPassInput();
+    lastPass_ = in;
     applyPassControls(in.graph);
 
     const render::PassResult out = renderer_.draw(&g, in);
@@ -597,6 +598,7 @@ void PRINCIPAL::SALIDAGRAFICA(QPainter &g)
     renderer_.drawOutputTexts(&g, texts);
 
     inPass_ = false;
+    emit passDrawn();
     if (!deferredWarnings_.isEmpty()) {
         QTimer::singleShot(0, this, [this] {
             const QStringList pending = deferredWarnings_;

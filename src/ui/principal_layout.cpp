@@ -3,6 +3,7 @@
 // state, created in the stacking order of the layout.
 
 #include "ui/controls.h"
+#include "ui/microscopio.h"
 #include "ui/principal.h"
 
 #include "presentation/classification.h"
@@ -293,6 +294,7 @@ void PRINCIPAL::buildMenu()
     quit->setShortcut(QKeySequence::Quit);
     connect(FilePageSetUp, &QAction::triggered, this, &PRINCIPAL::_FilePageSetUp_Action);
     connect(quit, &QAction::triggered, this, &PRINCIPAL::Salir_Pressed);
+    addMicroscopeMenu(*this);
 }
 
 } // namespace telvandor
