@@ -4,6 +4,7 @@
 // a 450 x 550 picture (exactly as the PNG export does) and reports.
 
 #include "colour/interferencescale.h"
+#include "microscopio.h"
 #include "output/export.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -151,6 +152,7 @@ int main(int argc, char **argv)
     bool json = false;
     int repeat = 1;
     ColourOptions colours;
+    MicroscopeOptions microscope;
     for (int i = 0; i < args.size(); ++i) {
         const QString &option = args[i];
         auto value = [&]() -> QString {
@@ -188,6 +190,9 @@ int main(int argc, char **argv)
             repeat = value().toInt(&ok);
             if (!ok || repeat < 1)
                 usageError(QStringLiteral("--repeat needs a whole number of at least 1"));
+        } else if (QString error; takeMicroscopeOption(option, value, microscope, error)) {
+            if (!error.isEmpty())
+                usageError(error);
         } else {
             usageError(QStringLiteral("unknown option '%1'").arg(option));
         }
@@ -278,6 +283,17 @@ int main(int argc, char **argv)
         }
     }
 
+    QJsonObject microscopeReport;
+    if (microscope.wanted) {
+        QString error;
+        microscopeReport = runMicroscope(w, microscope, error);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "telvandor-render: cannot write %s: %s\n", qPrintable(microscope.pngFile),
+                qPrintable(error));
+            return 1;
+        }
+    }
+
     if (json) {
         QJsonObject controls;
         for (QWidget *control : w.controls())
@@ -291,6 +307,8 @@ int main(int argc, char **argv)
         out.insert(QStringLiteral("points"), w.Numcoordenadas->text().toLongLong());
         out.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(recorder.warnings));
         out.insert(QStringLiteral("ms"), median);
+        if (microscope.wanted)
+            out.insert(QStringLiteral("microscopio"), microscopeReport);
         std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);
     }
     installDialogs(nullptr);
