@@ -72,7 +72,12 @@ MicroscopeReading readMicroscope(const MicroscopeInput &in)
     r.n2 = waves.indices.n2;
     r.birrefringencia = r.n2 - r.n1;
     r.retardo = optics::retardation(in.espesor, r.birrefringencia);
-    r.lenta = waves.d2;
+    // A vibration direction is a line: written with its largest component positive.
+    const optics::Vector d = waves.d2;
+    const double largest = std::fabs(d.x) >= std::fabs(d.y) && std::fabs(d.x) >= std::fabs(d.z) ? d.x
+        : std::fabs(d.y) >= std::fabs(d.z)                                                      ? d.y
+                                                                                                : d.z;
+    r.lenta = largest < 0 ? optics::Vector { -d.x, -d.y, -d.z } : d;
     r.anguloLenta = normalisedAngle(in.platina, 180);
 
     optics::MicroscopeOptics light { r.retardo, in.platina, in.cruzada, in.accesorio, in.cuna };

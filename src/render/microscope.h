@@ -40,7 +40,7 @@ struct MicroscopeReading
     double n1 = 0, n2 = 0; // indices of the section, n1 <= n2
     double birrefringencia = 0; // n2 - n1
     double retardo = 0; // Γ = 1000 · t · (n2 - n1), nm
-    optics::Vector lenta; // the slow vibration direction in the crystal frame
+    optics::Vector lenta; // the slow vibration direction in the crystal frame, largest component > 0
     double anguloLenta = 0; // the slow direction on the stage, degrees in [0, 180)
     // Stage angles in [0, 360) at which the section is dark between crossed
     // polars (slow direction E–W or N–S); empty where it is dark at every

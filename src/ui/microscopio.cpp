@@ -194,7 +194,6 @@ MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
     for (QLabel **label : { &lecturaIndices, &lecturaBirrefringencia, &lecturaRetardo, &lecturaLenta,
              &lecturaExtinciones, &lecturaOrden, &lecturaAccesorio }) {
         *label = new QLabel(readingBox);
-        (*label)->setWordWrap(true);
         readingLayout->addWidget(*label);
     }
 
@@ -306,13 +305,13 @@ void MICROSCOPIO::refresh()
     lecturaBirrefringencia->setText(
         tr("Birrefringencia: %1").arg(numberToText(roundHalfAway(100000 * r.birrefringencia) / 100000)));
     lecturaRetardo->setText(tr("Retardo: %1 nm").arg(nm(r.retardo)));
-    lecturaLenta->setText(tr(
-        "Dirección lenta (vibración de n2): a %1° de E–O, en sentido antihorario; en el cristal (%2, %3, %4)")
-                              .arg(degreesText(r.anguloLenta), index(r.lenta.x), index(r.lenta.y),
-                                  index(r.lenta.z)));
     if (r.extinciones.empty()) {
-        lecturaExtinciones->setText(tr("Extinción: en cualquier posición (sección normal a un eje óptico)"));
+        lecturaLenta->setText(tr("Dirección lenta: ninguna, la sección es circular"));
+        lecturaExtinciones->setText(tr("Extinción: en cualquier posición (según un eje óptico)"));
     } else {
+        lecturaLenta->setText(
+            tr("Dirección lenta (n2): a %1° de E–O; en el cristal (%2, %3, %4)")
+                .arg(degreesText(r.anguloLenta), index(r.lenta.x), index(r.lenta.y), index(r.lenta.z)));
         QStringList angles;
         for (double a : r.extinciones)
             angles.append(tr("%1°").arg(degreesText(a)));

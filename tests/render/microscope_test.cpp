@@ -38,7 +38,7 @@ TEST(Microscope, TheSectionNormalToAlphaHasBetaAndGamma)
     EXPECT_NEAR(r.n1, 1.56, 1e-9);
     EXPECT_NEAR(r.n2, 1.58, 1e-9);
     EXPECT_NEAR(r.retardo, 600, 1e-6);
-    EXPECT_NEAR(std::fabs(r.lenta.z), 1, 1e-9); // nγ vibrates along z
+    EXPECT_NEAR(r.lenta.z, 1, 1e-9); // nγ vibrates along z
     EXPECT_EQ(r.orden, 2);
     EXPECT_EQ(r.extinciones, (std::vector<double> { 0, 90, 180, 270 }));
 }

@@ -49,6 +49,8 @@ TEST_F(MicroscopeWindowTest, OpensNormalToAlphaAtExtinction)
     EXPECT_EQ(m->lecturaRetardo->text(), QStringLiteral("Retardo: 600 nm"));
     EXPECT_EQ(m->lecturaExtinciones->text(), QStringLiteral("Extinciones: 0°, 90°, 180°, 270°"));
     EXPECT_EQ(m->lecturaOrden->text(), QStringLiteral("Orden de interferencia: 2"));
+    EXPECT_EQ(m->lecturaLenta->text(),
+        QStringLiteral("Dirección lenta (n2): a 0° de E–O; en el cristal (0, 0, 1)"));
     EXPECT_EQ(m->reading().grano, colours::black);
 }
 
@@ -63,7 +65,8 @@ TEST_F(MicroscopeWindowTest, QuickChoicesSetTheWaveNormal)
     m->ejeOptico->click();
     EXPECT_TRUE(m->reading().extinciones.empty());
     EXPECT_EQ(m->lecturaExtinciones->text(),
-        QStringLiteral("Extinción: en cualquier posición (sección normal a un eje óptico)"));
+        QStringLiteral("Extinción: en cualquier posición (según un eje óptico)"));
+    EXPECT_EQ(m->lecturaLenta->text(), QStringLiteral("Dirección lenta: ninguna, la sección es circular"));
 }
 
 TEST_F(MicroscopeWindowTest, TheStageAndTheAccessoryChangeTheReadings)
