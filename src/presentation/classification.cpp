@@ -37,6 +37,29 @@ const SignRow kAlphaGamma[3] = {
     { "Figura 'Flash'", "Biáxico + -", "Biáxico + -    2Vγ=  ", "Figura 'Flash'" },
 };
 
+// What the indices are called for a biaxial or a uniaxial crystal: the
+// labels beside the fields (nβ's faint when it is nω again) and the
+// section captions.
+struct IndexNames
+{
+    const char *n1, *n2, *n3;
+    Colour second; // of the second label and of the nβ field
+    const char *alfaBeta, *gammaBeta, *alfaGamma;
+};
+constexpr IndexNames kBiaxialNames { "nα", "nβ", "nγ", colours::black, "α - β", "γ - β", "α - γ" };
+constexpr IndexNames kUniaxialNames { "nω", "nω", "nε", colours::faint, "ω - ω", "ε - ω", "ε - ω" };
+
+void applyNames(Classification &c, const IndexNames &names)
+{
+    c.labelN1 = { QString::fromUtf8(names.n1), colours::black };
+    c.labelN2 = { QString::fromUtf8(names.n2), names.second };
+    c.labelN3 = { QString::fromUtf8(names.n3), colours::black };
+    c.nbeta1Colour = names.second;
+    c.captionAlfaBeta = QString::fromUtf8(names.alfaBeta);
+    c.captionGammaBeta = QString::fromUtf8(names.gammaBeta);
+    c.captionAlfaGamma = QString::fromUtf8(names.alfaGamma);
+}
+
 QString text(double x)
 {
     return numberToText(x);
@@ -64,6 +87,11 @@ QString indexForm(double x)
     return numberToText(roundHalfAway(10000 * x) / 10000);
 }
 
+QString retardationText(long long espesor, double birrefmax)
+{
+    return numberToText(std::fabs(optics::retardation(static_cast<double>(espesor), birrefmax)));
+}
+
 QString creditsLine()
 {
     return QStringLiteral("© 2026 el equipo de TELVANDOR");
@@ -86,8 +114,7 @@ Classification present(const optics::Crystal &crystal, const ClassificationInput
     // Maximum retardation of the section; red when the last drawing went
     // beyond what the colour tables cover.
     c.retardo1Colour = in.retardo > kColouredRetardation ? colours::red : colours::black;
-    c.retardo1Text = numberToText(
-        std::fabs(optics::retardation(static_cast<double>(in.espesor), crystal.birefringenceAsRead)));
+    c.retardo1Text = retardationText(in.espesor, crystal.birefringenceAsRead);
     if (crystal.invalid)
         c.repairedGammaSlider = indexSliderValue(gamma);
 
@@ -104,13 +131,7 @@ Classification present(const optics::Crystal &crystal, const ClassificationInput
     if (alfa != beta) {
         c.texto1 = QStringLiteral("nα=") + text(alfa) + QStringLiteral("   nβ=") + text(beta)
             + QStringLiteral("    nγ=") + text(gamma) + QStringLiteral("   δmax.=") + text(birrefmax);
-        c.labelN1 = { QStringLiteral("nα"), colours::black };
-        c.labelN2 = { QStringLiteral("nβ"), colours::black };
-        c.labelN3 = { QStringLiteral("nγ"), colours::black };
-        c.nbeta1Colour = colours::black;
-        c.captionAlfaBeta = QStringLiteral("α - β");
-        c.captionGammaBeta = QStringLiteral("γ - β");
-        c.captionAlfaGamma = QStringLiteral("α - γ");
+        applyNames(c, kBiaxialNames);
         c.captionN1 = QStringLiteral("n1 = nα' (nα ≤ nα' ≤ nβ)");
         c.captionN2 = QStringLiteral("n2 = nγ' (nβ ≤ nγ' ≤ nγ)");
 
@@ -139,13 +160,7 @@ Classification present(const optics::Crystal &crystal, const ClassificationInput
     } else {
         c.texto1 = QStringLiteral("nε=  ") + text(gamma) + QStringLiteral("   nω=  ") + text(alfa)
             + QStringLiteral("   δmax.=  ") + text(birrefmax);
-        c.labelN1 = { QStringLiteral("nω"), colours::black };
-        c.labelN2 = { QStringLiteral("nω"), colours::faint };
-        c.labelN3 = { QStringLiteral("nε"), colours::black };
-        c.nbeta1Colour = colours::faint;
-        c.captionAlfaBeta = QStringLiteral("ω - ω");
-        c.captionGammaBeta = QStringLiteral("ε - ω");
-        c.captionAlfaGamma = QStringLiteral("ε - ω");
+        applyNames(c, kUniaxialNames);
         c.angles = kDash;
         dashes = true;
         if (gamma < alfa) {

@@ -22,6 +22,10 @@ int indexSliderValue(double index);
 // maximum retardation shows in red.
 constexpr double kColouredRetardation = 7000;
 
+// The maximum retardation field: |Γ| of a plate `espesor` µm thick with the
+// crystal's δmax, in nm.
+QString retardationText(long long espesor, double birrefmax);
+
 // The selection and the values of the window the texts depend on.
 struct ClassificationInput
 {

@@ -101,5 +101,7 @@ int overlayTransparency(double extinction);
 
 // Only cells with an extinction sum below this get the overlay.
 constexpr double kIsogyreLimit = 10;
+// The overlay fades out exactly where it ends: clear at the limit.
+static_assert((kIsogyreLimit - 2) * 255 * 0.125 == 255);
 
 } // namespace telvandor::render

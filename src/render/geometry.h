@@ -83,10 +83,13 @@ static_assert(
     kIsoSqrt2Over3 * kIsoSqrt2Over3 - 2.0 / 3 < 1e-15 && 2.0 / 3 - kIsoSqrt2Over3 * kIsoSqrt2Over3 < 1e-15);
 static_assert(kIsoOneOverSqrt6 * kIsoOneOverSqrt6 * 6 - 1 < 1e-15
     && 1 - kIsoOneOverSqrt6 * kIsoOneOverSqrt6 * 6 < 1e-15);
-inline PlanePoint isometric(const Vec3 &p)
+constexpr PlanePoint isometric(const Vec3 &p)
 {
     return { (p.x - p.y) * kIsoCos45, p.z * kIsoSqrt2Over3 - (p.y + p.x) * kIsoOneOverSqrt6 };
 }
+// The viewing diagonal projects onto the centre.
+static_assert(
+    isometric({ 1, 1, 1 }).u == 0 && isometric({ 1, 1, 1 }).v < 1e-15 && isometric({ 1, 1, 1 }).v > -1e-15);
 
 // Model plane -> pixel of the canvas, centred on the canvas whatever device
 // is painted (a printed page gets the picture at the canvas's centre too).

@@ -2,7 +2,6 @@
 // step, zoom and rotation pairs, the keystroke rule they share, the redraw
 // rule, and the graph-mode radio buttons.
 
-#include "optics/crystal.h"
 #include "presentation/classification.h"
 #include "presentation/numbertext.h"
 #include "ui/controls.h"
@@ -183,7 +182,7 @@ void PRINCIPAL::Espesor_Slider_ValueChanged()
 {
     Espesor1->setText(integerToText(Espesor_Slider->value()));
     espesor = Espesor_Slider->value();
-    Retardo1->setText(numberToText(optics::retardation(static_cast<double>(espesor), birrefmax)));
+    Retardo1->setText(presentation::retardationText(espesor, birrefmax));
     redrawRule();
 }
 
@@ -194,8 +193,7 @@ bool PRINCIPAL::Espesor1_KeyDown(const QString &key)
         [this] {
             readOpticalFields();
             Espesor_Slider->setValue(clampToSlider(truncateToInteger(fieldNumber(Espesor1)), Espesor_Slider));
-            Retardo1->setText(
-                numberToText(std::fabs(optics::retardation(static_cast<double>(espesor), birrefmax))));
+            Retardo1->setText(presentation::retardationText(espesor, birrefmax));
         },
         [this] {
             if (Intervalo < kRecalculateBelowStep)
@@ -208,8 +206,7 @@ void PRINCIPAL::Retardo1_TextChange()
     // The field only shows the computed maximum: whatever is typed into it
     // is replaced at once (the replacement re-enters here once and stops).
     setTextColour(Retardo1, retardo > presentation::kColouredRetardation ? colours::red : colours::black);
-    const QString computed
-        = numberToText(std::fabs(optics::retardation(static_cast<double>(espesor), birrefmax)));
+    const QString computed = presentation::retardationText(espesor, birrefmax);
     if (Retardo1->text() != computed)
         Retardo1->setText(computed);
 }

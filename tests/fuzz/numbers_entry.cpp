@@ -1,6 +1,6 @@
 #include "check.h"
-#include "presentation/numbertext.h"
 #include "entries.h"
+#include "presentation/numbertext.h"
 
 #include <QRegularExpression>
 #include <QString>

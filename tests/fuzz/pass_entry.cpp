@@ -1,4 +1,5 @@
 #include "check.h"
+#include "common/dialogrecorder.h"
 #include "entries.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -18,30 +19,9 @@
 namespace telvandor::fuzz {
 namespace {
 
-// Nobody is there to answer a dialog: warnings are counted, every other
-// dialog is cancelled.
-class SilentDialogs final : public Dialogs
-{
-public:
-    int warnings = 0;
-    void warning(const QString &) override { ++warnings; }
-    void beep() override { }
-    bool print(QPrinter &) override { return false; }
-    bool pageSetup(QPrinter &) override { return false; }
-    QString saveFileName(const QString &) override { return QString(); }
-};
-
-// Installed for one input; the replay test has dialogs of its own.
-class DialogScope
-{
-public:
-    DialogScope() { previous_ = installDialogs(&silent_); }
-    ~DialogScope() { installDialogs(previous_); }
-
-private:
-    SilentDialogs silent_;
-    Dialogs *previous_ = nullptr;
-};
+// Nobody is there to answer a dialog: installed for one input (the replay
+// test has dialogs of its own), the recorder cancels every one.
+using DialogScope = DialogRecorder;
 
 // The replay test brings its own application; a libFuzzer run has none, and
 // the first input makes the one it keeps for the whole run.

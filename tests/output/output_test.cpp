@@ -2,6 +2,7 @@
 // driven through the main window's handlers with scripted dialogs.
 
 #include "colour/interferencescale.h"
+#include "common/dialogrecorder.h"
 #include "output/export.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -31,45 +32,6 @@
 using telvandor::PRINCIPAL;
 
 namespace {
-
-// Answers the modal dialogs from a script and records what was shown.
-class Recorder : public telvandor::Dialogs
-{
-public:
-    Recorder() { previous_ = telvandor::installDialogs(this); }
-    ~Recorder() override { telvandor::installDialogs(previous_); }
-
-    QStringList warnings;
-    int beeps = 0;
-    int prints = 0;
-    int pageSetups = 0;
-    QStringList suggestedNames;
-
-    std::function<bool(QPrinter &)> onPrint = [](QPrinter &) { return false; };
-    std::function<bool(QPrinter &)> onPageSetup = [](QPrinter &) { return false; };
-    QString saveAnswer; // empty: the user cancels
-
-    void warning(const QString &text) override { warnings.append(text); }
-    void beep() override { ++beeps; }
-    bool print(QPrinter &printer) override
-    {
-        ++prints;
-        return onPrint(printer);
-    }
-    bool pageSetup(QPrinter &printer) override
-    {
-        ++pageSetups;
-        return onPageSetup(printer);
-    }
-    QString saveFileName(const QString &suggestedName) override
-    {
-        suggestedNames.append(suggestedName);
-        return saveAnswer;
-    }
-
-private:
-    telvandor::Dialogs *previous_ = nullptr;
-};
 
 const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
 
@@ -115,7 +77,7 @@ protected:
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
-    Recorder recorder;
+    DialogRecorder recorder;
     QTemporaryDir dir;
     std::unique_ptr<PRINCIPAL> w;
 };

@@ -127,7 +127,6 @@ TEST(OverlayTransparency, FadesFromOpaqueAtTwoToClearAtTen)
         = { { 2, 0 }, { 6, 128 }, { 9, 223 }, { 1, 0 }, { 0, 0 }, { -50, 0 }, { 9.999, 255 }, { 1e6, 255 } };
     for (const auto &c : cases)
         EXPECT_EQ(overlayTransparency(c.e), c.t) << c.e;
-    EXPECT_EQ(kIsogyreLimit, 10);
 }
 
 TEST(ExtinctionSum, VanishesWhereTheVibrationsMeetThePolarisers)

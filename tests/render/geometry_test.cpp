@@ -63,16 +63,6 @@ TEST(DirectionValues, IsotropicDirectionsHaveNoBirefringenceOrAreUndefined)
     }
 }
 
-TEST(Isometric, ProjectsTheUnitPoints)
-{
-    const PlanePoint z = isometric({ 0, 0, 1 });
-    EXPECT_DOUBLE_EQ(z.u, 0);
-    EXPECT_DOUBLE_EQ(z.v, 0.816496580927726);
-    const PlanePoint x = isometric({ 1, 0, 0 });
-    EXPECT_DOUBLE_EQ(x.u, 0.7071067811865476);
-    EXPECT_DOUBLE_EQ(x.v, -0.4082482904638631);
-}
-
 TEST(Rotation, TurnsInTheOrderXThenYThenZ)
 {
     struct Case

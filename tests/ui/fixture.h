@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorder.h"
+#include "common/dialogrecorder.h"
 #include "ui/controls.h"
 #include "ui/principal.h"
 

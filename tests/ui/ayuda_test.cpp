@@ -1,5 +1,6 @@
 // The help window: its text, its attributes and how "Ayuda" shows it.
 
+#include "common/dialogrecorder.h"
 #include "ui/ayuda.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -15,24 +16,6 @@ using telvandor::Ayuda;
 using telvandor::PRINCIPAL;
 
 namespace {
-
-// The windows may paint while shown; any warning they raise is recorded
-// instead of blocking.
-class QuietDialogs : public telvandor::Dialogs
-{
-public:
-    QuietDialogs() { previous_ = telvandor::installDialogs(this); }
-    ~QuietDialogs() override { telvandor::installDialogs(previous_); }
-    QStringList warnings;
-    void warning(const QString &text) override { warnings.append(text); }
-    void beep() override { }
-    bool print(QPrinter &) override { return false; }
-    bool pageSetup(QPrinter &) override { return false; }
-    QString saveFileName(const QString &) override { return QString(); }
-
-private:
-    telvandor::Dialogs *previous_ = nullptr;
-};
 
 // Closing deletes the window later; run that deletion now.
 void closeHelp()
@@ -58,7 +41,7 @@ protected:
     // Lets the platform deliver the show, expose and activation events.
     static void settle() { QCoreApplication::processEvents(); }
 
-    QuietDialogs quiet;
+    DialogRecorder quiet; // the windows may paint while shown
     std::unique_ptr<PRINCIPAL> w;
 };
 

@@ -1,0 +1,65 @@
+#pragma once
+// The one stand-in for the platform's modal services in tests: installed
+// for its lifetime, it records what the program showed and answers from a
+// script (by default the user cancels every dialog), so nothing ever blocks.
+
+#include "ui/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QPrinter;
+
+class DialogRecorder : public telvandor::Dialogs
+{
+public:
+    DialogRecorder() { previous_ = telvandor::installDialogs(this); }
+    ~DialogRecorder() override { telvandor::installDialogs(previous_); }
+    DialogRecorder(const DialogRecorder &) = delete;
+    DialogRecorder &operator=(const DialogRecorder &) = delete;
+
+    QStringList warnings;
+    int beeps = 0;
+    int prints = 0;
+    int pageSetups = 0;
+    QStringList suggestedNames;
+
+    std::function<bool(QPrinter &)> onPrint = [](QPrinter &) { return false; };
+    std::function<bool(QPrinter &)> onPageSetup = [](QPrinter &) { return false; };
+    QString saveAnswer; // empty: the user cancels
+
+    void warning(const QString &text) override { warnings.append(text); }
+    void beep() override { ++beeps; }
+    bool print(QPrinter &printer) override
+    {
+        ++prints;
+        return onPrint(printer);
+    }
+    bool pageSetup(QPrinter &printer) override
+    {
+        ++pageSetups;
+        return onPageSetup(printer);
+    }
+    QString saveFileName(const QString &suggestedName) override
+    {
+        suggestedNames.append(suggestedName);
+        return saveAnswer;
+    }
+
+    // The number box: answered with numberAnswer, or cancelled.
+    bool numberAccepted = false;
+    double numberAnswer = 0;
+    QList<double> numbersOffered;
+    bool number(const QString &, const QString &, double, double, int, double &value) override
+    {
+        numbersOffered.append(value);
+        if (numberAccepted)
+            value = numberAnswer;
+        return numberAccepted;
+    }
+
+private:
+    telvandor::Dialogs *previous_ = nullptr;
+};

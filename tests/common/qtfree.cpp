@@ -1,0 +1,14 @@
+// Built without any Qt include path or library: the rooms that hold the
+// physics and the number rules must compile and link on their own.
+
+#include "colour/colourtables.h"
+#include "core/colour.h"
+#include "core/numbers.h"
+#include "optics/classification.h"
+#include "optics/crystal.h"
+
+int main()
+{
+    const telvandor::optics::Crystal c = telvandor::optics::classify({ 1.55, 1.56, 1.58 });
+    return c.character == telvandor::optics::Character::Biaxial ? 0 : 1;
+}
