@@ -34,12 +34,6 @@ const QColor kCrosshair(128, 128, 128); // seen on a black, white or coloured fi
 const QColor kGrainEdge(90, 90, 90); // the grain's relief against its mount
 const QColor kMarks(200, 200, 200);
 
-double normalisedAngle(double degrees, double period)
-{
-    const double a = std::fmod(degrees, period);
-    return a < 0 ? a + period : a;
-}
-
 QString accessoryText(const MicroscopeInput &in)
 {
     switch (in.accesorio) {
@@ -57,6 +51,12 @@ QString accessoryText(const MicroscopeInput &in)
 }
 
 } // namespace
+
+double wrappedAngle(double degrees, double period)
+{
+    const double a = std::fmod(degrees, period);
+    return a < 0 ? a + period : a;
+}
 
 Colour microscopeColour(const optics::MicroscopeOptics &optics)
 {
@@ -78,7 +78,7 @@ MicroscopeReading readMicroscope(const MicroscopeInput &in)
         : std::fabs(d.y) >= std::fabs(d.z)                                                      ? d.y
                                                                                                 : d.z;
     r.lenta = largest < 0 ? optics::Vector { -d.x, -d.y, -d.z } : d;
-    r.anguloLenta = normalisedAngle(in.platina, 180);
+    r.anguloLenta = wrappedAngle(in.platina, 180);
 
     optics::MicroscopeOptics light { r.retardo, in.platina, in.cruzada, in.accesorio, in.cuna };
     r.grano = microscopeColour(light);
@@ -88,7 +88,8 @@ MicroscopeReading readMicroscope(const MicroscopeInput &in)
     // Brightest at 45°: a section black there is black at every angle.
     if (microscopeColour({ r.retardo, 45, true, optics::Accessory::None, 0 }) != colours::black)
         r.extinciones = { 0, 90, 180, 270 };
-    r.orden = static_cast<int>(std::floor(r.retardo / optics::kLambdaPlateRetardation)) + 1;
+    // Held in range, so that no thickness typed makes the count undefined.
+    r.orden = roundIntoRange(std::floor(r.retardo / optics::kLambdaPlateRetardation), 0, 1000000) + 1;
 
     if (in.accesorio != optics::Accessory::None) {
         const double extra = optics::accessoryRetardation(in.accesorio, in.cuna);
@@ -159,7 +160,7 @@ void drawMicroscope(QPainter &g, const QRectF &area, const MicroscopeInput &in, 
                    : QCoreApplication::translate("Microscopio", "Luz polarizada plana"));
     g.drawText(corner, Qt::AlignRight | Qt::AlignTop,
         QCoreApplication::translate("Microscopio", "Platina %1°")
-            .arg(numberToText(roundHalfAway(10 * normalisedAngle(in.platina, 360)) / 10)));
+            .arg(numberToText(roundHalfAway(10 * wrappedAngle(in.platina, 360)) / 10)));
     g.drawText(corner, Qt::AlignLeft | Qt::AlignBottom, accessoryText(in));
     g.restore();
 }

@@ -46,7 +46,7 @@ struct MicroscopeReading
     // polars (slow direction E–W or N–S); empty where it is dark at every
     // angle (its colour at 45° is black: a section across an optic axis).
     std::vector<double> extinciones;
-    int orden = 0; // interference order of Γ: 1 up to 551 nm, 2 up to 1102 nm, ...
+    int orden = 0; // interference order of Γ: 1 below 551 nm, 2 below 1102 nm, ... (at most 1000001)
     // With an accessory: +1 addition, -1 subtraction, 0 at extinction; and
     // the retardation the eye then sees, Γ ± Γacc.
     int sentido = 0;
@@ -56,6 +56,9 @@ struct MicroscopeReading
 };
 
 MicroscopeReading readMicroscope(const MicroscopeInput &in);
+
+// An angle in degrees taken into [0, period).
+double wrappedAngle(double degrees, double period);
 
 // The colour of the light the microscope passes, for a section of
 // retardation Γ whose slow direction is at the stage angle.

@@ -87,12 +87,6 @@ QString degreesText(double degrees)
     return numberToText(roundHalfAway(100 * degrees) / 100);
 }
 
-double wrapped(double degrees, double period)
-{
-    const double a = std::fmod(degrees, period);
-    return a < 0 ? a + period : a;
-}
-
 QSlider *angleSlider(QWidget *parent, int maximum)
 {
     auto *slider = new QSlider(Qt::Horizontal, parent);
@@ -244,7 +238,7 @@ void MICROSCOPIO::setNormal(double rho, double phi)
     if (!std::isfinite(rho) || !std::isfinite(phi))
         return showNormal();
     input_.rho = std::clamp(rho, 0.0, 180.0);
-    input_.phi = wrapped(phi, 360);
+    input_.phi = render::wrappedAngle(phi, 360);
     showNormal();
     refresh();
 }
@@ -253,7 +247,7 @@ void MICROSCOPIO::setStage(double degrees)
 {
     if (!std::isfinite(degrees))
         return;
-    input_.platina = wrapped(degrees, 360);
+    input_.platina = render::wrappedAngle(degrees, 360);
     setQuietly(platinaSlider, input_.platina);
     refresh();
 }
@@ -320,6 +314,8 @@ void MICROSCOPIO::refresh()
     lecturaOrden->setText(tr("Orden de interferencia: %1").arg(r.orden));
     if (input_.accesorio == optics::Accessory::None) {
         lecturaAccesorio->setText(tr("Sin accesorio"));
+    } else if (!input_.cruzada) {
+        lecturaAccesorio->setText(tr("Con el accesorio: sin analizador no hay colores de interferencia"));
     } else if (r.sentido > 0) {
         lecturaAccesorio->setText(
             tr("Con el accesorio: adición, el color sube (%1 nm)").arg(nm(r.retardoTotal)));

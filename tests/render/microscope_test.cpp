@@ -110,6 +110,16 @@ TEST(Microscope, DarkAtEveryAngleAlongAnOpticAxis)
     }
 }
 
+// Whatever thickness is typed, or indices not yet read, the order is a number.
+TEST(Microscope, TheOrderIsHeldInRange)
+{
+    MicroscopeInput thick = cut(kDefaultCrystal, 90, 0);
+    thick.espesor = 1e18;
+    EXPECT_EQ(readMicroscope(thick).orden, 1000001);
+    const MicroscopeInput unread = cut({ 0, 0, 0 }, 90, 0);
+    EXPECT_EQ(readMicroscope(unread).orden, 1);
+}
+
 TEST(Microscope, PlanePolarisedLightShowsTheGrainColourless)
 {
     MicroscopeInput in = cut(kDefaultCrystal, 90, 0, 30);

@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Options, BadOption,
         QStringList { QStringLiteral("--luz"), QStringLiteral("oblicua") },
         QStringList { QStringLiteral("--accesorio"), QStringLiteral("yeso") },
         QStringList { QStringLiteral("--platina"), QStringLiteral("norte") },
+        QStringList { QStringLiteral("--normal-rho"), QStringLiteral("nan") },
         QStringList { QStringLiteral("--microscopio") }));
 
 TEST(RenderTool, ReportsTheDefaultCrystal)

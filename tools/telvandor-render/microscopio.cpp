@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QPainter>
 
+#include <cmath>
+
 namespace telvandor {
 
 namespace {
@@ -17,9 +19,10 @@ bool readDegrees(const QString &text, double &degrees)
 {
     bool ok = false;
     const double v = text.toDouble(&ok);
-    if (ok)
-        degrees = v;
-    return ok;
+    if (!ok || !std::isfinite(v))
+        return false;
+    degrees = v;
+    return true;
 }
 
 } // namespace
