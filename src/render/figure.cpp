@@ -5,6 +5,18 @@
 
 namespace telvandor::render {
 
+namespace {
+
+// The extinction sum runs over the visible wavelengths, 380 to 780 nm in
+// steps of 20: 21 terms.
+constexpr double kShortestWavelength = 380;
+constexpr double kLongestWavelength = 780;
+constexpr double kWavelengthStep = 20;
+constexpr int kWavelengths = 21;
+static_assert(kShortestWavelength + (kWavelengths - 1) * kWavelengthStep == kLongestWavelength);
+
+} // namespace
+
 FigureSetup figureSetup(const PassInput &in)
 {
     FigureSetup s;
@@ -137,8 +149,8 @@ static double extinctionSumFrom(double s, double tFirst, double retardo, double 
     const double s2 = s * s;
     double sum = 0;
     double t = tFirst;
-    for (double lambda = 380; lambda <= 780; lambda += 20) {
-        if (lambda != 380)
+    for (double lambda = kShortestWavelength; lambda <= kLongestWavelength; lambda += kWavelengthStep) {
+        if (lambda != kShortestWavelength)
             t = std::sin(toRadians(retardo / lambda));
         sum = sum + ((s2 * 100) * (t * t)) * 180;
         if (sum >= limit)
@@ -150,7 +162,7 @@ static double extinctionSumFrom(double s, double tFirst, double retardo, double 
 double extinctionSum(double theta, double retardo, double limit)
 {
     return extinctionSumFrom(
-        std::sin(toRadians(2 * theta)), std::sin(toRadians(retardo / 380)), retardo, limit);
+        std::sin(toRadians(2 * theta)), std::sin(toRadians(retardo / kShortestWavelength)), retardo, limit);
 }
 
 namespace {
@@ -166,7 +178,7 @@ struct WavelengthSums
 WavelengthSums wavelengthSums()
 {
     WavelengthSums sums;
-    for (double lambda = 380; lambda <= 780; lambda += 20) {
+    for (double lambda = kShortestWavelength; lambda <= kLongestWavelength; lambda += kWavelengthStep) {
         const double k = toRadians(1 / lambda);
         const double k2 = k * k;
         sums.k2 += k2;
@@ -190,7 +202,7 @@ bool settles(double estimate)
         return false;
     // As overlayTransparency scales it: 1e-9 of a sum below 10 moves it by
     // less than 1e-6.
-    const double q = (estimate - 2) * 255 * 0.125;
+    const double q = overlayShade(estimate);
     return std::fabs(q - std::floor(q) - 0.5) > 1e-6;
 }
 
@@ -201,7 +213,7 @@ double overlayExtinction(double theta, double retardo)
     const double s = std::sin(toRadians(2 * theta));
     static const WavelengthSums sums = wavelengthSums();
     const double r = std::fabs(retardo);
-    const double x = r * toRadians(1.0 / 380); // the largest angle of the sum
+    const double x = r * toRadians(1.0 / kShortestWavelength); // the largest angle of the sum
     // The retardation turns a small angle (a few degrees per thousand nm):
     // there sin^2 x = x^2 - x^4/3 + 2x^6/45 - x^8/315 + 2x^10/14175 - ...
     // and, up to 0.3 rad, the terms left out are below 1e-10 of the sum.
@@ -227,14 +239,14 @@ double overlayExtinction(double theta, double retardo)
         if (lower >= kIsogyreLimit * (1 + 1e-6))
             return lower;
     }
-    const double t = std::sin(toRadians(retardo / 380));
+    const double t = std::sin(toRadians(retardo / kShortestWavelength));
     // Up to a quarter turn the terms fall as the wavelength grows, so 21
     // times the first bounds the sum; the margin covers the rounding of
     // the terms and of their sum. Below kOpaqueBelow the transparency
     // rounds to 0.
     constexpr double kOpaqueBelow = 2.015;
-    if (std::fabs(retardo) <= 380 * 90) {
-        const double bound = 21 * (((s * s * 100) * (t * t)) * 180) * (1 + 1e-9);
+    if (std::fabs(retardo) <= kShortestWavelength * 90) {
+        const double bound = kWavelengths * (((s * s * 100) * (t * t)) * 180) * (1 + 1e-9);
         if (bound < kOpaqueBelow)
             return bound;
     }
@@ -265,7 +277,7 @@ double compensate(double retardo, double theta, double phi, const PassInput &in)
 
 int overlayTransparency(double extinction)
 {
-    const double t = std::round((extinction - 2) * 255 * 0.125);
+    const double t = std::round(overlayShade(extinction));
     if (!(t > 0))
         return 0;
     return t >= 255 ? 255 : static_cast<int>(t);

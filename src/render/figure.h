@@ -95,13 +95,20 @@ double overlayExtinction(double theta, double retardo);
 // correction for alfa > gamma.
 double compensate(double retardo, double theta, double phi, const PassInput &in);
 
+// The isogyre overlay's transparency before rounding, for an extinction
+// sum E: (E - 2) * 255 * 0.125.
+constexpr double overlayShade(double extinction)
+{
+    return (extinction - 2) * 255 * 0.125;
+}
+
 // Transparency of the isogyre overlay for an extinction sum E < 10:
-// round((E - 2) * 255 * 0.125), held in 0..255 (E < 2 stays opaque).
+// round(overlayShade(E)), held in 0..255 (E < 2 stays opaque).
 int overlayTransparency(double extinction);
 
 // Only cells with an extinction sum below this get the overlay.
 constexpr double kIsogyreLimit = 10;
 // The overlay fades out exactly where it ends: clear at the limit.
-static_assert((kIsogyreLimit - 2) * 255 * 0.125 == 255);
+static_assert(overlayShade(kIsogyreLimit) == 255);
 
 } // namespace telvandor::render

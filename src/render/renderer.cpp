@@ -1,3 +1,7 @@
+// The drawing pass: the background, the cells (computed by the crew,
+// coloured in loop order, painted in bands or one by one), the legend and
+// the axes. The threads are crew.h's, the band targets and edges bands.h's.
+
 #include "render/pass.h"
 
 #include "colour/colourtables.h"
