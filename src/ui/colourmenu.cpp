@@ -87,10 +87,14 @@ void PRINCIPAL::showColourChoice()
 
 void PRINCIPAL::setColourChoice(const colour::ScaleChoice &choice)
 {
-    colourScale_ = colour::InterferenceScale(choice);
-    colourChoice_ = choice;
-    // The polars stay as the user left them, even under the table.
-    colourChoice_.wavelength = colourScale_.choice().wavelength;
+    // A scale is worked out only when the choice changes (picking the
+    // computed colours again costs nothing).
+    if (choice != colourChoice_) {
+        colourScale_ = colour::InterferenceScale(choice);
+        colourChoice_ = choice;
+        // The polars stay as the user left them, even under the table.
+        colourChoice_.wavelength = colourScale_.choice().wavelength;
+    }
     showColourChoice();
     if (settings_)
         storeChoice(*settings_, colourChoice_);

@@ -59,4 +59,16 @@ inline Colour pixelAt(const QImage &image, int x, int y)
     return rgb(qRed(c), qGreen(c), qBlue(c));
 }
 
+// Share of the 11 x 11 pixels round (x, y) that have exactly the colour c.
+// Cell outlines run through any area of the figure, so areas are compared,
+// not single pixels.
+inline double shareOf(const QImage &image, int x, int y, Colour c)
+{
+    int n = 0;
+    for (int j = y - 5; j <= y + 5; ++j)
+        for (int i = x - 5; i <= x + 5; ++i)
+            n += pixelAt(image, i, j) == c;
+    return n / 121.0;
+}
+
 } // namespace telvandor::render::testing

@@ -26,16 +26,6 @@ Colour lookedUp(const colour::InterferenceScale &scale, double r)
     return c;
 }
 
-// Share of the 11 x 11 pixels round (x, y) that have exactly the colour c.
-double shareOf(const QImage &image, int x, int y, Colour c)
-{
-    int n = 0;
-    for (int j = y - 5; j <= y + 5; ++j)
-        for (int i = x - 5; i <= x + 5; ++i)
-            n += pixelAt(image, i, j) == c;
-    return n / 121.0;
-}
-
 struct ScaleCase
 {
     colour::Light light;
