@@ -93,7 +93,8 @@ MicroscopeReading readMicroscope(const MicroscopeInput &in)
 
     if (in.accesorio != optics::Accessory::None) {
         const double extra = optics::accessoryRetardation(in.accesorio, in.cuna);
-        r.sentido = optics::accessorySense(in.platina);
+        // A circular section adds nothing to the accessory at any angle.
+        r.sentido = r.extinciones.empty() ? 0 : optics::accessorySense(in.platina);
         r.retardoTotal = r.sentido == 0 ? extra : std::fabs(r.retardo + r.sentido * extra);
     } else {
         r.retardoTotal = r.retardo;

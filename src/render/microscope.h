@@ -47,8 +47,8 @@ struct MicroscopeReading
     // angle (its colour at 45° is black: a section across an optic axis).
     std::vector<double> extinciones;
     int orden = 0; // interference order of Γ: 1 below 551 nm, 2 below 1102 nm, ... (at most 1000001)
-    // With an accessory: +1 addition, -1 subtraction, 0 at extinction; and
-    // the retardation the eye then sees, Γ ± Γacc.
+    // With an accessory: +1 addition, -1 subtraction, 0 at extinction or
+    // for a circular section; and the retardation the eye then sees, Γ ± Γacc.
     int sentido = 0;
     double retardoTotal = 0;
     Colour grano = 0; // the grain's colour

@@ -296,8 +296,7 @@ void MICROSCOPIO::refresh()
 
     platinaLabel->setText(tr("%1°").arg(degreesText(input_.platina)));
     lecturaIndices->setText(tr("Índices de la sección: n1 = %1, n2 = %2").arg(index(r.n1), index(r.n2)));
-    lecturaBirrefringencia->setText(
-        tr("Birrefringencia: %1").arg(numberToText(roundHalfAway(100000 * r.birrefringencia) / 100000)));
+    lecturaBirrefringencia->setText(tr("Birrefringencia: %1").arg(index(r.birrefringencia)));
     lecturaRetardo->setText(tr("Retardo: %1 nm").arg(nm(r.retardo)));
     if (r.extinciones.empty()) {
         lecturaLenta->setText(tr("Dirección lenta: ninguna, la sección es circular"));

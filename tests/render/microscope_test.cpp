@@ -106,6 +106,10 @@ TEST(Microscope, DarkAtEveryAngleAlongAnOpticAxis)
             const MicroscopeReading r = readMicroscope(in);
             EXPECT_EQ(r.grano, colours::black) << stage;
             EXPECT_TRUE(r.extinciones.empty());
+            in.accesorio = optics::Accessory::LambdaPlate;
+            const MicroscopeReading withPlate = readMicroscope(in);
+            EXPECT_EQ(withPlate.grano, withPlate.campo) << stage; // only the plate's colour
+            EXPECT_EQ(withPlate.sentido, 0);
         }
     }
 }
