@@ -92,6 +92,19 @@ INSTANTIATE_TEST_SUITE_P(Cuts, Sections,
         Section { "quartzAcross", kQuartz, 90, 30 }),
     [](const ::testing::TestParamInfo<Section> &info) { return info.param.name; });
 
+// The quartz wedge pushed in until it matches the section, slow directions
+// crossed, compensates it: black, as at extinction.
+TEST(Microscope, TheWedgeCompensatesTheSection)
+{
+    MicroscopeInput in = cut(kDefaultCrystal, 90, 0, 135);
+    in.accesorio = optics::Accessory::QuartzWedge;
+    in.cuna = readMicroscope(in).retardo;
+    const MicroscopeReading r = readMicroscope(in);
+    EXPECT_EQ(r.grano, colours::black);
+    EXPECT_NEAR(r.retardoTotal, 0, 1e-6);
+    EXPECT_EQ(r.campo, scale(in.cuna));
+}
+
 // Along an optic axis the grain is dark at every angle and has no
 // extinction positions to read.
 TEST(Microscope, DarkAtEveryAngleAlongAnOpticAxis)
