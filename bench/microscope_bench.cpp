@@ -18,6 +18,7 @@ void turnStage(benchmark::State &state, telvandor::optics::Accessory accessory)
     QImage view(400, 400, QImage::Format_ARGB32_Premultiplied);
     MicroscopeInput in; // normal to α
     in.n = { 1.55, 1.56, 1.58 };
+    in.espesor = 30;
     in.accesorio = accessory;
     for (auto _ : state) {
         in.platina += 1;

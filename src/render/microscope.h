@@ -27,7 +27,7 @@ namespace telvandor::render {
 struct MicroscopeInput
 {
     optics::PrincipalIndices n;
-    double espesor = 30; // section thickness, µm
+    double espesor = 0; // section thickness, µm
     double rho = 90, phi = 0; // wave normal in the crystal frame, degrees
     double platina = 0; // stage angle, degrees
     bool cruzada = true; // analyser in
