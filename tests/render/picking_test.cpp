@@ -15,6 +15,7 @@ struct View
     const char *name;
     Graph graph;
     long long giroX, giroY, giroZ;
+    bool gammaBeta = false; // the figure seen along x, turned as its button turns it
 };
 
 // Where the pass draws the point of direction (ρ, φ).
@@ -44,6 +45,10 @@ TEST_P(Picking, TheDirectionMapsBackToThePixel)
     in.giroX = view.giroX;
     in.giroY = view.giroY;
     in.giroZ = view.giroZ;
+    if (view.gammaBeta) {
+        in.sectionAlphaBeta = false;
+        in.sectionGammaBeta = true;
+    }
     int picked = 0;
     for (double x = 30; x < in.canvasWidth; x += 37) {
         for (double y = 30; y < in.canvasHeight; y += 41) {
@@ -69,7 +74,8 @@ TEST_P(Picking, TheDirectionMapsBackToThePixel)
 INSTANTIATE_TEST_SUITE_P(Views, Picking,
     ::testing::Values(View { "indicatrix", Graph::Isobirefringence, 0, 0, 0 },
         View { "turnedIndicatrix", Graph::Isovibration, -20, 35, -70 },
-        View { "figureAlphaBeta", Graph::Figure, 0, 0, 0 }),
+        View { "figureAlphaBeta", Graph::Figure, 0, 0, 0 },
+        View { "figureGammaBeta", Graph::Figure, 0, 90, 45, true }),
     [](const ::testing::TestParamInfo<View> &info) { return info.param.name; });
 
 // Of the two points on the line of sight the picture shows the one painted
