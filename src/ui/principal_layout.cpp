@@ -4,6 +4,7 @@
 
 #include "ui/carta.h"
 #include "ui/controls.h"
+#include "ui/microscopio.h"
 #include "ui/principal.h"
 
 #include "presentation/classification.h"
@@ -215,7 +216,8 @@ void PRINCIPAL::buildControls()
     ngamma1 = field(w, "ngamma1", { 68, 186, 56, 22 }, kInputBlue);
     nbeta1 = field(w, "nbeta1", { 68, 159, 56, 22 }, kInputBlue);
     nalfa1 = field(w, "nalfa1", { 68, 133, 56, 22 }, kInputBlue);
-    nalfaSlider = slider(w, "nalfaSlider", { 129, 139, 176, 16 }, presentation::kIndexSliderMin, presentation::kIndexSliderMax, 155000, 1, 20, true);
+    nalfaSlider = slider(w, "nalfaSlider", { 129, 139, 176, 16 }, presentation::kIndexSliderMin,
+        presentation::kIndexSliderMax, 155000, 1, 20, true);
     Label_n1 = label(w, "Label_n1", { 37, 132, 31, 20 }, QStringLiteral("nα"), b18);
     Salir = button("Salir", { 395, 696, 199, 20 }, QStringLiteral("Salir"));
     Line3 = new FilledRect(w, colours::black);
@@ -324,6 +326,7 @@ void PRINCIPAL::buildMenu()
     connect(quit, &QAction::triggered, this, &PRINCIPAL::Salir_Pressed);
     addChartMenu(*this);
     buildMineralMenu();
+    addMicroscopeMenu(*this);
 }
 
 } // namespace telvandor
