@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>Microscopio</name>
+    <message>
+        <source>Lámina λ (551 nm), lenta NE–SO</source>
+        <translation>λ plate (551 nm), slow NE–SW</translation>
+    </message>
+    <message>
+        <source>Lámina λ/4 (138 nm), lenta NE–SO</source>
+        <translation>λ/4 plate (138 nm), slow NE–SW</translation>
+    </message>
+    <message>
+        <source>Cuña de cuarzo (%1 nm), lenta NE–SO</source>
+        <translation>Quartz wedge (%1 nm), slow NE–SW</translation>
+    </message>
+    <message>
+        <source>Polarizadores cruzados</source>
+        <translation>Crossed polars</translation>
+    </message>
+    <message>
+        <source>Luz polarizada plana</source>
+        <translation>Plane-polarised light</translation>
+    </message>
+    <message>
+        <source>Platina %1°</source>
+        <translation>Stage %1°</translation>
+    </message>
+    <message>
+        <source>&amp;Microscopio</source>
+        <translation>&amp;Microscope</translation>
+    </message>
+    <message>
+        <source>Microscopio…</source>
+        <translation>Microscope…</translation>
+    </message>
+</context>
+<context>
     <name>telvandor</name>
     <message>
         <source>no se pudo dibujar el gráfico en %1</source>
@@ -198,6 +233,34 @@
         <source>Idioma de los textos: es (el inicial) o en.</source>
         <translation>Language of the texts: es (the default) or en.</translation>
     </message>
+    <message>
+        <source>Guarda la vista del microscopio como PNG.</source>
+        <translation>Saves the microscope view as PNG.</translation>
+    </message>
+    <message>
+        <source>Ángulo polar ρ de la normal de la sección (grados).</source>
+        <translation>Polar angle ρ of the normal of the section (degrees).</translation>
+    </message>
+    <message>
+        <source>Azimut φ de la normal de la sección (grados).</source>
+        <translation>Azimuth φ of the normal of the section (degrees).</translation>
+    </message>
+    <message>
+        <source>Ángulo de la platina (grados).</source>
+        <translation>Angle of the stage (degrees).</translation>
+    </message>
+    <message>
+        <source>natural (polarizada plana) o cruzada.</source>
+        <translation>natural (plane-polarised) or cruzada (crossed polars).</translation>
+    </message>
+    <message>
+        <source>ninguno, lambda, cuarto o cuna.</source>
+        <translation>ninguno (none), lambda (λ plate), cuarto (λ/4 plate) or cuna (quartz wedge).</translation>
+    </message>
+    <message>
+        <source>Retardo de la cuña de cuarzo (0 a 1800 nm).</source>
+        <translation>Retardation of the quartz wedge (0 to 1800 nm).</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::Ayuda</name>
@@ -341,6 +404,173 @@ Birefringence: %3</translation>
     <message>
         <source>Carta</source>
         <translation>Chart</translation>
+    </message>
+</context>
+<context>
+    <name>telvandor::MICROSCOPIO</name>
+    <message>
+        <source>TELVANDOR: MICROSCOPIO</source>
+        <translation>TELVANDOR: MICROSCOPE</translation>
+    </message>
+    <message>
+        <source>Platina:</source>
+        <translation>Stage:</translation>
+    </message>
+    <message>
+        <source>Normal de onda (x según nα, y según nβ, z según nγ)</source>
+        <translation>Wave normal (x along nα, y along nβ, z along nγ)</translation>
+    </message>
+    <message>
+        <source>ρ (desde z):</source>
+        <translation>ρ (from z):</translation>
+    </message>
+    <message>
+        <source>φ (desde x):</source>
+        <translation>φ (from x):</translation>
+    </message>
+    <message>
+        <source>Normal a α</source>
+        <translation>Normal to α</translation>
+    </message>
+    <message>
+        <source>Normal a β</source>
+        <translation>Normal to β</translation>
+    </message>
+    <message>
+        <source>Normal a γ</source>
+        <translation>Normal to γ</translation>
+    </message>
+    <message>
+        <source>Según un eje óptico</source>
+        <translation>Along an optic axis</translation>
+    </message>
+    <message>
+        <source>También: pulse sobre la indicatriz o sobre la figura de interferencia de la ventana principal.</source>
+        <translation>Also: click on the indicatrix or on the interference figure of the main window.</translation>
+    </message>
+    <message>
+        <source>Luz</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Luz polarizada plana (sin analizador)</source>
+        <translation>Plane-polarised light (no analyser)</translation>
+    </message>
+    <message>
+        <source>Polarizadores cruzados</source>
+        <translation>Crossed polars</translation>
+    </message>
+    <message>
+        <source>Accesorio (dirección lenta NE–SO)</source>
+        <translation>Accessory (slow direction NE–SW)</translation>
+    </message>
+    <message>
+        <source>Ninguno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Lámina λ (551 nm)</source>
+        <translation>λ plate (551 nm)</translation>
+    </message>
+    <message>
+        <source>Lámina λ/4 (138 nm)</source>
+        <translation>λ/4 plate (138 nm)</translation>
+    </message>
+    <message>
+        <source>Cuña de cuarzo</source>
+        <translation>Quartz wedge</translation>
+    </message>
+    <message>
+        <source>Lecturas</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>Vista del microscopio</source>
+        <translation>Microscope view</translation>
+    </message>
+    <message>
+        <source>Giro de la platina</source>
+        <translation>Stage rotation</translation>
+    </message>
+    <message>
+        <source>ρ (desde z)</source>
+        <translation>ρ (from z)</translation>
+    </message>
+    <message>
+        <source>Deslizador de ρ</source>
+        <translation>ρ slider</translation>
+    </message>
+    <message>
+        <source>φ (desde x)</source>
+        <translation>φ (from x)</translation>
+    </message>
+    <message>
+        <source>Deslizador de φ</source>
+        <translation>φ slider</translation>
+    </message>
+    <message>
+        <source>Retardo de la cuña de cuarzo</source>
+        <translation>Quartz wedge retardation</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>Índices de la sección: n1 = %1, n2 = %2</source>
+        <translation>Indices of the section: n1 = %1, n2 = %2</translation>
+    </message>
+    <message>
+        <source>Birrefringencia: %1</source>
+        <translation>Birefringence: %1</translation>
+    </message>
+    <message>
+        <source>Retardo: %1 nm</source>
+        <translation>Retardation: %1 nm</translation>
+    </message>
+    <message>
+        <source>Dirección lenta: ninguna, la sección es circular</source>
+        <translation>Slow direction: none, the section is circular</translation>
+    </message>
+    <message>
+        <source>Extinción: en cualquier posición (según un eje óptico)</source>
+        <translation>Extinction: in every position (along an optic axis)</translation>
+    </message>
+    <message>
+        <source>Dirección lenta (n2): a %1° de E–O; en el cristal (%2, %3, %4)</source>
+        <translation>Slow direction (n2): at %1° from E–W; in the crystal (%2, %3, %4)</translation>
+    </message>
+    <message>
+        <source>Extinciones: %1</source>
+        <translation>Extinctions: %1</translation>
+    </message>
+    <message>
+        <source>Orden de interferencia: %1</source>
+        <translation>Interference order: %1</translation>
+    </message>
+    <message>
+        <source>Sin accesorio</source>
+        <translation>No accessory</translation>
+    </message>
+    <message>
+        <source>Con el accesorio: sin analizador no hay colores de interferencia</source>
+        <translation>With the accessory: without the analyser there are no interference colours</translation>
+    </message>
+    <message>
+        <source>Con el accesorio: adición, el color sube (%1 nm)</source>
+        <translation>With the accessory: addition, the colour rises (%1 nm)</translation>
+    </message>
+    <message>
+        <source>Con el accesorio: sustracción, el color baja (%1 nm)</source>
+        <translation>With the accessory: subtraction, the colour falls (%1 nm)</translation>
+    </message>
+    <message>
+        <source>Con el accesorio: el grano está en extinción, se ve el accesorio (%1 nm)</source>
+        <translation>With the accessory: the grain is at extinction, the accessory shows (%1 nm)</translation>
     </message>
 </context>
 <context>

@@ -51,17 +51,22 @@ double transmission(double retardation, double lambda, Polars polars)
     return polars == Polars::Crossed ? crossed : 1 - crossed;
 }
 
-Tristimulus whiteLightTristimulus(double retardation, Polars polars)
+Tristimulus whiteLightTristimulus(const SpectralTransmission &transmission)
 {
     static const double luminance = illuminantLuminance();
     Tristimulus xyz;
     for (int i = 0; i < cie::kRows; ++i) {
-        const double light = cie::d65[i] * transmission(retardation, wavelengthOf(i), polars);
+        const double light = cie::d65[i] * transmission(wavelengthOf(i));
         xyz.X += light * cie::xBar[i];
         xyz.Y += light * cie::yBar[i];
         xyz.Z += light * cie::zBar[i];
     }
     return { xyz.X / luminance, xyz.Y / luminance, xyz.Z / luminance };
+}
+
+Tristimulus whiteLightTristimulus(double retardation, Polars polars)
+{
+    return whiteLightTristimulus([=](double lambda) { return transmission(retardation, lambda, polars); });
 }
 
 LinearRgb linearSrgb(const Tristimulus &xyz)
@@ -83,6 +88,11 @@ int encodeSrgb(double linear)
 Colour encodeSrgb(const LinearRgb &linear)
 {
     return rgb(encodeSrgb(linear.r), encodeSrgb(linear.g), encodeSrgb(linear.b));
+}
+
+Colour whiteLightColour(const SpectralTransmission &transmission)
+{
+    return encodeSrgb(linearSrgb(whiteLightTristimulus(transmission)));
 }
 
 Colour whiteLightColour(double retardation, Polars polars)

@@ -8,6 +8,8 @@
 
 #include "core/colour.h"
 
+#include <functional>
+
 namespace telvandor::colour {
 
 enum class Polars { Crossed, Parallel };
@@ -27,9 +29,16 @@ struct LinearRgb
 // polars, 1 − sin²(πΓ/λ) between parallel ones.
 double transmission(double retardation, double lambda, Polars polars);
 
+// The share T(λ), 0..1, of the light of each wavelength λ (nm) that reaches
+// the eye through whatever stands in the light's path.
+using SpectralTransmission = std::function<double(double lambda)>;
+
 // X = Σ S·T·x̄ / Σ S·ȳ, and Y, Z likewise, over the CIE rows (S the D65
-// power, T the transmission): a plate that lets everything through gives
-// the illuminant's white, Y = 1.
+// power, T the transmission): a path that lets everything through gives
+// the illuminant's white, Y = 1. The one loop over the wavelengths.
+Tristimulus whiteLightTristimulus(const SpectralTransmission &transmission);
+
+// The same for a plate of `retardation` nm between two polarisers.
 Tristimulus whiteLightTristimulus(double retardation, Polars polars);
 
 // Linear sRGB of a tristimulus value by the IEC 61966-2-1 matrix; the
@@ -41,6 +50,10 @@ LinearRgb linearSrgb(const Tristimulus &xyz);
 // 0..255; and the three of a colour, packed.
 int encodeSrgb(double linear);
 Colour encodeSrgb(const LinearRgb &linear);
+
+// The colour of the white light of D65 that passes with T(λ): the
+// tristimulus above, linear sRGB, clipped, through the transfer curve.
+Colour whiteLightColour(const SpectralTransmission &transmission);
 
 // The colour of a plate of `retardation` nm in the white light of D65.
 Colour whiteLightColour(double retardation, Polars polars);

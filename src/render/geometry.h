@@ -57,6 +57,16 @@ public:
         const double y2 = y1 * cc - x1 * sc;
         return { x2, y2, z2 };
     }
+    // The turn undone: about z by -GiroZ, then y, then x (the transposed
+    // matrix, since a rotation's inverse is its transpose).
+    Vec3 unapply(const Vec3 &p) const
+    {
+        const double x1 = p.x * cc - p.y * sc;
+        const double y1 = p.x * sc + p.y * cc;
+        const double x = x1 * cb - p.z * sb;
+        const double z1 = x1 * sb + p.z * cb;
+        return { x, y1 * ca - z1 * sa, y1 * sa + z1 * ca };
+    }
 
 private:
     double ca, sa, cb, sb, cc, sc;

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 
@@ -97,6 +98,13 @@ void Canvas::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (paint)
         paint(painter);
+}
+
+void Canvas::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit pressed(event->position());
+    QWidget::mousePressEvent(event);
 }
 
 SegmentedButton::SegmentedButton(QWidget *parent, const QStringList &segments, int segmentWidth, int selected)

@@ -54,8 +54,13 @@ public:
     std::function<void()> hidden;
     void setVisible(bool visible) override;
 
+signals:
+    // A press of the left button, at this point of the picture.
+    void pressed(QPointF point);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 };
 
 // Three exclusive checkable segments side by side; a press reports the

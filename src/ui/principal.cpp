@@ -617,6 +617,7 @@ void PRINCIPAL::SALIDAGRAFICA(QPainter &g)
     GiroZ = inputs.giroZ;
 
     const render::PassInput in = readPassInput(inputs);
+    lastPass_ = in;
     writeOrientationIndices();
 
     const render::PassResult out = renderer_.draw(&g, in);
@@ -660,6 +661,7 @@ void PRINCIPAL::SALIDAGRAFICA(QPainter &g)
     renderer_.drawOutputTexts(&g, texts);
 
     inPass_ = false;
+    emit passDrawn();
     if (!deferredWarnings_.isEmpty()) {
         QTimer::singleShot(0, this, [this] {
             const QStringList pending = deferredWarnings_;

@@ -226,6 +226,15 @@ public:
     // tool); on failure false and the reason for the user in `error`.
     bool exportGraphic(const GraphicFile &file, QString *error);
 
+    // What the last pass was drawn from (the crystal, the graph, the turn):
+    // a click on the canvas is read back against it.
+    const render::PassInput &lastPassInput() const { return lastPass_; }
+
+signals:
+    // A drawing pass has ended: windows that follow the crystal look again.
+    void passDrawn();
+
+public:
     // ---- Handlers ----
     void Canvas1_Paint(QPainter &g);
     void Recalcular_Pressed();
@@ -428,6 +437,7 @@ private:
     colour::ScaleChoice colourChoice_;
     colour::InterferenceScale colourScale_;
     QSettings *settings_ = nullptr;
+    render::PassInput lastPass_;
 };
 
 // The one main window of the program, created on first use.

@@ -4,6 +4,7 @@
 
 #include "ui/carta.h"
 #include "ui/controls.h"
+#include "ui/microscopio.h"
 #include "ui/principal.h"
 #include "ui/translatable.h"
 
@@ -224,7 +225,8 @@ void PRINCIPAL::buildControls()
     ngamma1 = field(w, "ngamma1", { 68, 186, 56, 22 }, kInputBlue);
     nbeta1 = field(w, "nbeta1", { 68, 159, 56, 22 }, kInputBlue);
     nalfa1 = field(w, "nalfa1", { 68, 133, 56, 22 }, kInputBlue);
-    nalfaSlider = slider(w, "nalfaSlider", { 129, 139, 176, 16 }, presentation::kIndexSliderMin, presentation::kIndexSliderMax, 155000, 1, 20, true);
+    nalfaSlider = slider(w, "nalfaSlider", { 129, 139, 176, 16 }, presentation::kIndexSliderMin,
+        presentation::kIndexSliderMax, 155000, 1, 20, true);
     Label_n1 = label(w, "Label_n1", { 37, 132, 31, 20 }, QT_TR_NOOP("nα"), b18);
     Salir = button("Salir", { 395, 696, 199, 20 }, QT_TR_NOOP("Salir"));
     Line3 = new FilledRect(w, colours::black);
@@ -380,6 +382,7 @@ void PRINCIPAL::buildMenu()
     connect(quit, &QAction::triggered, this, &PRINCIPAL::Salir_Pressed);
     addChartMenu(*this);
     buildMineralMenu();
+    addMicroscopeMenu(*this);
     buildLanguageMenu();
 }
 

@@ -20,6 +20,14 @@ namespace telvandor {
 // control's width (see fitCaption), from the font it has now.
 void setTranslatedText(QObject *object, const char *context, const char *source, int fitExtra = -1);
 
+// `widget`, given its translated text, for building a control in one
+// expression.
+template <typename Widget> Widget *translated(Widget *widget, const char *context, const char *source)
+{
+    setTranslatedText(widget, context, source);
+    return widget;
+}
+
 // The accessible name of a control that shows no caption of its own (a
 // field, a slider, the canvas), in the active language.
 void setTranslatedAccessibleName(QWidget *widget, const char *context, const char *source);

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -73,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(Options, BadOption,
         QStringList { QStringLiteral("--longitud-onda"), QStringLiteral("amarillo") },
         QStringList { QStringLiteral("--polarizadores"), QStringLiteral("oblicuos") },
         QStringList { QStringLiteral("--polarizadores"), QStringLiteral("paralelos") },
+        QStringList { QStringLiteral("--luz"), QStringLiteral("oblicua") },
+        QStringList { QStringLiteral("--accesorio"), QStringLiteral("yeso") },
+        QStringList { QStringLiteral("--platina"), QStringLiteral("norte") },
+        QStringList { QStringLiteral("--normal-rho"), QStringLiteral("nan") },
+        QStringList { QStringLiteral("--microscopio") },
         QStringList { QStringLiteral("--idioma"), QStringLiteral("fr") }));
 
 TEST(RenderTool, WritesEveryFigureFormat)
@@ -379,4 +385,53 @@ TEST(RenderTool, AnUnknownMineralNamesCloseMatches)
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
     EXPECT_TRUE(run.err.contains("Cuarzo")) << run.err.constData();
+}
+
+// The default crystal cut normal to α, at 45° and at extinction.
+TEST(RenderTool, TheMicroscopeReportsItsSection)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("microscopio.png"));
+    const ToolRun run = runTool({ QStringLiteral("--json"), QStringLiteral("--microscopio"), png,
+        QStringLiteral("--platina"), QStringLiteral("45") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject m
+        = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("microscopio")).toObject();
+    EXPECT_NEAR(m.value(QStringLiteral("n1")).toDouble(), 1.56, 1e-9);
+    EXPECT_NEAR(m.value(QStringLiteral("n2")).toDouble(), 1.58, 1e-9);
+    EXPECT_NEAR(m.value(QStringLiteral("retardo")).toDouble(), 600, 1e-6);
+    EXPECT_EQ(m.value(QStringLiteral("extinciones")).toArray(), (QJsonArray { 0, 90, 180, 270 }));
+    const QString colour = m.value(QStringLiteral("color")).toString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^#[0-9A-F]{6}$")).match(colour).hasMatch())
+        << colour.toStdString();
+    EXPECT_NE(colour, QStringLiteral("#000000"));
+    EXPECT_EQ(QImage(png).size(), QSize(400, 400));
+
+    const ToolRun dark
+        = runTool({ QStringLiteral("--json"), QStringLiteral("--platina"), QStringLiteral("90") });
+    ASSERT_EQ(dark.status, 0) << dark.err.constData();
+    EXPECT_EQ(QJsonDocument::fromJson(dark.out)
+                  .object()
+                  .value(QStringLiteral("microscopio"))
+                  .toObject()
+                  .value(QStringLiteral("color"))
+                  .toString(),
+        QStringLiteral("#000000"));
+}
+
+// Quartz (nω 1.544, nε 1.553) cut across its optic axis: dark at any angle.
+TEST(RenderTool, QuartzAlongItsOpticAxisStaysDark)
+{
+    const ToolRun run = runTool({ QStringLiteral("--json"), QStringLiteral("--nalfa"),
+        QStringLiteral("1.544"), QStringLiteral("--nbeta"), QStringLiteral("1.544"),
+        QStringLiteral("--ngamma"), QStringLiteral("1.553"), QStringLiteral("--normal-rho"),
+        QStringLiteral("0"), QStringLiteral("--platina"), QStringLiteral("45"), QStringLiteral("--accesorio"),
+        QStringLiteral("ninguno"), QStringLiteral("--luz"), QStringLiteral("cruzada") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject m
+        = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("microscopio")).toObject();
+    EXPECT_NEAR(m.value(QStringLiteral("n1")).toDouble(), 1.544, 1e-9);
+    EXPECT_NEAR(m.value(QStringLiteral("n2")).toDouble(), 1.544, 1e-9);
+    EXPECT_TRUE(m.value(QStringLiteral("extinciones")).toArray().isEmpty());
+    EXPECT_EQ(m.value(QStringLiteral("color")).toString(), QStringLiteral("#000000"));
 }

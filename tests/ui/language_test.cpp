@@ -10,6 +10,7 @@
 #include "ui/carta.h"
 #include "ui/controls.h"
 #include "ui/language.h"
+#include "ui/microscopio.h"
 #include "ui/principal.h"
 
 #include <QAbstractButton>
@@ -36,6 +37,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace telvandor;
@@ -211,18 +213,27 @@ Texts paintedTexts(PRINCIPAL &w)
         for (int i = 0; i < painted.size(); ++i)
             texts.insert(QStringLiteral("painted/%1/%2").arg(graph->objectName()).arg(i), painted[i]);
     }
-    QBuffer chart;
-    chart.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&chart);
-    const QSize size(render::kChartDefaultWidth, render::kChartDefaultHeight);
-    generator.setSize(size);
-    QPainter g(&generator);
-    render::ChartRenderer().draw(&g, size, chartInputFor(w, render::kChartRetardationLimits[0]));
-    g.end();
-    const QStringList painted = svgTexts(chart.data());
-    for (int i = 0; i < painted.size(); ++i)
-        texts.insert(QStringLiteral("painted/chart/%1").arg(i), painted[i]);
+    // The chart and the microscope's view, painted into SVG.
+    const auto paintedBy
+        = [&texts](const QString &name, const QSize &size, const std::function<void(QPainter &)> &paint) {
+              QBuffer buffer;
+              buffer.open(QIODevice::WriteOnly);
+              QSvgGenerator generator;
+              generator.setOutputDevice(&buffer);
+              generator.setSize(size);
+              QPainter g(&generator);
+              paint(g);
+              g.end();
+              const QStringList painted = svgTexts(buffer.data());
+              for (int i = 0; i < painted.size(); ++i)
+                  texts.insert(QStringLiteral("painted/%1/%2").arg(name).arg(i), painted[i]);
+          };
+    const QSize chart(render::kChartDefaultWidth, render::kChartDefaultHeight);
+    paintedBy(QStringLiteral("chart"), chart, [&w, &chart](QPainter &g) {
+        render::ChartRenderer().draw(&g, chart, chartInputFor(w, render::kChartRetardationLimits[0]));
+    });
+    QWidget *view = microscopio(w).view;
+    paintedBy(QStringLiteral("microscope"), view->size(), [view](QPainter &g) { view->render(&g); });
     return texts;
 }
 
@@ -252,6 +263,10 @@ public:
         chart = openChart(*w);
         chart->clickAt(QPointF(chart->view->width() / 2.0, chart->view->height() / 2.0));
         w->findChild<QAction *>(QStringLiteral("BuscarMineral"))->trigger();
+        MICROSCOPIO &microscope = microscopio(*w);
+        microscope.show();
+        microscope.laminaLambda->click();
+        microscope.setStage(30);
         QCoreApplication::processEvents();
         repaint();
     }
@@ -263,7 +278,12 @@ public:
 
     // What the canvas does on its update: a pass, which writes the results
     // and the output lines.
-    void repaint() { w->canvasPicture(); }
+    // The microscope follows the pass once the paint is over.
+    void repaint()
+    {
+        w->canvasPicture();
+        QCoreApplication::processEvents();
+    }
 
     Texts texts() const
     {

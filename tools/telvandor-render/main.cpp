@@ -5,9 +5,10 @@
 // --escala-imagen), writes the files asked for and reports. With --carta it
 // also writes the interference colour chart of that crystal.
 
-#include "presentation/scaletext.h"
+#include "microscopio.h"
 #include "minerals/library.h"
 #include "output/export.h"
+#include "presentation/scaletext.h"
 #include "render/chart.h"
 #include "ui/application.h"
 #include "ui/carta.h"
@@ -202,6 +203,7 @@ struct Options
     ColourOptions colours;
     ChartOptions chart;
     int mineral = -1; // library index of --mineral
+    MicroscopeOptions microscope;
     Language language = Language::Spanish; // --idioma
 };
 
@@ -350,6 +352,41 @@ void readMineralOptions(const QCommandLineParser &parser, Options &o)
         o.mineral = mineralOption(parser.value(QStringLiteral("mineral")));
 }
 
+// The microscope's options, read by the microscope's own rule.
+const char *const kMicroscopeOptions[][3] = {
+    { "microscopio", QT_TRANSLATE_NOOP("telvandor-render", "Guarda la vista del microscopio como PNG."),
+        "archivo" },
+    { "normal-rho",
+        QT_TRANSLATE_NOOP("telvandor-render", "Ángulo polar ρ de la normal de la sección (grados)."),
+        "grados" },
+    { "normal-phi", QT_TRANSLATE_NOOP("telvandor-render", "Azimut φ de la normal de la sección (grados)."),
+        "grados" },
+    { "platina", QT_TRANSLATE_NOOP("telvandor-render", "Ángulo de la platina (grados)."), "grados" },
+    { "luz", QT_TRANSLATE_NOOP("telvandor-render", "natural (polarizada plana) o cruzada."), "luz" },
+    { "accesorio", QT_TRANSLATE_NOOP("telvandor-render", "ninguno, lambda, cuarto o cuna."), "accesorio" },
+    { "cuna", QT_TRANSLATE_NOOP("telvandor-render", "Retardo de la cuña de cuarzo (0 a 1800 nm)."), "nm" },
+};
+
+void addMicroscopeOptions(QCommandLineParser &parser)
+{
+    for (const auto &option : kMicroscopeOptions)
+        addOption(parser, option[0], option[1], option[2]);
+}
+
+void readMicroscopeOptions(const QCommandLineParser &parser, MicroscopeOptions &microscope)
+{
+    for (const auto &option : kMicroscopeOptions) {
+        const QString name = QString::fromLatin1(option[0]);
+        if (!parser.isSet(name))
+            continue;
+        QString error;
+        takeMicroscopeOption(
+            QStringLiteral("--") + name, [&] { return parser.value(name); }, microscope, error);
+        if (!error.isEmpty())
+            usageError(error);
+    }
+}
+
 void addChartOptions(QCommandLineParser &parser)
 {
     addOption(parser, "carta",
@@ -427,6 +464,7 @@ Options parseOptions(const QStringList &arguments)
     addColourOptions(parser);
     addChartOptions(parser);
     addMineralOptions(parser);
+    addMicroscopeOptions(parser);
     addLanguageOptions(parser);
 
     // Every option is long; "-x" is never a bundle of one-letter options.
@@ -477,6 +515,7 @@ Options parseOptions(const QStringList &arguments)
     readColourOptions(parser, o.colours);
     readChartOptions(parser, o.chart);
     readMineralOptions(parser, o);
+    readMicroscopeOptions(parser, o.microscope);
     readLanguageOptions(parser, o);
     return o;
 }
@@ -499,6 +538,7 @@ int main(int argc, char **argv)
     const bool json = options.json;
     const int repeat = options.repeat;
     const int mineral = options.mineral;
+    const MicroscopeOptions &microscope = options.microscope;
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -598,6 +638,17 @@ int main(int argc, char **argv)
             return 1;
     }
 
+    QJsonObject microscopeReport;
+    if (microscope.wanted) {
+        QString error;
+        microscopeReport = runMicroscope(w, microscope, error);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "telvandor-render: cannot write %s: %s\n", qPrintable(microscope.pngFile),
+                qPrintable(error));
+            return 1;
+        }
+    }
+
     if (json) {
         QJsonObject controls;
         for (QWidget *control : w.controls())
@@ -616,6 +667,8 @@ int main(int argc, char **argv)
         out.insert(QStringLiteral("ms"), median);
         if (!chartReport.isEmpty())
             out.insert(QStringLiteral("carta"), chartReport);
+        if (microscope.wanted)
+            out.insert(QStringLiteral("microscopio"), microscopeReport);
         std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);
     }
     installDialogs(nullptr);

@@ -1,0 +1,64 @@
+#include "optics/jones.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace telvandor::optics {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double radians(double degrees)
+{
+    return degrees * (kPi / 180);
+}
+
+} // namespace
+
+JonesVector operator*(const JonesMatrix &m, const JonesVector &v)
+{
+    return { m.ee * v.e + m.en * v.n, m.ne * v.e + m.nn * v.n };
+}
+
+JonesMatrix linearRetarder(double retardation, double slowAngle, double wavelength)
+{
+    const double halfDelta = kPi * retardation / wavelength;
+    const double c = std::cos(halfDelta), s = std::sin(halfDelta);
+    const double c2 = std::cos(2 * radians(slowAngle)), s2 = std::sin(2 * radians(slowAngle));
+    const Complex minusIs(0, -s);
+    return { c + minusIs * c2, minusIs * s2, minusIs * s2, c - minusIs * c2 };
+}
+
+double accessoryRetardation(Accessory accessory, double wedge)
+{
+    switch (accessory) {
+    case Accessory::LambdaPlate:
+        return kLambdaPlateRetardation;
+    case Accessory::QuarterPlate:
+        return kQuarterPlateRetardation;
+    case Accessory::QuartzWedge:
+        return wedge > 0 ? std::min(wedge, kQuartzWedgeMaximum) : 0;
+    case Accessory::None:
+        break;
+    }
+    return 0;
+}
+
+double transmission(const MicroscopeOptics &m, double wavelength)
+{
+    JonesVector light = linearRetarder(m.retardation, m.stageAngle, wavelength) * JonesVector { 1, 0 };
+    if (m.accessory != Accessory::None)
+        light = linearRetarder(accessoryRetardation(m.accessory, m.wedge), kAccessorySlowAngle, wavelength)
+            * light;
+    return m.crossed ? std::norm(light.n) : std::norm(light.e) + std::norm(light.n);
+}
+
+int accessorySense(double stageAngle, double tolerance)
+{
+    // cos 2(θ − 45°) = sin 2θ.
+    const double s = std::sin(2 * radians(stageAngle));
+    return s > tolerance ? 1 : s < -tolerance ? -1 : 0;
+}
+
+} // namespace telvandor::optics

@@ -1,0 +1,86 @@
+#pragma once
+// Polarised light through a thin section on the microscope stage, by Jones
+// calculus. Pure arithmetic.
+//
+// The frame is the field of view as the observer sees it: e to the east
+// (right), n to the north (up); angles are counted counterclockwise from
+// E–W. A Jones vector holds the complex amplitudes (Ee, En) of the light's
+// electric field, a Jones matrix maps one to the next element's.
+//
+// A linear retarder of retardation Γ (nm) whose slow direction lies at θ,
+// for light of wavelength λ (nm), with δ = 2πΓ/λ the phase lag of the slow
+// wave behind the fast one:
+//   J(Γ, θ, λ) = cos(δ/2) · I − i · sin(δ/2) · M(θ),
+//   M(θ) = [cos 2θ, sin 2θ; sin 2θ, −cos 2θ].
+// (The slow component is multiplied by e^(−iδ/2), the fast one by
+// e^(+iδ/2); the common phase is dropped.) Since M(θ)² = I, two retarders
+// with parallel slow directions make one of Γ1 + Γ2, and with crossed ones
+// (M(θ + 90°) = −M(θ)) one of Γ1 − Γ2: addition and subtraction.
+//
+// The microscope: polariser E–W, p = (1, 0); then the section, a retarder
+// of the section's retardation with its slow direction at the stage angle;
+// then the accessory at its fixed orientation (slow NE–SW, 45°); then the
+// analyser N–S, a = (0, 1), or none. The share of light of wavelength λ
+// that reaches the eye:
+//   crossed polars:        T(λ) = |a · J_acc · J_section · p|²
+//   plane-polarised light: T(λ) = |J_acc · J_section · p|²  (= 1: no absorption)
+// Between crossed polars and without accessory this is
+// T(λ) = sin²(2θ) · sin²(πΓ/λ): dark when the slow direction is E–W or N–S,
+// brightest at 45°.
+//
+// Angles here belong to the microscope, not to the directions of the
+// drawing pass, and are converted with the full π.
+
+#include <complex>
+
+namespace telvandor::optics {
+
+using Complex = std::complex<double>;
+
+struct JonesVector
+{
+    Complex e, n;
+};
+
+// [ee en; ne nn]: the row gives the output component.
+struct JonesMatrix
+{
+    Complex ee, en, ne, nn;
+};
+
+JonesVector operator*(const JonesMatrix &m, const JonesVector &v);
+
+// J(Γ, θ, λ) above; Γ and λ in nm, θ in degrees.
+JonesMatrix linearRetarder(double retardation, double slowAngle, double wavelength);
+
+// The accessory slot of the microscope.
+enum class Accessory { None, LambdaPlate, QuarterPlate, QuartzWedge };
+
+constexpr double kLambdaPlateRetardation = 551; // nm, the first-order red plate
+constexpr double kQuarterPlateRetardation = 138; // nm
+constexpr double kQuartzWedgeMaximum = 1800; // nm at the wedge's thick end
+constexpr double kAccessorySlowAngle = 45; // degrees: NE–SW
+
+// The retardation the accessory adds to the path, nm: 551, 138, the wedge's
+// setting held in 0..1800 (NaN reads 0), or 0 with no accessory.
+double accessoryRetardation(Accessory accessory, double wedge);
+
+struct MicroscopeOptics
+{
+    double retardation = 0; // the section's Γ = 1000 · t · (n2 − n1), nm
+    double stageAngle = 0; // the section's slow direction, degrees from E–W
+    bool crossed = true; // analyser in; false: plane-polarised light
+    Accessory accessory = Accessory::None;
+    double wedge = 0; // quartz wedge setting, nm
+};
+
+// T(λ) above, in 0..1.
+double transmission(const MicroscopeOptics &m, double wavelength);
+
+// Whether the accessory raises the section's colour (+1: slow directions
+// within 45° of each other, Γ + Γacc), lowers it (−1: Γ − Γacc) or leaves
+// the section in extinction (0), at the stage angle θ: the sign of
+// cos 2(θ − 45°), taken as 0 within `tolerance` of it.
+int accessorySense(double stageAngle, double tolerance = 1e-9);
+
+} // namespace telvandor::optics

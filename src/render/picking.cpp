@@ -1,0 +1,86 @@
+#include "render/picking.h"
+
+#include "render/figure.h"
+#include "render/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace telvandor::render {
+
+namespace {
+
+// The angle in degrees whose cosine is c, rounding beyond +-1 forgiven.
+double angleOf(double c)
+{
+    return toDegrees(std::acos(std::clamp(c, -1.0, 1.0)));
+}
+
+DirectionAngles anglesOf(const Vec3 &p)
+{
+    const double length = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+    double phi = toDegrees(std::atan2(p.y, p.x));
+    if (phi < 0)
+        phi += 360;
+    return { angleOf(p.z / length), phi };
+}
+
+// (u, v) of the model plane and w along the line of sight: the isometric
+// projection's orthonormal frame in the turned model, w towards the viewer.
+const Vec3 kU { 0.7071067811865476, -0.7071067811865476, 0 };
+const Vec3 kV { -0.4082482904638631, -0.4082482904638631, 0.816496580927726 };
+const Vec3 kW { 0.5773502691896258, 0.5773502691896258, 0.5773502691896258 };
+
+std::optional<DirectionAngles> indicatrixPoint(
+    const PassInput &in, const Rotation &rotation, double u, double v)
+{
+    const Vec3 a = rotation.unapply(
+        { u * kU.x + v * kV.x, u * kU.y + v * kV.y, u * kU.z + v * kV.z }); // on the line, w = 0
+    const Vec3 b = rotation.unapply(kW); // along it
+    // (a + w b) on the ellipsoid: A w² + 2B w + C = 0.
+    const double ia = 1 / (in.alfa * in.alfa), ib = 1 / (in.beta * in.beta), ig = 1 / (in.gamma * in.gamma);
+    const double A = b.x * b.x * ia + b.y * b.y * ib + b.z * b.z * ig;
+    const double B = a.x * b.x * ia + a.y * b.y * ib + a.z * b.z * ig;
+    const double C = a.x * a.x * ia + a.y * a.y * ib + a.z * a.z * ig - 1;
+    const double discriminant = B * B - A * C;
+    if (!(discriminant >= 0) || !(A > 0))
+        return std::nullopt;
+    const double root = std::sqrt(discriminant);
+    const auto at = [&](double w) { return anglesOf({ a.x + w * b.x, a.y + w * b.y, a.z + w * b.z }); };
+    const DirectionAngles one = at((-B + root) / A), other = at((-B - root) / A);
+    return one.rho >= other.rho ? one : other;
+}
+
+std::optional<DirectionAngles> figurePoint(const PassInput &in, const Rotation &rotation, double u, double v)
+{
+    const FigureSetup setup = figureSetup(in);
+    const double h = setup.radius * setup.radius - u * u - v * v;
+    if (!(h >= 0))
+        return std::nullopt;
+    std::optional<DirectionAngles> best;
+    double bestAngle = 0;
+    for (const double w : { std::sqrt(h), -std::sqrt(h) }) {
+        const Vec3 p = rotation.unapply({ u, v, w });
+        const double r = setup.radius;
+        const double angle = viewingAngle(in, angleOf(p.x / r), angleOf(p.y / r), angleOf(p.z / r), 90);
+        if (!beyondCutoff(angle, setup.cutoff) && (!best || angle < bestAngle)) {
+            best = anglesOf(p);
+            bestAngle = angle;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+std::optional<DirectionAngles> pickDirection(const PassInput &in, double x, double y)
+{
+    if (!(in.escala > 0))
+        return std::nullopt;
+    const double u = (x - in.canvasWidth * 0.5) / in.escala;
+    const double v = (y - in.canvasHeight * 0.5) / in.escala;
+    const Rotation rotation(in.giroX, in.giroY, in.giroZ);
+    return in.graph == Graph::Figure ? figurePoint(in, rotation, u, v) : indicatrixPoint(in, rotation, u, v);
+}
+
+} // namespace telvandor::render

@@ -1,0 +1,86 @@
+#pragma once
+// The "Microscopio" window: one section of the main window's crystal on
+// the rotating stage of a polarising microscope. The wave normal of the
+// section comes from its fields and sliders, from the quick choices or from
+// a click on the main window's picture; the crystal and the thickness
+// follow the main window at every pass. Non-modal, one per main window.
+
+#include "render/microscope.h"
+
+#include <QWidget>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+class QSlider;
+
+namespace telvandor {
+
+class PRINCIPAL;
+
+class MICROSCOPIO : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MICROSCOPIO(PRINCIPAL &main);
+
+    // The wave normal, degrees: ρ from z, φ from x.
+    void setNormal(double rho, double phi);
+    void setStage(double degrees);
+
+    const render::MicroscopeInput &input() const { return input_; }
+    const render::MicroscopeReading &reading() const { return reading_; }
+
+    // ---- Controls ----
+    QLineEdit *rhoField = nullptr;
+    QLineEdit *phiField = nullptr;
+    QSlider *rhoSlider = nullptr;
+    QSlider *phiSlider = nullptr;
+    QAbstractButton *normalAlfa = nullptr;
+    QAbstractButton *normalBeta = nullptr;
+    QAbstractButton *normalGamma = nullptr;
+    QAbstractButton *ejeOptico = nullptr;
+    QWidget *view = nullptr;
+    QSlider *platinaSlider = nullptr;
+    QLabel *platinaLabel = nullptr;
+    QRadioButton *luzNatural = nullptr;
+    QRadioButton *luzCruzada = nullptr;
+    QRadioButton *sinAccesorio = nullptr;
+    QRadioButton *laminaLambda = nullptr;
+    QRadioButton *laminaCuarto = nullptr;
+    QRadioButton *cunaCuarzo = nullptr;
+    QSlider *cunaSlider = nullptr;
+    QLabel *cunaLabel = nullptr;
+    QLabel *lecturaIndices = nullptr;
+    QLabel *lecturaBirrefringencia = nullptr;
+    QLabel *lecturaRetardo = nullptr;
+    QLabel *lecturaLenta = nullptr;
+    QLabel *lecturaExtinciones = nullptr;
+    QLabel *lecturaOrden = nullptr;
+    QLabel *lecturaAccesorio = nullptr;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void followMain();
+    void readOptions();
+    void refresh();
+    void showNormal();
+    void pickAt(QPointF point);
+
+    PRINCIPAL &main_;
+    render::MicroscopeInput input_;
+    render::MicroscopeReading reading_;
+};
+
+// The main window's microscope menu: opens (or raises) its microscope
+// window, Ctrl+I.
+void addMicroscopeMenu(PRINCIPAL &main);
+
+// The microscope window of `main`, opened when there is none.
+MICROSCOPIO &microscopio(PRINCIPAL &main);
+
+} // namespace telvandor

@@ -1,0 +1,100 @@
+#include "optics/jones.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace telvandor::optics;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double crossedSinglePlate(double retardation, double angle, double lambda)
+{
+    const double a = std::sin(2 * angle * kPi / 180), p = std::sin(kPi * retardation / lambda);
+    return a * a * p * p;
+}
+
+struct PlateCase
+{
+    double retardation, angle, lambda;
+};
+
+class CrossedPlate : public ::testing::TestWithParam<PlateCase>
+{
+};
+
+// Between crossed polars a lone section passes sin²(2θ) · sin²(πΓ/λ).
+TEST_P(CrossedPlate, PassesTheClassicalShare)
+{
+    const PlateCase c = GetParam();
+    const MicroscopeOptics m { c.retardation, c.angle, true, Accessory::None, 0 };
+    EXPECT_NEAR(transmission(m, c.lambda), crossedSinglePlate(c.retardation, c.angle, c.lambda), 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plates, CrossedPlate,
+    ::testing::Values(PlateCase { 600, 45, 550 }, PlateCase { 600, 0, 550 }, PlateCase { 600, 90, 480 },
+        PlateCase { 275, 45, 550 }, PlateCase { 275, 30, 400 }, PlateCase { 1234, 200, 700 },
+        PlateCase { 0, 45, 550 }, PlateCase { 900, -20, 620 }));
+
+// Without analyser nothing is absorbed: all the light comes through.
+TEST(Jones, PlanePolarisedLightPassesEverything)
+{
+    for (Accessory a :
+        { Accessory::None, Accessory::LambdaPlate, Accessory::QuarterPlate, Accessory::QuartzWedge }) {
+        for (double angle : { 0.0, 17.0, 45.0, 100.0 }) {
+            const MicroscopeOptics m { 600, angle, false, a, 900 };
+            EXPECT_NEAR(transmission(m, 530), 1, 1e-12);
+        }
+    }
+}
+
+struct AccessoryCase
+{
+    double stage; // the section's slow direction
+    double seen; // the single plate the pair acts as, at 45°
+};
+
+class LambdaPlate : public ::testing::TestWithParam<AccessoryCase>
+{
+};
+
+// Slow directions parallel (section at 45°) add, crossed (135°) subtract.
+TEST_P(LambdaPlate, AddsOrSubtracts)
+{
+    const AccessoryCase c = GetParam();
+    for (double lambda : { 400.0, 480.0, 551.0, 640.0, 760.0 }) {
+        const MicroscopeOptics m { 400, c.stage, true, Accessory::LambdaPlate, 0 };
+        EXPECT_NEAR(transmission(m, lambda), crossedSinglePlate(c.seen, 45, lambda), 1e-12) << lambda;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plates, LambdaPlate,
+    ::testing::Values(AccessoryCase { 45, 951 }, AccessoryCase { 225, 951 }, AccessoryCase { 135, 151 },
+        AccessoryCase { 315, 151 }));
+
+TEST(Jones, AccessoryRetardations)
+{
+    EXPECT_EQ(accessoryRetardation(Accessory::None, 700), 0);
+    EXPECT_EQ(accessoryRetardation(Accessory::LambdaPlate, 700), 551);
+    EXPECT_EQ(accessoryRetardation(Accessory::QuarterPlate, 700), 138);
+    EXPECT_EQ(accessoryRetardation(Accessory::QuartzWedge, 700), 700);
+    EXPECT_EQ(accessoryRetardation(Accessory::QuartzWedge, -5), 0);
+    EXPECT_EQ(accessoryRetardation(Accessory::QuartzWedge, 2500), 1800);
+    EXPECT_EQ(accessoryRetardation(Accessory::QuartzWedge, std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+TEST(Jones, AccessorySense)
+{
+    EXPECT_EQ(accessorySense(45), 1);
+    EXPECT_EQ(accessorySense(10), 1);
+    EXPECT_EQ(accessorySense(225), 1);
+    EXPECT_EQ(accessorySense(135), -1);
+    EXPECT_EQ(accessorySense(-45), -1);
+    for (double extinction : { 0.0, 90.0, 180.0, 270.0, 360.0 })
+        EXPECT_EQ(accessorySense(extinction), 0) << extinction;
+}
+
+} // namespace

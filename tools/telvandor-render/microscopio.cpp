@@ -1,0 +1,103 @@
+#include "microscopio.h"
+
+#include "output/export.h"
+#include "ui/principal.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QPainter>
+
+#include <cmath>
+
+namespace telvandor {
+
+namespace {
+
+constexpr int kViewSize = 400; // pixels, as the window's view opens
+
+bool readDegrees(const QString &text, double &degrees)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    degrees = v;
+    return true;
+}
+
+} // namespace
+
+bool takeMicroscopeOption(
+    const QString &option, const std::function<QString()> &value, MicroscopeOptions &options, QString &error)
+{
+    render::MicroscopeInput &in = options.input;
+    const auto number = [&](double &target) {
+        const QString text = value();
+        if (!readDegrees(text, target))
+            error = QStringLiteral("%1 needs a number, not '%2'").arg(option, text);
+    };
+    if (option == QLatin1String("--microscopio")) {
+        options.pngFile = value();
+    } else if (option == QLatin1String("--normal-rho")) {
+        number(in.rho);
+    } else if (option == QLatin1String("--normal-phi")) {
+        number(in.phi);
+    } else if (option == QLatin1String("--platina")) {
+        number(in.platina);
+    } else if (option == QLatin1String("--cuna")) {
+        number(in.cuna);
+    } else if (option == QLatin1String("--luz")) {
+        const QString light = value();
+        if (light == QLatin1String("natural") || light == QLatin1String("cruzada"))
+            in.cruzada = light == QLatin1String("cruzada");
+        else
+            error = QStringLiteral("unknown --luz '%1'").arg(light);
+    } else if (option == QLatin1String("--accesorio")) {
+        const QString accessory = value();
+        if (accessory == QLatin1String("ninguno"))
+            in.accesorio = optics::Accessory::None;
+        else if (accessory == QLatin1String("lambda"))
+            in.accesorio = optics::Accessory::LambdaPlate;
+        else if (accessory == QLatin1String("cuarto"))
+            in.accesorio = optics::Accessory::QuarterPlate;
+        else if (accessory == QLatin1String("cuna"))
+            in.accesorio = optics::Accessory::QuartzWedge;
+        else
+            error = QStringLiteral("unknown --accesorio '%1'").arg(accessory);
+    } else {
+        return false;
+    }
+    options.wanted = true;
+    return true;
+}
+
+QJsonObject runMicroscope(const PRINCIPAL &main, MicroscopeOptions options, QString &error)
+{
+    render::MicroscopeInput &in = options.input;
+    const render::PassInput &pass = main.lastPassInput();
+    in.n = { pass.alfa, pass.beta, pass.gamma };
+    in.espesor = static_cast<double>(pass.espesor);
+    const render::MicroscopeReading r = render::readMicroscope(in);
+
+    if (!options.pngFile.isEmpty()) {
+        QImage view(kViewSize, kViewSize, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&view);
+        render::drawMicroscope(painter, QRectF(view.rect()), in, r);
+        painter.end();
+        writePng(view, options.pngFile, &error);
+    }
+
+    QJsonArray extinctions;
+    for (double a : r.extinciones)
+        extinctions.append(a);
+    QJsonObject o;
+    o.insert(QStringLiteral("n1"), r.n1);
+    o.insert(QStringLiteral("n2"), r.n2);
+    o.insert(QStringLiteral("retardo"), r.retardo);
+    o.insert(QStringLiteral("extinciones"), extinctions);
+    o.insert(QStringLiteral("color"),
+        QStringLiteral("#%1").arg(r.grano & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper());
+    return o;
+}
+
+} // namespace telvandor
