@@ -217,17 +217,16 @@ MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
     layout->addLayout(right);
 
     // What a screen reader says for the controls without a caption.
-    const QList<QPair<QWidget *, const char *>> names = {
-        { view, QT_TR_NOOP("Vista del microscopio") },
-        { platinaSlider, QT_TR_NOOP("Giro de la platina") },
-        { rhoField, QT_TR_NOOP("ρ (desde z)") },
-        { rhoSlider, QT_TR_NOOP("Deslizador de ρ") },
-        { phiField, QT_TR_NOOP("φ (desde x)") },
-        { phiSlider, QT_TR_NOOP("Deslizador de φ") },
-        { cunaSlider, QT_TR_NOOP("Retardo de la cuña de cuarzo") },
-    };
-    for (const auto &[control, name] : names)
-        setTranslatedAccessibleName(control, staticMetaObject.className(), name);
+    setTranslatedAccessibleNames(staticMetaObject.className(),
+        {
+            { view, QT_TR_NOOP("Vista del microscopio") },
+            { platinaSlider, QT_TR_NOOP("Giro de la platina") },
+            { rhoField, QT_TR_NOOP("ρ (desde z)") },
+            { rhoSlider, QT_TR_NOOP("Deslizador de ρ") },
+            { phiField, QT_TR_NOOP("φ (desde x)") },
+            { phiSlider, QT_TR_NOOP("Deslizador de φ") },
+            { cunaSlider, QT_TR_NOOP("Retardo de la cuña de cuarzo") },
+        });
 
     // Handlers.
     connect(rhoSlider, &QSlider::valueChanged, this, [this](int v) { setNormal(v, input_.phi); });

@@ -89,6 +89,13 @@ void setTranslatedAccessibleName(QWidget *widget, const char *context, const cha
     widget->setAccessibleName(translation(widget, kSpokenSource));
 }
 
+void setTranslatedAccessibleNames(
+    const char *context, std::initializer_list<std::pair<QWidget *, const char *>> names)
+{
+    for (const auto &[widget, source] : names)
+        setTranslatedAccessibleName(widget, context, source);
+}
+
 void retranslateTexts(QObject *root)
 {
     QList<QObject *> objects = root->findChildren<QObject *>();

@@ -5,6 +5,9 @@
 // again in the active language. The sources are marked for lupdate where they
 // are written (QT_TR_NOOP / QT_TRANSLATE_NOOP).
 
+#include <initializer_list>
+#include <utility>
+
 class QObject;
 class QString;
 class QWidget;
@@ -31,6 +34,9 @@ template <typename Widget> Widget *translated(Widget *widget, const char *contex
 // The accessible name of a control that shows no caption of its own (a
 // field, a slider, the canvas), in the active language.
 void setTranslatedAccessibleName(QWidget *widget, const char *context, const char *source);
+// The same for several controls of one window.
+void setTranslatedAccessibleNames(
+    const char *context, std::initializer_list<std::pair<QWidget *, const char *>> names);
 
 // Writes every translated text and accessible name of `root` and of all its
 // descendants (widgets, menus, actions) again in the active language.
