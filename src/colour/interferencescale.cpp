@@ -1,6 +1,7 @@
 #include "colour/interferencescale.h"
 
 #include "colour/colourtables.h"
+#include "core/vectorstate.h"
 
 #include <cmath>
 
@@ -19,6 +20,9 @@ ScaleChoice sound(ScaleChoice choice)
 
 std::shared_ptr<const std::vector<Colour>> computedColours(const ScaleChoice &choice)
 {
+    // A choice is made after painting, which may leave the vector unit slow
+    // for the two million sines below.
+    clearUpperVectorState();
     auto colours = std::make_shared<std::vector<Colour>>(static_cast<std::size_t>(kComputedLimit) + 1);
     for (int nm = 0; nm <= kComputedLimit; ++nm) {
         (*colours)[static_cast<std::size_t>(nm)] = choice.light == Light::White

@@ -5,6 +5,7 @@
 #include "render/pass.h"
 
 #include "colour/colourtables.h"
+#include "core/vectorstate.h"
 #include "render/axes.h"
 #include "render/bands.h"
 #include "render/cellcolour.h"
@@ -177,6 +178,9 @@ public:
             std::atomic<std::size_t> nextRow { 0 };
             std::atomic<unsigned> nextBand { 0 };
             const auto computeCells = [&](unsigned t) {
+                // The last pass's painting may have left this thread's
+                // vector unit slow for the arithmetic that follows.
+                clearUpperVectorState();
                 BandLoad *load = bands_ ? &loads[t] : nullptr;
                 const std::size_t rows = grid_.rho.value.size();
                 for (std::size_t i = nextRow++; i < rows; i = nextRow++)
