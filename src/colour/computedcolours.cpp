@@ -9,8 +9,6 @@
 namespace telvandor::colour {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 double wavelengthOf(int row)
 {
     return cie::kFirstNm + row * cie::kStepNm;
@@ -45,13 +43,6 @@ double clipped(double c)
 
 } // namespace
 
-double transmission(double retardation, double lambda, Polars polars)
-{
-    const double s = std::sin(kPi * retardation / lambda);
-    const double crossed = s * s;
-    return polars == Polars::Crossed ? crossed : 1 - crossed;
-}
-
 Tristimulus whiteLightTristimulus(const SpectralTransmission &transmission)
 {
     static const double luminance = illuminantLuminance();
@@ -67,7 +58,8 @@ Tristimulus whiteLightTristimulus(const SpectralTransmission &transmission)
 
 Tristimulus whiteLightTristimulus(double retardation, Polars polars)
 {
-    return whiteLightTristimulus([=](double lambda) { return transmission(retardation, lambda, polars); });
+    return whiteLightTristimulus(
+        [=](double lambda) { return optics::plateTransmission(retardation, lambda, polars); });
 }
 
 LinearRgb linearSrgb(const Tristimulus &xyz)
@@ -108,7 +100,7 @@ Colour monochromaticColour(double retardation, double lambda, Polars polars)
     // Outside the observer's range there is nothing to see.
     if (!(largest > 0))
         return rgb(0, 0, 0);
-    const double t = transmission(retardation, lambda, polars);
+    const double t = optics::plateTransmission(retardation, lambda, polars);
     return encodeSrgb(LinearRgb {
         clipped(hue.r / largest) * t, clipped(hue.g / largest) * t, clipped(hue.b / largest) * t });
 }

@@ -8,12 +8,13 @@
 // ciedata.h at build time).
 
 #include "core/colour.h"
+#include "optics/jones.h"
 
 #include <functional>
 
 namespace telvandor::colour {
 
-enum class Polars { Crossed, Parallel };
+using optics::Polars;
 
 struct Tristimulus
 {
@@ -25,11 +26,6 @@ struct LinearRgb
     double r = 0, g = 0, b = 0;
 };
 
-// Share of the light of wavelength `lambda` (nm) that a plate of retardation
-// `retardation` (nm) lets through the analyser: sin²(πΓ/λ) between crossed
-// polars, 1 − sin²(πΓ/λ) between parallel ones.
-double transmission(double retardation, double lambda, Polars polars);
-
 // The share T(λ), 0..1, of the light of each wavelength λ (nm) that reaches
 // the eye through whatever stands in the light's path.
 using SpectralTransmission = std::function<double(double lambda)>;
@@ -39,7 +35,8 @@ using SpectralTransmission = std::function<double(double lambda)>;
 // the illuminant's white, Y = 1. The one loop over the wavelengths.
 Tristimulus whiteLightTristimulus(const SpectralTransmission &transmission);
 
-// The same for a plate of `retardation` nm between two polarisers.
+// The same for a plate of `retardation` nm between two polarisers
+// (optics::plateTransmission).
 Tristimulus whiteLightTristimulus(double retardation, Polars polars);
 
 // Linear sRGB of a tristimulus value by the IEC 61966-2-1 matrix; the

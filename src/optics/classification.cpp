@@ -3,6 +3,30 @@
 
 namespace telvandor::optics {
 
+namespace {
+
+std::optional<OpticSign> signOf(const Crystal &c)
+{
+    switch (c.character) {
+    case Character::Isotropic:
+        return OpticSign::Isotropic;
+    case Character::Uniaxial:
+        return c.indices.gamma < c.indices.alfa ? OpticSign::UniaxialNegative : OpticSign::UniaxialPositive;
+    case Character::Biaxial:
+        break;
+    }
+    const double v2 = c.angles.dosVz;
+    if (v2 > 90)
+        return OpticSign::BiaxialNegative;
+    if (v2 < 90)
+        return OpticSign::BiaxialPositive;
+    if (v2 == 90)
+        return OpticSign::BiaxialNeutral;
+    return std::nullopt;
+}
+
+} // namespace
+
 Crystal classify(const PrincipalIndices &read)
 {
     Crystal c;
@@ -36,6 +60,7 @@ Crystal classify(const PrincipalIndices &read)
     if (n.alfa == n.gamma)
         c.character = Character::Isotropic;
     c.indices = n;
+    c.sign = signOf(c);
     return c;
 }
 

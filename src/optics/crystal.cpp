@@ -53,10 +53,9 @@ Vibrations vibrationDirections(const PrincipalIndices &n, const Vector &normal)
     const Vector v = cross(s, u);
     // The section's quadratic form in that basis, with B = diag(1/nα², 1/nβ², 1/nγ²):
     // [a b; b c] = [u·Bu u·Bv; v·Bu v·Bv]. Its eigenvalues are 1/n².
-    const double ia = 1 / (n.alfa * n.alfa), ib = 1 / (n.beta * n.beta), ig = 1 / (n.gamma * n.gamma);
-    const double a = u.x * u.x * ia + u.y * u.y * ib + u.z * u.z * ig;
-    const double b = u.x * v.x * ia + u.y * v.y * ib + u.z * v.z * ig;
-    const double c = v.x * v.x * ia + v.y * v.y * ib + v.z * v.z * ig;
+    const double a = indicatrixForm(n, u, u);
+    const double b = indicatrixForm(n, u, v);
+    const double c = indicatrixForm(n, v, v);
     const double mean = (a + c) / 2;
     const double radius = std::hypot((a - c) / 2, b);
     // The larger eigenvalue (the smaller index) lies at θ from u, with tan 2θ = 2b / (a − c).

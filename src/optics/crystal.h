@@ -18,6 +18,9 @@
 namespace telvandor::optics {
 
 constexpr double kPi5 = 3.14159;
+// The full π, for the physics that has no picture of the original to match:
+// the microscope, the Jones calculus, the computed colours.
+constexpr double kPi = 3.14159265358979323846;
 // 180 / kPi5 and kPi5 / 180 as their own constants: the classification
 // multiplies by the first, the axes mark by the second, and a product
 // rounds differently from the quotient toRadians takes.
@@ -37,6 +40,13 @@ inline double toDegrees(double radians)
     return radians * 180 / kPi5;
 }
 
+// An angle in degrees taken into [0, period).
+inline double wrappedAngle(double degrees, double period)
+{
+    const double a = std::fmod(degrees, period);
+    return a < 0 ? a + period : a;
+}
+
 struct Vector
 {
     double x = 0, y = 0, z = 0;
@@ -49,6 +59,11 @@ struct PrincipalIndices
 {
     double alfa = 0, beta = 0, gamma = 0;
 };
+
+// The indices the program works with: its index sliders span them, and a
+// mineral whose index lies outside cannot be shown.
+constexpr double kIndexMin = 1.4;
+constexpr double kIndexMax = 2.4;
 
 // The unit wave normal at (ρ, φ) degrees.
 Vector waveNormal(double rho, double phi);
@@ -79,10 +94,10 @@ inline double thicknessOf(double retardation, double birefringence)
     return retardation / (1000 * birefringence);
 }
 
-// One order of interference colours spans the retardation of the
-// first-order red, the tint of the λ plate: order n runs from (n − 1) · 551
-// nm to n · 551 nm.
-constexpr double kOrderSpan = 551;
+// The retardation of the λ plate, the first-order red: one order of
+// interference colours spans it, order n running from (n − 1) · 551 nm to
+// n · 551 nm.
+constexpr double kLambdaPlateRetardation = 551;
 
 // The optic axes and 2V. Both axes lie in the x-z plane at ±Vγ from z:
 // cos Vγ = (nα / nβ) · √((nγ² − nβ²) / (nγ² − nα²)), and 2Vα = 180° − 2Vγ.
@@ -95,6 +110,15 @@ struct OpticAngles
     double rhoEO1 = 0, phiEO1 = 0, rhoEO2 = 0, phiEO2 = 180;
 };
 OpticAngles opticAngles(const PrincipalIndices &n);
+
+// The indicatrix's quadratic form a·B·b, B = diag(1/nα², 1/nβ², 1/nγ²): the
+// indicatrix is the surface p·B·p = 1, and the form restricted to a plane
+// through its centre gives that section's ellipse.
+inline double indicatrixForm(const PrincipalIndices &n, const Vector &a, const Vector &b)
+{
+    const double ia = 1 / (n.alfa * n.alfa), ib = 1 / (n.beta * n.beta), ig = 1 / (n.gamma * n.gamma);
+    return a.x * b.x * ia + a.y * b.y * ib + a.z * b.z * ig;
+}
 
 // The radius of the indicatrix along the unit direction (sin ρ cos φ,
 // sin ρ sin φ, cos ρ), given by the sines and cosines of its angles: the

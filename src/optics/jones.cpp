@@ -8,8 +8,6 @@ namespace telvandor::optics {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 double radians(double degrees)
 {
     return degrees * (kPi / 180);
@@ -53,6 +51,13 @@ double transmission(const MicroscopeOptics &m, double wavelength)
         light = linearRetarder(accessoryRetardation(m.accessory, m.wedge), kAccessorySlowAngle, wavelength)
             * light;
     return m.crossed ? std::norm(light.n) : std::norm(light.e) + std::norm(light.n);
+}
+
+double plateTransmission(double retardation, double wavelength, Polars polars)
+{
+    const double s = std::sin(kPi * retardation / wavelength);
+    const double crossed = s * s;
+    return polars == Polars::Crossed ? crossed : 1 - crossed;
 }
 
 int accessorySense(double stageAngle, double tolerance)

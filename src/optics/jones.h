@@ -32,6 +32,8 @@
 // Angles here belong to the microscope, not to the directions of the
 // drawing pass, and are converted with the full π.
 
+#include "optics/crystal.h"
+
 #include <complex>
 
 namespace telvandor::optics {
@@ -57,12 +59,12 @@ JonesMatrix linearRetarder(double retardation, double slowAngle, double waveleng
 // The accessory slot of the microscope.
 enum class Accessory { None, LambdaPlate, QuarterPlate, QuartzWedge };
 
-constexpr double kLambdaPlateRetardation = 551; // nm, the first-order red plate
 constexpr double kQuarterPlateRetardation = 138; // nm
 constexpr double kQuartzWedgeMaximum = 1800; // nm at the wedge's thick end
 constexpr double kAccessorySlowAngle = 45; // degrees: NE–SW
 
-// The retardation the accessory adds to the path, nm: 551, 138, the wedge's
+// The retardation the accessory adds to the path, nm: the λ plate's
+// (kLambdaPlateRetardation), 138, the wedge's
 // setting held in 0..1800 (NaN reads 0), or 0 with no accessory.
 double accessoryRetardation(Accessory accessory, double wedge);
 
@@ -77,6 +79,15 @@ struct MicroscopeOptics
 
 // T(λ) above, in 0..1.
 double transmission(const MicroscopeOptics &m, double wavelength);
+
+// The analyser across the polariser, or parallel to it.
+enum class Polars { Crossed, Parallel };
+
+// A plate of retardation Γ at 45° between two polarisers, alone: the share
+// of the light of wavelength λ that passes, sin²(πΓ/λ) between crossed
+// polars and 1 − sin²(πΓ/λ) between parallel ones (what the crossed pair
+// stops, the parallel one lets through).
+double plateTransmission(double retardation, double wavelength, Polars polars);
 
 // Whether the accessory raises the section's colour (+1: slow directions
 // within 45° of each other, Γ + Γacc), lowers it (−1: Γ − Γacc) or leaves

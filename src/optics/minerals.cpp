@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "optics/minerals.h"
 
+#include "core/numbers.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -100,8 +102,9 @@ std::string rowFault(const std::vector<std::string_view> &f, MineralRow &row)
         const std::optional<double> n = number(f[3 + i]);
         if (!n)
             return std::string(labels[i]) + " «" + std::string(f[3 + i]) + "» no es un número";
-        if (*n < kMineralIndexMin || *n > kMineralIndexMax)
-            return std::string(labels[i]) + " = " + std::string(f[3 + i]) + " está fuera de 1.4 … 2.4";
+        if (*n < kIndexMin || *n > kIndexMax)
+            return std::string(labels[i]) + " = " + std::string(f[3 + i]) + " está fuera de "
+                + decimalText(kIndexMin) + " … " + decimalText(kIndexMax);
         *values[i] = *n;
         *texts[i] = f[3 + i];
     }

@@ -6,19 +6,14 @@
 // Pure standard C++: reading the compiled-in file and searching it by name
 // live in src/minerals.
 
+#include "optics/classification.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace telvandor::optics {
-
-// Indices outside the sliders' range cannot be shown, so a row with one is
-// refused.
-constexpr double kMineralIndexMin = 1.4;
-constexpr double kMineralIndexMax = 2.4;
-
-enum class OpticSign { Isotropic, UniaxialPositive, UniaxialNegative, BiaxialPositive, BiaxialNegative };
 
 struct MineralRow
 {
@@ -44,7 +39,7 @@ struct MineralTable
 
 // Reads the table. Lines starting with '#' and blank lines are skipped; the
 // first other line is the header. Every row is checked: each index a number
-// within [kMineralIndexMin, kMineralIndexMax], the indices in the order the
+// within [kIndexMin, kIndexMax] (the program could not show another), the indices in the order the
 // declared character needs (isotropic nα = nβ = nγ; uniaxial nα = nβ ≠ nγ,
 // so a negative one has nγ < nα; biaxial nα < nβ ≤ nγ), a known sign, a 2V
 // only on a biaxial row and within 0–90°, and a name not used before. A row

@@ -22,8 +22,8 @@ struct SignRow
 };
 
 // Sign, bisectrix and output line of a biaxial crystal, by the selected
-// section (the normal to the section is the bisectrix named) and by 2Vγ
-// greater than, less than or equal to 90.
+// section (the normal to the section is the bisectrix named) and by the
+// sign: negative, positive, neutral (2Vγ = 90°).
 const SignRow kAlphaBeta[3] = {
     { QT_TRANSLATE_NOOP("telvandor::classification", "Bisectriz obtusa"),
         QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -"),
@@ -104,7 +104,7 @@ QString text(double x)
 
 int indexSliderValue(double index)
 {
-    return roundIntoRange(100000 * index, kIndexSliderMin, kIndexSliderMax);
+    return roundIntoRange(kIndexSliderSteps * index, kIndexSliderMin, kIndexSliderMax);
 }
 
 QString deltaForm(double x)
@@ -178,19 +178,16 @@ Classification present(const optics::Crystal &crystal, const ClassificationInput
             table = kGammaBeta;
         else if (in.sectionAlphaGamma)
             table = kAlphaGamma;
-        const double v2 = crystal.angles.dosVz;
-        int row = -1;
-        if (v2 > 90)
-            row = 0;
-        else if (v2 < 90)
-            row = 1;
-        else if (v2 == 90)
-            row = 2;
+        const int row = crystal.sign == optics::OpticSign::BiaxialNegative ? 0
+            : crystal.sign == optics::OpticSign::BiaxialPositive           ? 1
+            : crystal.sign == optics::OpticSign::BiaxialNeutral            ? 2
+                                                                           : -1;
         if (table && row >= 0) {
             const SignRow &r = table[row];
             c.bisectriz = translated(r.bisectriz);
             c.signo = translated(r.signo);
-            c.texto2 = translated(r.prefix) + angleForm(v2) + QStringLiteral("º") + translated(r.suffix);
+            c.texto2 = translated(r.prefix) + angleForm(crystal.angles.dosVz) + QStringLiteral("º")
+                + translated(r.suffix);
         }
     } else {
         c.texto1 = QCoreApplication::translate("telvandor::classification", "nε=  %1   nω=  %2   δmax.=  %3")
@@ -198,7 +195,7 @@ Classification present(const optics::Crystal &crystal, const ClassificationInput
         applyNames(c, kUniaxialNames);
         c.angles = kDash;
         dashes = true;
-        if (gamma < alfa) {
+        if (crystal.sign == optics::OpticSign::UniaxialNegative) {
             c.signo = QCoreApplication::translate("telvandor::classification", "Uniáxico -");
             c.captionN1 = QStringLiteral("n1= nε' (nε ≤ nε' ≤ nω)");
             c.captionN2 = QStringLiteral("n2= nω");

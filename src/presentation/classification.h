@@ -13,9 +13,11 @@
 
 namespace telvandor::presentation {
 
-// The index sliders hold 100000 × the index.
-constexpr int kIndexSliderMin = 140000;
-constexpr int kIndexSliderMax = 240000;
+// The index sliders hold 100000 × the index, over the program's range.
+constexpr int kIndexSliderSteps = 100000;
+constexpr int kIndexSliderMin = static_cast<int>(optics::kIndexMin * kIndexSliderSteps + 0.5);
+constexpr int kIndexSliderMax = static_cast<int>(optics::kIndexMax * kIndexSliderSteps + 0.5);
+static_assert(kIndexSliderMin == 140000 && kIndexSliderMax == 240000);
 // The slider position of an index, held within the sliders' range.
 int indexSliderValue(double index);
 

@@ -117,8 +117,8 @@ public:
         g_->save();
         g_->setClipRect(plot_);
         g_->setPen(QPen(ink(150), 1.2 * s_, Qt::DashLine));
-        for (int n = 1; n * optics::kOrderSpan < limit; ++n) {
-            const double x = l_.pointOf(n * optics::kOrderSpan, 0).x();
+        for (int n = 1; n * optics::kLambdaPlateRetardation < limit; ++n) {
+            const double x = l_.pointOf(n * optics::kLambdaPlateRetardation, 0).x();
             g_->drawLine(QPointF(x, plot_.top()), QPointF(x, bottom()));
         }
         g_->restore();
@@ -133,14 +133,14 @@ public:
         // the span of one order with room to spare, else by its number.
         const QFontMetricsF m(g_->font());
         const double room = 12 * s_;
-        const double span = l_.pointOf(optics::kOrderSpan, 0).x() - l_.pointOf(0, 0).x();
+        const double span = l_.pointOf(optics::kLambdaPlateRetardation, 0).x() - l_.pointOf(0, 0).x();
         bool full = true;
-        for (int n = 1; n * optics::kOrderSpan <= limit; ++n)
+        for (int n = 1; n * optics::kLambdaPlateRetardation <= limit; ++n)
             full = full && m.horizontalAdvance(orderName(n, true)) + room <= span;
-        for (int n = 1; (n - 1) * optics::kOrderSpan < limit; ++n) {
-            const double from = l_.pointOf((n - 1) * optics::kOrderSpan, 0).x();
-            const double to = l_.pointOf(std::min(n * optics::kOrderSpan, limit), 0).x();
-            if (n * optics::kOrderSpan < limit)
+        for (int n = 1; (n - 1) * optics::kLambdaPlateRetardation < limit; ++n) {
+            const double from = l_.pointOf((n - 1) * optics::kLambdaPlateRetardation, 0).x();
+            const double to = l_.pointOf(std::min(n * optics::kLambdaPlateRetardation, limit), 0).x();
+            if (n * optics::kLambdaPlateRetardation < limit)
                 g_->drawLine(QPointF(to, rowTop), QPointF(to, baseline + 3 * s_));
             // The last order may be cut short by the limit.
             for (bool named : { full, false }) {

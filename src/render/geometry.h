@@ -79,11 +79,14 @@ private:
 constexpr double kIsoCos45 = 0.7071067811865476; // cos 45° = 1/√2
 constexpr double kIsoSqrt2Over3 = 0.816496580927726; // √(2/3)
 constexpr double kIsoOneOverSqrt6 = 0.4082482904638631; // 1/√6
+constexpr double kIsoOneOverSqrt3 = 0.5773502691896258; // 1/√3: the viewing diagonal, unit
 static_assert(kIsoCos45 * kIsoCos45 - 0.5 < 1e-15 && 0.5 - kIsoCos45 * kIsoCos45 < 1e-15);
 static_assert(
     kIsoSqrt2Over3 * kIsoSqrt2Over3 - 2.0 / 3 < 1e-15 && 2.0 / 3 - kIsoSqrt2Over3 * kIsoSqrt2Over3 < 1e-15);
 static_assert(kIsoOneOverSqrt6 * kIsoOneOverSqrt6 * 6 - 1 < 1e-15
     && 1 - kIsoOneOverSqrt6 * kIsoOneOverSqrt6 * 6 < 1e-15);
+static_assert(kIsoOneOverSqrt3 * kIsoOneOverSqrt3 * 3 - 1 < 1e-15
+    && 1 - kIsoOneOverSqrt3 * kIsoOneOverSqrt3 * 3 < 1e-15);
 constexpr PlanePoint isometric(const Vec3 &p)
 {
     return { (p.x - p.y) * kIsoCos45, p.z * kIsoSqrt2Over3 - (p.y + p.x) * kIsoOneOverSqrt6 };

@@ -17,8 +17,6 @@ namespace telvandor::render {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // The grain's outline in units of the field's radius, its first axis along
 // the slow direction: an irregular grain a little longer than wide, so
 // that its turn on the stage is seen.
@@ -53,12 +51,6 @@ QString accessoryText(const MicroscopeInput &in)
 
 } // namespace
 
-double wrappedAngle(double degrees, double period)
-{
-    const double a = std::fmod(degrees, period);
-    return a < 0 ? a + period : a;
-}
-
 Colour microscopeColour(const optics::MicroscopeOptics &optics)
 {
     return colour::whiteLightColour(
@@ -68,45 +60,19 @@ Colour microscopeColour(const optics::MicroscopeOptics &optics)
 MicroscopeReading readMicroscope(const MicroscopeInput &in)
 {
     MicroscopeReading r;
-    const optics::Vibrations waves = optics::vibrationDirections(in.n, optics::waveNormal(in.rho, in.phi));
-    r.n1 = waves.indices.n1;
-    r.n2 = waves.indices.n2;
-    r.birrefringencia = r.n2 - r.n1;
-    r.retardo = optics::retardation(in.espesor, r.birrefringencia);
-    // A vibration direction is a line: written with its largest component positive.
-    const optics::Vector d = waves.d2;
-    const double largest = std::fabs(d.x) >= std::fabs(d.y) && std::fabs(d.x) >= std::fabs(d.z) ? d.x
-        : std::fabs(d.y) >= std::fabs(d.z)                                                      ? d.y
-                                                                                                : d.z;
-    r.lenta = largest < 0 ? optics::Vector { -d.x, -d.y, -d.z } : d;
-    r.anguloLenta = wrappedAngle(in.platina, 180);
-
+    static_cast<optics::SectionReading &>(r) = optics::readSection(
+        in.n, in.espesor, optics::waveNormal(in.rho, in.phi), in.platina, in.accesorio, in.cuna);
     optics::MicroscopeOptics light { r.retardo, in.platina, in.cruzada, in.accesorio, in.cuna };
     r.grano = microscopeColour(light);
     light.retardation = 0;
     r.campo = microscopeColour(light);
-
-    // Brightest at 45°: a section black there is black at every angle.
-    if (microscopeColour({ r.retardo, 45, true, optics::Accessory::None, 0 }) != colours::black)
-        r.extinciones = { 0, 90, 180, 270 };
-    // Held in range, so that no thickness typed makes the count undefined.
-    r.orden = roundIntoRange(std::floor(r.retardo / optics::kLambdaPlateRetardation), 0, 1000000) + 1;
-
-    if (in.accesorio != optics::Accessory::None) {
-        const double extra = optics::accessoryRetardation(in.accesorio, in.cuna);
-        // A circular section adds nothing to the accessory at any angle.
-        r.sentido = r.extinciones.empty() ? 0 : optics::accessorySense(in.platina);
-        r.retardoTotal = r.sentido == 0 ? extra : std::fabs(r.retardo + r.sentido * extra);
-    } else {
-        r.retardoTotal = r.retardo;
-    }
     return r;
 }
 
 double viewAngle(const QRectF &area, double x, double y)
 {
     const QPointF c = area.center();
-    return std::atan2(c.y() - y, x - c.x()) * (180 / kPi);
+    return std::atan2(c.y() - y, x - c.x()) * (180 / optics::kPi);
 }
 
 void drawMicroscope(QPainter &g, const QRectF &area, const MicroscopeInput &in, const MicroscopeReading &r)
@@ -162,7 +128,7 @@ void drawMicroscope(QPainter &g, const QRectF &area, const MicroscopeInput &in, 
                    : QCoreApplication::translate("Microscopio", "Luz polarizada plana"));
     g.drawText(corner, Qt::AlignRight | Qt::AlignTop,
         QCoreApplication::translate("Microscopio", "Platina %1°")
-            .arg(numberToText(roundHalfAway(10 * wrappedAngle(in.platina, 360)) / 10)));
+            .arg(numberToText(roundHalfAway(10 * optics::wrappedAngle(in.platina, 360)) / 10)));
     g.drawText(corner, Qt::AlignLeft | Qt::AlignBottom, accessoryText(in));
     g.restore();
 }

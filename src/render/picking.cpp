@@ -28,9 +28,9 @@ DirectionAngles anglesOf(const Vec3 &p)
 
 // (u, v) of the model plane and w along the line of sight: the isometric
 // projection's orthonormal frame in the turned model, w towards the viewer.
-const Vec3 kU { 0.7071067811865476, -0.7071067811865476, 0 };
-const Vec3 kV { -0.4082482904638631, -0.4082482904638631, 0.816496580927726 };
-const Vec3 kW { 0.5773502691896258, 0.5773502691896258, 0.5773502691896258 };
+constexpr Vec3 kU { kIsoCos45, -kIsoCos45, 0 };
+constexpr Vec3 kV { -kIsoOneOverSqrt6, -kIsoOneOverSqrt6, kIsoSqrt2Over3 };
+constexpr Vec3 kW { kIsoOneOverSqrt3, kIsoOneOverSqrt3, kIsoOneOverSqrt3 };
 
 std::optional<DirectionAngles> indicatrixPoint(
     const PassInput &in, const Rotation &rotation, double u, double v)
@@ -39,10 +39,10 @@ std::optional<DirectionAngles> indicatrixPoint(
         { u * kU.x + v * kV.x, u * kU.y + v * kV.y, u * kU.z + v * kV.z }); // on the line, w = 0
     const Vec3 b = rotation.unapply(kW); // along it
     // (a + w b) on the ellipsoid: A w² + 2B w + C = 0.
-    const double ia = 1 / (in.alfa * in.alfa), ib = 1 / (in.beta * in.beta), ig = 1 / (in.gamma * in.gamma);
-    const double A = b.x * b.x * ia + b.y * b.y * ib + b.z * b.z * ig;
-    const double B = a.x * b.x * ia + a.y * b.y * ib + a.z * b.z * ig;
-    const double C = a.x * a.x * ia + a.y * a.y * ib + a.z * a.z * ig - 1;
+    const optics::PrincipalIndices n { in.alfa, in.beta, in.gamma };
+    const double A = optics::indicatrixForm(n, b, b);
+    const double B = optics::indicatrixForm(n, a, b);
+    const double C = optics::indicatrixForm(n, a, a) - 1;
     const double discriminant = B * B - A * C;
     if (!(discriminant >= 0) || !(A > 0))
         return std::nullopt;

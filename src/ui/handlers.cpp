@@ -260,9 +260,9 @@ void PRINCIPAL::CompensadorSlider_ValueChanged()
 
 void PRINCIPAL::CompensadorSegmentedButton_Pressed(int index)
 {
-    static const int lambda[3] = { -551, 0, 551 };
+    constexpr auto lambda = static_cast<long long>(optics::kLambdaPlateRetardation);
     if (index >= 0 && index < 3)
-        Compensador1->setText(integerToText(lambda[index]));
+        Compensador1->setText(integerToText((index - 1) * lambda));
     redrawRule();
 }
 

@@ -277,7 +277,7 @@ void MICROSCOPIO::setNormal(double rho, double phi)
     if (!std::isfinite(rho) || !std::isfinite(phi))
         return showNormal();
     input_.rho = std::clamp(rho, 0.0, 180.0);
-    input_.phi = render::wrappedAngle(phi, 360);
+    input_.phi = optics::wrappedAngle(phi, 360);
     showNormal();
     refresh();
 }
@@ -286,7 +286,7 @@ void MICROSCOPIO::setStage(double degrees)
 {
     if (!std::isfinite(degrees))
         return;
-    input_.platina = render::wrappedAngle(degrees, 360);
+    input_.platina = optics::wrappedAngle(degrees, 360);
     setQuietly(platinaSlider, input_.platina);
     refresh();
 }

@@ -195,8 +195,6 @@ TEST(ComputedColours, CrossedAndParallelAddUpToTheIlluminantsWhite)
         EXPECT_NEAR(c.X + p.X, white.X, 1e-12) << gamma;
         EXPECT_NEAR(c.Y + p.Y, white.Y, 1e-12) << gamma;
         EXPECT_NEAR(c.Z + p.Z, white.Z, 1e-12) << gamma;
-        EXPECT_NEAR(
-            transmission(gamma, 589, Polars::Crossed) + transmission(gamma, 589, Polars::Parallel), 1, 1e-15);
     }
 }
 

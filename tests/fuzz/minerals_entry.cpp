@@ -17,7 +17,7 @@ int mineralsEntry(const std::uint8_t *data, std::size_t size)
         = optics::parseMineralTable(std::string_view(reinterpret_cast<const char *>(data), size));
     for (const optics::MineralRow &m : table.rows) {
         for (double n : { m.alfa, m.beta, m.gamma })
-            FUZZ_CHECK(n >= optics::kMineralIndexMin && n <= optics::kMineralIndexMax, "index %.17g kept", n);
+            FUZZ_CHECK(n >= optics::kIndexMin && n <= optics::kIndexMax, "index %.17g kept", n);
         FUZZ_CHECK(!m.nombre.empty() && !m.name.empty() && !m.grupo.empty() && !m.source.empty(),
             "row '%s' kept without a name, group or source", m.nombre.c_str());
         const bool biaxial = m.sign == OpticSign::BiaxialPositive || m.sign == OpticSign::BiaxialNegative;

@@ -5,7 +5,6 @@
 
 #include "minerals/library.h"
 #include "optics/classification.h"
-#include "presentation/classification.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -25,27 +24,20 @@ TEST(MineralLibrary, TheCompiledTableHasNoBadRow)
 
 namespace {
 
-struct Published
-{
-    optics::Character character;
-    const char *signo; // as the sign field shows it
-};
-
-Published published(optics::OpticSign sign)
+optics::Character characterOf(optics::OpticSign sign)
 {
     switch (sign) {
     case optics::OpticSign::UniaxialPositive:
-        return { optics::Character::Uniaxial, "Uniáxico +" };
     case optics::OpticSign::UniaxialNegative:
-        return { optics::Character::Uniaxial, "Uniáxico -" };
+        return optics::Character::Uniaxial;
     case optics::OpticSign::BiaxialPositive:
-        return { optics::Character::Biaxial, "Biáxico +" };
     case optics::OpticSign::BiaxialNegative:
-        return { optics::Character::Biaxial, "Biáxico -" };
+    case optics::OpticSign::BiaxialNeutral:
+        return optics::Character::Biaxial;
     case optics::OpticSign::Isotropic:
         break;
     }
-    return { optics::Character::Isotropic, "Isótropo" };
+    return optics::Character::Isotropic;
 }
 
 } // namespace
@@ -59,13 +51,9 @@ TEST(MineralLibrary, EveryMineralClassifiesAsPublished)
         const optics::MineralRow &m = minerals::row(i);
         SCOPED_TRACE(m.nombre);
         const optics::Crystal crystal = optics::classify({ m.alfa, m.beta, m.gamma });
-        presentation::ClassificationInput in;
-        in.espesor = 30;
-        const presentation::Classification c = presentation::present(crystal, in);
         EXPECT_FALSE(crystal.betaRaised || crystal.invalid);
-        const Published expected = published(m.sign);
-        EXPECT_EQ(crystal.character, expected.character);
-        EXPECT_EQ(c.signo.value_or(QString()).toStdString(), expected.signo);
+        EXPECT_EQ(crystal.character, characterOf(m.sign));
+        EXPECT_EQ(crystal.sign, m.sign);
         if (m.twoVLow) {
             const double acute = std::min(crystal.angles.dosVz, crystal.angles.dosVx);
             EXPECT_GE(acute, *m.twoVLow - 5);

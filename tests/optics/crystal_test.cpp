@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 using namespace telvandor::optics;
 
@@ -124,3 +125,30 @@ TEST(Classify, RestoresTheOrderOfTheIndices)
     EXPECT_NEAR(invalid.birefringenceAsRead, 0.03, 1e-12);
     EXPECT_EQ(classify({ 1.55, 1.55, 1.55 }).character, Character::Isotropic);
 }
+
+struct SignCase
+{
+    PrincipalIndices n;
+    std::optional<OpticSign> sign;
+};
+
+class Sign : public ::testing::TestWithParam<SignCase>
+{
+};
+
+// nγ on the acute bisectrix (2Vγ < 90°) is positive; a uniaxial crystal is
+// positive when nε > nω. Indices that are no numbers have no sign.
+TEST_P(Sign, FollowsTheAcuteBisectrix)
+{
+    EXPECT_EQ(classify(GetParam().n).sign, GetParam().sign);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crystals, Sign,
+    ::testing::Values(SignCase { kStartup, OpticSign::BiaxialPositive },
+        SignCase { { 1.55, 1.57, 1.58 }, OpticSign::BiaxialNegative },
+        SignCase { { 1.55, 1.60, 1.58 }, OpticSign::BiaxialNegative }, // repaired to 1.61 first
+        SignCase { kUniaxial, OpticSign::UniaxialPositive },
+        SignCase { { 1.658, 1.658, 1.486 }, OpticSign::UniaxialNegative },
+        SignCase { { 1.60, 1.55, 1.58 }, OpticSign::UniaxialNegative }, // nβ raised to nα
+        SignCase { { 1.5, 1.5, 1.5 }, OpticSign::Isotropic },
+        SignCase { { std::nan(""), 1.56, 1.58 }, std::nullopt }));

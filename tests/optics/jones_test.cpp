@@ -99,3 +99,17 @@ TEST(Jones, AccessorySense)
 }
 
 } // namespace
+
+// What crossed polars stop, parallel ones let through; crossed, a plate
+// passes sin²(πΓ/λ).
+TEST(PlateTransmission, CrossedAndParallelMakeTheWholeLight)
+{
+    for (double gamma : { 1.0, 300.0, 551.0, 1000.0, 3333.0, 12000.0 }) {
+        EXPECT_NEAR(
+            plateTransmission(gamma, 589, Polars::Crossed) + plateTransmission(gamma, 589, Polars::Parallel),
+            1, 1e-15)
+            << gamma;
+        EXPECT_NEAR(
+            plateTransmission(gamma, 589, Polars::Crossed), crossedSinglePlate(gamma, 45, 589), 1e-12);
+    }
+}
