@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "minerals/library.h"
 
+#include "presentation/language.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -74,6 +76,11 @@ QString nombre(int index)
 QString name(int index)
 {
     return QString::fromStdString(row(index).name);
+}
+
+QString shownName(int index)
+{
+    return language() == Language::English ? name(index) : nombre(index);
 }
 
 QString grupo(int index)

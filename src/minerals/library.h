@@ -16,6 +16,7 @@ int count();
 const optics::MineralRow &row(int index); // 0 <= index < count()
 QString nombre(int index); // the Spanish name, as the menu shows it
 QString name(int index); // the English name
+QString shownName(int index); // the name in the language of the interface
 QString grupo(int index);
 // The groups in the order they first appear in the table.
 QStringList groups();

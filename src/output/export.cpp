@@ -13,6 +13,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QRectF>
 #include <QSaveFile>
 #include <QStringList>
@@ -198,6 +199,107 @@ QRectF placeOnPage(const QPageLayout &page, QSizeF size)
 int dotsPerMetre(int scale)
 {
     return qRound(kScreenDpi * scale / 0.0254);
+}
+
+QImage renderPicture(const GraphicPass &pass, QSize size, int scale)
+{
+    if (size.isEmpty()) {
+        QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&scratch);
+        pass(painter);
+        return QImage();
+    }
+    QImage picture(size * scale, QImage::Format_ARGB32_Premultiplied);
+    picture.setDotsPerMeterX(dotsPerMetre(scale));
+    picture.setDotsPerMeterY(dotsPerMetre(scale));
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    if (scale != 1)
+        painter.scale(scale, scale);
+    pass(painter);
+    painter.end();
+    return picture;
+}
+
+bool writeGraphic(
+    const GraphicPass &pass, QSize size, const QString &pageSetup, const GraphicFile &file, QString *error)
+{
+    switch (file.format) {
+    case GraphicFormat::Svg:
+        return writeSvg(pass, size, file.fileName, error);
+    case GraphicFormat::Pdf:
+        return writePdf(pass, size, exportPageLayout(pageSetup), file.fileName, error);
+    case GraphicFormat::Png:
+        break;
+    }
+    return writePng(renderPicture(pass, size, file.scale), file.fileName, error);
+}
+
+namespace {
+
+// What went wrong with a print job, for the warning box. For a PDF the
+// user needs the file and why it could not be written; for a printer the
+// system tells the program nothing more than that the job failed.
+QString printFailure(const QPrinter &printer)
+{
+    const QString file = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty())
+        return QCoreApplication::translate("telvandor", "No se pudo guardar el documento «%1»: %2.")
+            .arg(QDir::toNativeSeparators(file), writeFailureReason(file, QString()));
+    const QString name = printer.printerName().isEmpty()
+        ? QCoreApplication::translate("telvandor", "la impresora")
+        : printer.printerName();
+    return QCoreApplication::translate(
+        "telvandor", "No se pudo imprimir en «%1»: la impresora no aceptó el trabajo.")
+        .arg(name);
+}
+
+} // namespace
+
+void preparePrinter(QPrinter &printer, const QString &pageSetup)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setPageSize(QPageSize(QPageSize::A4));
+    layout.setOrientation(QPageLayout::Portrait);
+    if (!pageSetup.isEmpty())
+        pageLayoutFromText(pageSetup, layout);
+    printer.setPageLayout(layout);
+    // The picture is drawn from the page's own origin, as on the screen.
+    printer.setFullPage(true);
+}
+
+bool printOnto(QPrinter &printer, const std::function<void(QPainter &)> &draw, QString *error)
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (error)
+            *error = printFailure(printer);
+        return false;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    draw(painter);
+    const bool finished = painter.end();
+    if (!finished || printer.printerState() == QPrinter::Error) {
+        if (error)
+            *error = printFailure(printer);
+        return false;
+    }
+    return true;
+}
+
+void placeGraphic(QPainter &g, const QPrinter &printer, QSizeF size)
+{
+    // Full-page drawing ignores the margins; the placement reads them.
+    QPageLayout page = printer.pageLayout();
+    page.setMode(QPageLayout::StandardMode);
+    const QRectF place = placeOnPage(page, size);
+    const double toDevice = printer.resolution() / 72.0;
+    g.scale(toDevice, toDevice);
+    g.translate(place.topLeft());
+    if (!size.isEmpty())
+        g.scale(place.width() / size.width(), place.height() / size.height());
+    g.setClipRect(QRectF(QPointF(), size));
 }
 
 QStringList graphicFilters()

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Getting the graphic out of the program: PNG, SVG and PDF files, other
-// files written the same safe way (the colour scale as CSV), the reasons
-// given to the user when a file cannot be written, and the page settings
-// kept between two page-setup dialogs.
+// Getting a graphic out of the program: PNG, SVG and PDF files, other
+// files written the same safe way (the colour scale as CSV), printing, the
+// reasons given to the user when a file cannot be written or a job fails,
+// and the page settings kept between two page-setup dialogs. A graphic is
+// whatever draws into a QPainter; no window is known here, and no dialog
+// is opened.
 
 #include <QSize>
 #include <QString>
@@ -15,6 +17,7 @@ class QByteArray;
 class QImage;
 class QPageLayout;
 class QPainter;
+class QPrinter;
 class QRectF;
 class QSizeF;
 
@@ -58,6 +61,13 @@ QRectF placeOnPage(const QPageLayout &page, QSizeF size);
 // Dots per metre stored in a picture drawn at `scale`: 96 per inch at 1.
 int dotsPerMetre(int scale);
 
+// The graphic, `size` canvas pixels, drawn by one pass into a picture on a
+// white ground: at a `scale` of 2 or 4 the pass is drawn that much larger
+// (not the picture enlarged), and the picture says so in its dots per
+// inch. Without a size the pass still runs (into a scratch picture), and
+// the picture is null.
+QImage renderPicture(const GraphicPass &pass, QSize size, int scale = 1);
+
 // The kinds of file "Exportar gráfico…" writes, in the order its dialog
 // offers them.
 enum class GraphicFormat { Svg, Pdf, Png };
@@ -67,6 +77,12 @@ struct GraphicFile
     GraphicFormat format = GraphicFormat::Png;
     int scale = 1; // a PNG's: 1, 2 or 4
 };
+
+// Writes the graphic, `size` canvas pixels, as `file` says: SVG, PDF on the
+// page of the page setup `pageSetup` (exportPageLayout), or PNG at the
+// file's scale. On failure false and the reason for the user in `error`.
+bool writeGraphic(
+    const GraphicPass &pass, QSize size, const QString &pageSetup, const GraphicFile &file, QString *error);
 
 // The export dialog's file types, in Qt's "Nombre (*.ext)" form.
 QStringList graphicFilters();
@@ -82,6 +98,19 @@ GraphicFile graphicFile(const QString &typedName, const QString &filter);
 // named plainly; anything else falls back to `systemText`, the operating
 // system's own description, when there is one.
 QString writeFailureReason(const QString &fileName, const QString &systemText);
+
+// Printing. `printer` starts from the page setup `pageSetup` (as kept by
+// pageLayoutToText) or, without one, from A4 portrait with the printer's
+// margins, and draws from the page's own origin.
+void preparePrinter(QPrinter &printer, const QString &pageSetup);
+// Lets `draw` paint on the printer's full page with anti-aliasing; false
+// and the reason for the user when the printer or the PDF file refuses the
+// job.
+bool printOnto(QPrinter &printer, const std::function<void(QPainter &)> &draw, QString *error);
+// Sets up `g`, a painter on `printer`, to draw a graphic of `size` canvas
+// pixels placed as placeOnPage places it: canvas pixels taken as points of
+// a 72-per-inch page, inside the margins, where a printer does not cut it.
+void placeGraphic(QPainter &g, const QPrinter &printer, QSizeF size);
 
 // The page settings as a text, and back. An unreadable text gives false and
 // leaves `layout` as it was.

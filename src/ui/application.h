@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/language.h"
+#include "presentation/language.h"
+#include "presentation/version.h"
 
 #include <QApplication>
 
@@ -12,17 +13,8 @@ class TELVANDOR : public QApplication
 {
     Q_OBJECT
 public:
-    static constexpr int kMajorVersion = 1;
-    static constexpr int kMinorVersion = 0;
-    static constexpr int kRevision = 0;
-    static constexpr const char *kShortVersion = "1.0";
-    static constexpr const char *kCredits = "el equipo de TELVANDOR";
-
-    // "1.0.0": major, minor and revision.
-    static QString version()
-    {
-        return QStringLiteral("%1.%2.%3").arg(kMajorVersion).arg(kMinorVersion).arg(kRevision);
-    }
+    // "1.0.0": major, minor and revision (presentation/version.h).
+    static QString version() { return programVersion(); }
 
     TELVANDOR(int &argc, char **argv)
         : QApplication(argc, argv)

@@ -2,12 +2,12 @@
 #include "ui/carta.h"
 
 #include "minerals/library.h"
+#include "model/actions.h"
+#include "model/graphic.h"
 #include "optics/crystal.h"
-#include "output/actions.h"
 #include "presentation/numbertext.h"
-#include "presentation/scaletext.h"
-#include "ui/controls.h"
 #include "ui/principal.h"
+#include "ui/saving.h"
 #include "ui/translatable.h"
 
 #include <QAction>
@@ -22,7 +22,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSlider>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,35 +50,24 @@ ChartMineralLink &chartMineralLink()
             for (int i = 0; i < minerals::count(); ++i) {
                 const optics::MineralRow &m = minerals::row(i);
                 all.push_back(
-                    { PRINCIPAL::mineralName(i), optics::maxBirefringence({ m.alfa, m.beta, m.gamma }) });
+                    { minerals::shownName(i), optics::maxBirefringence({ m.alfa, m.beta, m.gamma }) });
             }
             return all;
         },
-        [](PRINCIPAL &w, const QString &name) { w.applyMineral(minerals::indexOf(name)); },
-        [](const PRINCIPAL &w) {
-            return w.chosenMineral() >= 0 ? PRINCIPAL::mineralName(w.chosenMineral()) : QString();
+        [](model::Model &m, const QString &name) { model::chooseMineral(m, minerals::indexOf(name)); },
+        [](const model::Choices &c) {
+            const int index = c.mineral.isEmpty() ? -1 : minerals::indexOf(c.mineral);
+            return index >= 0 ? minerals::shownName(index) : QString();
         },
     };
     return link;
 }
 
-render::ChartInput chartInputFor(const PRINCIPAL &w, double retardationLimit)
+render::ChartInput chartInputFor(const model::Model &m, double retardationLimit)
 {
-    render::ChartInput in;
-    in.retardationLimit = retardationLimit;
-    const colour::InterferenceScale &scale = w.colourScale();
-    in.colour = render::scaleColours(scale, static_cast<int>(retardationLimit));
-    const colour::ScaleChoice &choice = scale.choice();
-    in.scaleKey = presentation::lightName(choice.light) + QLatin1Char('/') + numberToText(choice.wavelength)
-        + QLatin1Char('/') + presentation::polarsName(choice.polars);
-    render::ChartCrystal crystal;
-    crystal.birrefmax = w.birrefmax;
-    crystal.espesor = static_cast<double>(w.espesor);
     const ChartMineralLink &link = chartMineralLink();
-    if (link.chosen)
-        crystal.mineral = link.chosen(w);
-    in.crystal = crystal;
-    return in;
+    return model::chartInput(
+        m.choices(), m.colourScale(), retardationLimit, link.chosen ? link.chosen(m.choices()) : QString());
 }
 
 // ---- The view ----
@@ -123,9 +111,9 @@ void ChartView::leaveEvent(QEvent *)
 
 // ---- The window ----
 
-CartaWindow::CartaWindow(PRINCIPAL &w)
-    : QWidget(&w, Qt::Window)
-    , main_(w)
+CartaWindow::CartaWindow(model::Model &m, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , model_(m)
 {
     setObjectName(QStringLiteral("CartaColores"));
     setTranslatedText(this, staticMetaObject.className(), QT_TR_NOOP("Carta de colores de interferencia"));
@@ -182,20 +170,15 @@ CartaWindow::CartaWindow(PRINCIPAL &w)
     connect(candidates, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const ChartMineralLink &link = chartMineralLink();
         if (link.choose)
-            link.choose(main_, item->data(Qt::UserRole).toString());
+            link.choose(model_, item->data(Qt::UserRole).toString());
     });
     connect(savePng, &QPushButton::clicked, this, &CartaWindow::savePicture);
     connect(print, &QPushButton::clicked, this, &CartaWindow::printChart);
 
-    // The chart follows the main window: every change of the crystal or the
-    // thickness rewrites one of these fields (a slider move included), a
-    // chosen mineral names the window, and the colour menu announces a new
-    // scale. The view only repaints, which costs the lines over the kept
-    // strips (a new scale colours them afresh).
-    for (TextField *field : { w.Espesor1, w.Birrefringencia1, w.Retardo1 })
-        connect(field, &QLineEdit::textChanged, view, [this] { view->update(); });
-    connect(&w, &QWidget::windowTitleChanged, view, [this] { view->update(); });
-    connect(&w, &PRINCIPAL::colourScaleChanged, view, [this] { view->update(); });
+    // The chart follows the model: the crystal, the thickness, the mineral
+    // that names it and the colours. The view only repaints, which costs
+    // the lines over the kept strips (a new scale colours them afresh).
+    connect(&model_, &model::Model::changed, view, [this] { view->update(); });
 }
 
 void CartaWindow::showLimits()
@@ -224,7 +207,7 @@ double CartaWindow::retardationLimit() const
 
 render::ChartInput CartaWindow::input() const
 {
-    return chartInputFor(main_, retardationLimit());
+    return chartInputFor(model_, retardationLimit());
 }
 
 void CartaWindow::pointAt(std::optional<QPointF> point)
@@ -246,12 +229,11 @@ void CartaWindow::clickAt(QPointF point)
     const auto r = render::ChartLayout(view->size(), retardationLimit()).readingAt(point);
     if (!r)
         return;
-    // The thickness is a whole number of micrometres within the slider's
-    // range, committed as typing it and pressing Return would.
-    const QSlider *slider = main_.Espesor_Slider;
-    const long long thickness = roundIntoRange(r->espesor, slider->minimum(), slider->maximum());
-    main_.Espesor1->setText(integerToText(thickness));
-    main_.Espesor1_KeyDown(QStringLiteral("\r"));
+    // The thickness is a whole number of micrometres, committed as typing
+    // it and pressing Return would.
+    model::Choices next = model_.choices();
+    model::commitThickness(next, roundHalfAway(r->espesor));
+    model_.set(next);
     listCandidates(r->birrefringencia);
 }
 
@@ -318,7 +300,7 @@ CartaWindow *openChart(PRINCIPAL &w)
 {
     auto *window = w.findChild<CartaWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
-        window = new CartaWindow(w);
+        window = new CartaWindow(w.model(), &w);
         window->resize(1180, 640);
     }
     window->show();

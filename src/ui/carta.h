@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Carta de colores de interferencia": the chart of retardation
-// against thickness for the main window's crystal, following it live. The
-// pointer reads thickness, retardation and birefringence; a click sets the
-// main window's thickness and lists the minerals whose δmax fits.
+// against thickness for the model's crystal, a view of the model that
+// follows every change. The pointer reads thickness, retardation and
+// birefringence; a click commits the thickness to the model and lists the
+// minerals whose δmax fits.
 
+#include "model/model.h"
 #include "render/chart.h"
 
 #include <QPointF>
@@ -29,17 +31,18 @@ struct ChartMineralLink
 {
     // Every mineral of the library with its maximum birefringence.
     std::function<std::vector<render::ChartMineral>()> library;
-    // Chooses a mineral by name in the main window, as the library's own
-    // menu would.
-    std::function<void(PRINCIPAL &w, const QString &name)> choose;
-    // The name of the mineral chosen in the main window now, or empty.
-    std::function<QString(const PRINCIPAL &w)> chosen;
+    // Chooses a mineral by name in the model, as the library's own menu
+    // would.
+    std::function<void(model::Model &m, const QString &name)> choose;
+    // The name of the mineral the choices hold, in the language of the
+    // interface, or empty.
+    std::function<QString(const model::Choices &c)> chosen;
 };
 ChartMineralLink &chartMineralLink();
 
-// The chart's input for the main window's crystal, thickness and colour
-// scale, up to `retardationLimit` nm.
-render::ChartInput chartInputFor(const PRINCIPAL &w, double retardationLimit);
+// The chart's input for the model's crystal, thickness and colour scale, up
+// to `retardationLimit` nm.
+render::ChartInput chartInputFor(const model::Model &m, double retardationLimit);
 
 class CartaWindow;
 
@@ -66,7 +69,8 @@ class CartaWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CartaWindow(PRINCIPAL &w);
+    // A window of its own, kept by `parent`.
+    CartaWindow(model::Model &m, QWidget *parent);
 
     ChartView *view = nullptr;
     QComboBox *limitChoice = nullptr;
@@ -82,7 +86,7 @@ public:
     // The pointer at a point of the view: the readout follows it.
     void pointAt(std::optional<QPointF> point);
     // A click at a point of the view: a point of the plot commits its
-    // thickness in the main window and lists the fitting minerals.
+    // thickness to the model and lists the fitting minerals.
     void clickAt(QPointF point);
 
 protected:
@@ -95,7 +99,7 @@ private:
     void savePicture();
     void printChart();
 
-    PRINCIPAL &main_;
+    model::Model &model_;
     // The birefringence the candidates were last listed for, to list them
     // again in another language.
     std::optional<double> listedFor_;

@@ -5,6 +5,7 @@
 // "Archivo → Exportar escala de colores…".
 
 #include "output/export.h"
+#include "presentation/language.h"
 #include "presentation/scaletext.h"
 #include "ui/dialogs.h"
 #include "ui/principal.h"
@@ -84,30 +85,23 @@ void PRINCIPAL::buildColourMenu(QMenu *file)
 
 void PRINCIPAL::showColourChoice()
 {
-    const colour::Light light = colourChoice_.light;
+    const colour::Light light = colourChoice().light;
     ColoresTabla->setChecked(light == colour::Light::Table);
     ColoresCalculados->setChecked(light == colour::Light::White);
     ColoresMonocromatica->setChecked(light == colour::Light::Monochromatic);
-    ColoresParalelos->setChecked(colourChoice_.polars == colour::Polars::Parallel);
+    ColoresParalelos->setChecked(colourChoice().polars == colour::Polars::Parallel);
     // The table is the colours of crossed polars only.
     ColoresParalelos->setEnabled(light != colour::Light::Table);
 }
 
 void PRINCIPAL::setColourChoice(const colour::ScaleChoice &choice)
 {
-    // A scale is worked out only when the choice changes (picking the
-    // computed colours again costs nothing).
-    if (choice != colourChoice_) {
-        colourScale_ = colour::InterferenceScale(choice);
-        colourChoice_ = choice;
-        // The polars stay as the user left them, even under the table.
-        colourChoice_.wavelength = colourScale_.choice().wavelength;
-        emit colourScaleChanged();
-    }
+    // The model works a scale out only when the choice changes (picking the
+    // computed colours again costs nothing); its change redraws.
+    act([&choice](model::Choices &c) { c.colours = choice; });
     showColourChoice();
     if (settings_)
-        storeChoice(*settings_, colourChoice_);
-    redrawRule();
+        storeChoice(*settings_, colourChoice());
 }
 
 void PRINCIPAL::rememberChoicesIn(QSettings *settings)
@@ -123,21 +117,21 @@ void PRINCIPAL::rememberChoicesIn(QSettings *settings)
 
 void PRINCIPAL::ColoresTabla_Action()
 {
-    colour::ScaleChoice choice = colourChoice_;
+    colour::ScaleChoice choice = colourChoice();
     choice.light = colour::Light::Table;
     setColourChoice(choice);
 }
 
 void PRINCIPAL::ColoresCalculados_Action()
 {
-    colour::ScaleChoice choice = colourChoice_;
+    colour::ScaleChoice choice = colourChoice();
     choice.light = colour::Light::White;
     setColourChoice(choice);
 }
 
 void PRINCIPAL::ColoresMonocromatica_Action()
 {
-    colour::ScaleChoice choice = colourChoice_;
+    colour::ScaleChoice choice = colourChoice();
     if (!dialogs().number(tr("Luz monocromática"), tr("Longitud de onda (nm):"), colour::kMinWavelength,
             colour::kMaxWavelength, 0, choice.wavelength)) {
         // Cancelled: the menu goes back to the choice in force.
@@ -150,7 +144,7 @@ void PRINCIPAL::ColoresMonocromatica_Action()
 
 void PRINCIPAL::ColoresParalelos_Action()
 {
-    colour::ScaleChoice choice = colourChoice_;
+    colour::ScaleChoice choice = colourChoice();
     choice.polars = ColoresParalelos->isChecked() ? colour::Polars::Parallel : colour::Polars::Crossed;
     setColourChoice(choice);
 }
@@ -161,7 +155,7 @@ void PRINCIPAL::FileExportScale_Action()
     if (fileName.isEmpty())
         return;
     QString error;
-    if (!writeFileSafely(presentation::scaleCsv(colourScale_), fileName, &error))
+    if (!writeFileSafely(presentation::scaleCsv(colourScale()), fileName, &error))
         dialogs().warning(tr("No se pudo guardar la escala de colores «%1»: %2.")
                               .arg(QDir::toNativeSeparators(fileName), error));
 }

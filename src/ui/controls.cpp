@@ -6,10 +6,14 @@
 #include <QButtonGroup>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
+#include <QSlider>
 #include <QToolButton>
 
 namespace telvandor {
@@ -218,6 +222,34 @@ void setBackgroundColour(QWidget *widget, Colour colour)
     palette.setColor(QPalette::Window, toQColor(colour));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void applyControlState(QWidget *control, const model::ControlState &state)
+{
+    if (!control)
+        return;
+    if (state.text) {
+        if (auto *label = qobject_cast<QLabel *>(control))
+            label->setText(*state.text);
+        else if (auto *field = qobject_cast<QLineEdit *>(control))
+            field->setText(*state.text);
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            button->setText(*state.text);
+        else if (auto *group = qobject_cast<QGroupBox *>(control))
+            group->setTitle(*state.text);
+    }
+    if (state.colour && textColour(control) != *state.colour)
+        setTextColour(control, *state.colour);
+    if (state.visible && control->isHidden() == *state.visible)
+        control->setVisible(*state.visible);
+    if (state.enabled)
+        control->setEnabled(*state.enabled);
+    const QSignalBlocker quiet(control);
+    // In an exclusive group a button is unchecked by checking another.
+    if (auto *radio = qobject_cast<QRadioButton *>(control); radio && state.checked && *state.checked)
+        radio->setChecked(true);
+    if (auto *slider = qobject_cast<QSlider *>(control); slider && state.value)
+        slider->setValue(*state.value);
 }
 
 } // namespace telvandor

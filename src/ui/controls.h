@@ -6,6 +6,8 @@
 // that give a control its font and text colour.
 
 #include "core/colour.h"
+#include "model/layout.h"
+#include "model/windowview.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -97,18 +99,9 @@ private:
     Colour fill_;
 };
 
-// Font attributes of a caption. Sizes are typographic points of a
-// 72-per-inch layout, one point to a pixel, which is what the window's
-// geometry was laid out for (at 96 dpi a 14-point caption would not fit its
-// 16-pixel radio button). A size of 0 keeps the system's default size. Every
-// attribute is set explicitly so that nothing leaks in from a group box's
-// caption font.
-struct FontStyle
-{
-    int points = 0;
-    bool bold = false, italic = false, underline = false;
-    const char *family = nullptr;
-};
+using model::FontStyle;
+// The font of a caption (model/layout.h). Every attribute is set
+// explicitly so that nothing leaks in from a group box's caption font.
 void applyFont(QWidget *widget, const FontStyle &style);
 void setFontPoints(QWidget *widget, int points);
 
@@ -121,5 +114,11 @@ void fitCaption(QWidget *widget, const QString &text, int extra = 0);
 void setTextColour(QWidget *widget, Colour colour);
 Colour textColour(const QWidget *widget);
 void setBackgroundColour(QWidget *widget, Colour colour);
+
+// Shows `state` on `control` by its kind: a label's, field's or button's
+// text or a group's title, the text colour, visibility, enabled state, a
+// radio button's check and a slider's value. Checks and values are set
+// without running their handlers. Nothing for a null control.
+void applyControlState(QWidget *control, const model::ControlState &state);
 
 } // namespace telvandor

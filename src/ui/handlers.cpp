@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The input handlers of the main window: index, thickness, compensator,
 // step, zoom and rotation pairs, the keystroke rule they share, the redraw
-// rule, and the graph-mode radio buttons.
+// rule, and the graph-mode radio buttons. Each writes the model as the
+// action does (model/actions.h); the model's change does the rest.
 
-#include "presentation/classification.h"
+#include "model/layout.h"
 #include "presentation/numbertext.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -13,9 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-
-#include <algorithm>
-#include <cmath>
 
 namespace telvandor {
 
@@ -33,42 +31,6 @@ bool isCommitKey(const QString &key)
 double fieldNumber(const TextField *field)
 {
     return textToNumber(field->text());
-}
-
-// A whole number held within a slider's range, whatever its magnitude.
-int clampToSlider(long long value, const QSlider *slider)
-{
-    return static_cast<int>(std::clamp<long long>(value, slider->minimum(), slider->maximum()));
-}
-
-// Sends a committed number to its slider and shows in the field the value
-// the slider took, also when the slider stood there already and its handler
-// did not run: a field never keeps a number that is not in use.
-int commitToSlider(TextField *field, QSlider *slider, int value, QString (*text)(int))
-{
-    slider->setValue(value);
-    field->setText(text(slider->value()));
-    return slider->value();
-}
-
-QString indexText(int sliderValue)
-{
-    return numberToText(sliderValue / 100000.0);
-}
-
-QString wholeText(int sliderValue)
-{
-    return integerToText(sliderValue);
-}
-
-QString zoomText(int sliderValue)
-{
-    return numberToText(sliderValue / 100.0);
-}
-
-QString stepText(int sliderValue)
-{
-    return numberToText(sliderValue / 10.0);
 }
 
 } // namespace
@@ -90,131 +52,120 @@ bool PRINCIPAL::keystrokeRule(
 void PRINCIPAL::redrawRule()
 {
     canvasBackAfterInvalid();
-    if (Intervalo < kRecalculateBelowStep)
+    if (choices().intervalo < kRecalculateBelowStep)
         Recalcular->setEnabled(true);
     else
         Inicio();
+}
+
+void PRINCIPAL::commitField(model::Fields values, const std::function<void(model::Choices &)> &commit)
+{
+    act(commit);
+    // The field shows the value in use, also when it was in use already.
+    showInputs(values);
 }
 
 // ---- Refractive indices ----
 
 void PRINCIPAL::nalfa1_Open()
 {
-    nalfa1->setText(QStringLiteral("1.550"));
+    writeQuietly([this] { nalfa1->setText(QString::number(choices().indices.alfa, 'f', 3)); });
 }
 void PRINCIPAL::nbeta1_Open()
 {
-    nbeta1->setText(QStringLiteral("1.560"));
+    writeQuietly([this] { nbeta1->setText(QString::number(choices().indices.beta, 'f', 3)); });
 }
 void PRINCIPAL::ngamma1_Open()
 {
-    ngamma1->setText(QStringLiteral("1.580"));
+    writeQuietly([this] { ngamma1->setText(QString::number(choices().indices.gamma, 'f', 3)); });
 }
 void PRINCIPAL::nalfaSlider_Open()
 {
-    nalfaSlider->setValue(155000);
+    showInputs(model::Field::Alfa, nalfaSlider);
 }
 void PRINCIPAL::nbetaSlider_Open()
 {
-    nbetaSlider->setValue(156000);
+    showInputs(model::Field::Beta, nbetaSlider);
 }
 void PRINCIPAL::ngammaSlider_Open()
 {
-    ngammaSlider->setValue(158000);
+    showInputs(model::Field::Gamma, ngammaSlider);
 }
 
-void PRINCIPAL::readOpticalFields()
+void PRINCIPAL::indexSliderMoved(model::Index which, QSlider *slider)
 {
-    const WindowInputs inputs = readInputs();
-    alfa = inputs.alfa;
-    beta = inputs.beta;
-    gamma = inputs.gamma;
-    espesor = inputs.espesor;
+    model::Choices next = choices();
+    model::moveIndexSlider(next, which, slider->value());
+    model_->classify(next);
 }
 
 void PRINCIPAL::nalfaSlider_ValueChanged()
 {
-    nalfa1->setText(indexText(nalfaSlider->value()));
-    Signooptico(readInputs());
-    redrawRule();
+    indexSliderMoved(model::Index::Alfa, nalfaSlider);
 }
 
 void PRINCIPAL::nbetaSlider_ValueChanged()
 {
-    nbeta1->setText(indexText(nbetaSlider->value()));
-    Signooptico(readInputs());
-    redrawRule();
+    indexSliderMoved(model::Index::Beta, nbetaSlider);
 }
 
 void PRINCIPAL::ngammaSlider_ValueChanged()
 {
-    ngamma1->setText(indexText(ngammaSlider->value()));
-    // A larger indicatrix needs a smaller zoom; the tests read the nγ of the
-    // previous update, and each one that holds moves the zoom slider.
-    if (gamma < 1.7)
-        zoom->setValue(100);
-    if (gamma > 1.7 && gamma < 1.85)
-        zoom->setValue(90);
-    if (gamma > 1.85)
-        zoom->setValue(80);
-    if (gamma > 2)
-        zoom->setValue(60);
-    if (gamma > 2.5)
-        zoom->setValue(50);
-    zoom1->setText(zoomText(zoom->value()));
-    escala = 100 * fieldNumber(zoom1);
-    Signooptico(readInputs());
+    indexSliderMoved(model::Index::Gamma, ngammaSlider);
+    // A new nγ ends what an impossible order hid.
     Canvas1->setVisible(true);
-    redrawRule();
 }
 
-static bool indexKeyDown(
-    PRINCIPAL &w, const QString &key, double &property, TextField *field, QSlider *slider)
+bool PRINCIPAL::indexKeyDown(const QString &key, TextField *field, QSlider *slider, model::Field value)
 {
-    return w.keystrokeRule(
+    return keystrokeRule(
         key,
-        [&] {
-            // The nγ slider's handler picks the zoom from the typed value.
-            property = fieldNumber(field);
-            commitToSlider(field, slider, presentation::indexSliderValue(property), indexText);
-            property = fieldNumber(field);
+        [=] {
+            // The slider's handler classifies; a number that leaves it where
+            // it stands is only shown as the slider holds it.
+            const model::Index which = value == model::Field::Alfa ? model::Index::Alfa
+                : value == model::Field::Beta                      ? model::Index::Beta
+                                                                   : model::Index::Gamma;
+            const int position = model::indexPosition(fieldNumber(field));
+            if (slider->value() != position)
+                slider->setValue(position);
+            else
+                act([&](model::Choices &c) { model::indexIn(c, which) = model::indexValue(position); });
+            showInputs(value);
         },
-        [&] {
-            if (w.Intervalo < kRecalculateBelowStep)
-                w.Recalcular->setEnabled(true);
+        [this] {
+            if (choices().intervalo < kRecalculateBelowStep)
+                Recalcular->setEnabled(true);
         });
 }
 
 bool PRINCIPAL::nalfa1_KeyDown(const QString &key)
 {
-    return indexKeyDown(*this, key, alfa, nalfa1, nalfaSlider);
+    return indexKeyDown(key, nalfa1, nalfaSlider, model::Field::Alfa);
 }
 bool PRINCIPAL::nbeta1_KeyDown(const QString &key)
 {
-    return indexKeyDown(*this, key, beta, nbeta1, nbetaSlider);
+    return indexKeyDown(key, nbeta1, nbetaSlider, model::Field::Beta);
 }
 bool PRINCIPAL::ngamma1_KeyDown(const QString &key)
 {
-    return indexKeyDown(*this, key, gamma, ngamma1, ngammaSlider);
+    return indexKeyDown(key, ngamma1, ngammaSlider, model::Field::Gamma);
 }
 
 // ---- Thickness, retardation, compensator, step ----
 
 void PRINCIPAL::Espesor1_Open()
 {
-    Espesor1->setText(QStringLiteral("30"));
+    showInputs(model::Field::Espesor, Espesor1);
 }
 void PRINCIPAL::Espesor_Slider_Open()
 {
-    Espesor_Slider->setValue(30);
+    showInputs(model::Field::Espesor, Espesor_Slider);
 }
 
 void PRINCIPAL::Espesor_Slider_ValueChanged()
 {
-    Espesor1->setText(integerToText(Espesor_Slider->value()));
-    espesor = Espesor_Slider->value();
-    Retardo1->setText(presentation::retardationText(espesor, birrefmax));
-    redrawRule();
+    act([this](model::Choices &c) { c.espesor = Espesor_Slider->value(); });
 }
 
 bool PRINCIPAL::Espesor1_KeyDown(const QString &key)
@@ -222,13 +173,11 @@ bool PRINCIPAL::Espesor1_KeyDown(const QString &key)
     return keystrokeRule(
         key,
         [this] {
-            commitToSlider(Espesor1, Espesor_Slider,
-                clampToSlider(truncateToInteger(fieldNumber(Espesor1)), Espesor_Slider), wholeText);
-            readOpticalFields();
-            Retardo1->setText(presentation::retardationText(espesor, birrefmax));
+            commitField(model::Field::Espesor,
+                [this](model::Choices &c) { model::commitThickness(c, fieldNumber(Espesor1)); });
         },
         [this] {
-            if (Intervalo < kRecalculateBelowStep)
+            if (choices().intervalo < kRecalculateBelowStep)
                 Recalcular->setEnabled(true);
         });
 }
@@ -236,106 +185,76 @@ bool PRINCIPAL::Espesor1_KeyDown(const QString &key)
 void PRINCIPAL::Retardo1_TextChange()
 {
     // The field only shows the computed maximum: whatever is typed into it
-    // is replaced at once (the replacement re-enters here once and stops).
-    setTextColour(Retardo1, retardo > presentation::kColouredRetardation ? colours::red : colours::black);
-    const QString computed = presentation::retardationText(espesor, birrefmax);
-    if (Retardo1->text() != computed)
-        Retardo1->setText(computed);
+    // is replaced at once.
+    if (writing_)
+        return;
+    showView();
 }
 
 void PRINCIPAL::Compensador1_Open()
 {
-    Compensador1->setText(QStringLiteral("0"));
+    showInputs(model::Field::Compensador, Compensador1);
 }
 void PRINCIPAL::CompensadorSlider_Open()
 {
-    CompensadorSlider->setValue(0);
+    showInputs(model::Field::Cuna, CompensadorSlider);
 }
 
 void PRINCIPAL::CompensadorSlider_ValueChanged()
 {
-    Compensador1->setText(integerToText(CompensadorSlider->value()));
-    redrawRule();
+    act([this](model::Choices &c) { model::commitCompensator(c, CompensadorSlider->value()); });
 }
 
 void PRINCIPAL::CompensadorSegmentedButton_Pressed(int index)
 {
-    constexpr auto lambda = static_cast<long long>(optics::kLambdaPlateRetardation);
-    if (index >= 0 && index < 3)
-        Compensador1->setText(integerToText((index - 1) * lambda));
-    redrawRule();
+    // Pressed again, a segment still asks for the picture.
+    if (!act([index](model::Choices &c) { model::pressLambda(c, index); }))
+        redrawRule();
 }
 
 bool PRINCIPAL::Compensador1_KeyDown(const QString &key)
 {
     // An emptied field becomes "0" before the key lands; the caret stays at
     // the end, so a 5 typed next gives "05", which reads 5.
-    if (Compensador1->text().isEmpty()) {
+    if (Compensador1->text().isEmpty())
         Compensador1->setText(QStringLiteral("0"));
-        Compensador = 0;
-    }
     return keystrokeRule(
         key,
         [this] {
-            Compensador = commitToSlider(Compensador1, CompensadorSlider,
-                clampToSlider(truncateToInteger(fieldNumber(Compensador1)), CompensadorSlider), wholeText);
+            commitField(model::Field::Compensador | model::Field::Cuna,
+                [this](model::Choices &c) { model::commitCompensator(c, fieldNumber(Compensador1)); });
         },
         nullptr);
 }
 
 void PRINCIPAL::IncrementoSlider_Open()
 {
-    IncrementoSlider->setValue(40);
+    showInputs(model::Field::Intervalo, IncrementoSlider);
 }
 
 void PRINCIPAL::IncrementoSlider_ValueChanged()
 {
-    Incremento->setText(stepText(IncrementoSlider->value()));
-    Intervalo = fieldNumber(Incremento);
-    qualityShown_ = true;
-    showQuality();
-    redrawRule();
-}
-
-void PRINCIPAL::showQuality()
-{
-    // Until the step slider first reports, the caption keeps its laid-out
-    // text.
-    if (!qualityShown_)
-        return;
-    if (Intervalo > 2) {
-        Label_Calidad->setText(tr("Calidad del gráfico: borrador"));
-        setTextColour(Label_Calidad, rgb(255, 0, 0));
-    } else if (Intervalo > 0.6) {
-        Label_Calidad->setText(tr("Calidad del gráfico: media"));
-        setTextColour(Label_Calidad, rgb(0, 100, 0));
-    } else {
-        Label_Calidad->setText(tr("Calidad del gráfico: alta (lento)"));
-        setTextColour(Label_Calidad, rgb(0, 0, 255));
-    }
+    act([this](model::Choices &c) { model::moveStepSlider(c, IncrementoSlider->value()); });
 }
 
 void PRINCIPAL::Incremento_Open()
 {
-    Incremento->setText(QStringLiteral("4"));
-    Incremento->setText(stepText(IncrementoSlider->value()));
-    Intervalo = fieldNumber(Incremento);
+    showInputs(model::Field::Intervalo, Incremento);
 }
-
-void PRINCIPAL::Incremento_TextChange() { }
 
 bool PRINCIPAL::Incremento_KeyDown(const QString &key)
 {
     return keystrokeRule(
         key,
         [this] {
-            const int before = IncrementoSlider->value();
-            commitToSlider(Incremento, IncrementoSlider,
-                clampToSlider(truncateToInteger(10 * fieldNumber(Incremento)), IncrementoSlider), stepText);
-            // The slider's handler sets the step, its quality and the redraw;
-            // a step that leaves the slider where it was still commits.
-            if (IncrementoSlider->value() == before)
-                IncrementoSlider_ValueChanged();
+            // A step that leaves the slider where it was still commits: its
+            // quality shows and the redraw rule runs.
+            if (!act([this](model::Choices &c) { model::commitStep(c, fieldNumber(Incremento)); })) {
+                qualityStep_ = choices().intervalo;
+                showView();
+                redrawRule();
+            }
+            showInputs(model::Field::Intervalo);
         },
         nullptr);
 }
@@ -344,18 +263,16 @@ bool PRINCIPAL::Incremento_KeyDown(const QString &key)
 
 void PRINCIPAL::zoom_Open()
 {
-    zoom->setValue(100);
+    showInputs(model::Field::Zoom, zoom);
 }
 void PRINCIPAL::zoom1_Open()
 {
-    zoom1->setText(QStringLiteral("1"));
+    showInputs(model::Field::Zoom, zoom1);
 }
 
 void PRINCIPAL::zoom_ValueChanged()
 {
-    zoom1->setText(zoomText(zoom->value()));
-    escala = 100 * fieldNumber(zoom1);
-    redrawRule();
+    act([this](model::Choices &c) { model::moveZoomSlider(c, zoom->value()); });
 }
 
 bool PRINCIPAL::zoom1_KeyDown(const QString &key)
@@ -363,192 +280,144 @@ bool PRINCIPAL::zoom1_KeyDown(const QString &key)
     return keystrokeRule(
         key,
         [this] {
-            commitToSlider(zoom1, zoom,
-                roundIntoRange(100 * fieldNumber(zoom1), zoom->minimum(), zoom->maximum()), zoomText);
-            escala = 100 * fieldNumber(zoom1);
+            commitField(
+                model::Field::Zoom, [this](model::Choices &c) { model::commitZoom(c, fieldNumber(zoom1)); });
         },
         [this] {
-            if (Intervalo < kRecalculateBelowStep)
+            if (choices().intervalo < kRecalculateBelowStep)
                 Recalcular->setEnabled(true);
         });
 }
 
 void PRINCIPAL::angulodeGiroXSlider_Open()
 {
-    angulodeGiroXSlider->setValue(0);
+    showInputs(model::Field::GiroX, angulodeGiroXSlider);
 }
 void PRINCIPAL::angulodeGiroYSlider_Open()
 {
-    angulodeGiroYSlider->setValue(0);
+    showInputs(model::Field::GiroY, angulodeGiroYSlider);
 }
 void PRINCIPAL::angulodeGiroZSlider_Open()
 {
-    angulodeGiroZSlider->setValue(0);
+    showInputs(model::Field::GiroZ, angulodeGiroZSlider);
 }
 void PRINCIPAL::angulodeGiroX_Open()
 {
-    angulodeGiroX->setText(QStringLiteral("0"));
+    showInputs(model::Field::GiroX, angulodeGiroX);
 }
 void PRINCIPAL::angulodeGiroY_Open()
 {
-    angulodeGiroY->setText(QStringLiteral("0"));
+    showInputs(model::Field::GiroY, angulodeGiroY);
 }
 void PRINCIPAL::angulodeGiroZ_Opening()
 {
-    angulodeGiroZ->setText(QStringLiteral("0"));
+    showInputs(model::Field::GiroZ, angulodeGiroZ);
 }
 
-// Turning the model is cheap to follow by eye, so it always redraws.
 void PRINCIPAL::angulodeGiroXSlider_ValueChanged()
 {
-    angulodeGiroX->setText(integerToText(angulodeGiroXSlider->value()));
-    Recalcular->setEnabled(false);
-    Inicio();
+    act([this](model::Choices &c) { c.giroX = angulodeGiroXSlider->value(); });
 }
 
 void PRINCIPAL::angulodeGiroYSlider_ValueChanged()
 {
-    angulodeGiroY->setText(integerToText(angulodeGiroYSlider->value()));
-    Recalcular->setEnabled(false);
-    Inicio();
+    act([this](model::Choices &c) { c.giroY = angulodeGiroYSlider->value(); });
 }
 
 void PRINCIPAL::angulodeGiroZSlider_ValueChanged()
 {
-    angulodeGiroZ->setText(integerToText(angulodeGiroZSlider->value()));
-    Recalcular->setEnabled(false);
-    Inicio();
+    act([this](model::Choices &c) { c.giroZ = angulodeGiroZSlider->value(); });
 }
 
-static bool rotationKeyDown(
-    PRINCIPAL &w, const QString &key, long long &property, TextField *field, QSlider *slider)
+bool PRINCIPAL::rotationKeyDown(const QString &key, TextField *field, model::Axis axis, model::Field value)
 {
-    return w.keystrokeRule(
+    return keystrokeRule(
         key,
-        [&] {
-            property = commitToSlider(
-                field, slider, clampToSlider(truncateToInteger(fieldNumber(field)), slider), wholeText);
+        [=] {
+            commitField(
+                value, [=](model::Choices &c) { model::commitRotation(c, axis, fieldNumber(field)); });
         },
         nullptr);
 }
 
 bool PRINCIPAL::angulodeGiroX_KeyDown(const QString &key)
 {
-    return rotationKeyDown(*this, key, GiroX, angulodeGiroX, angulodeGiroXSlider);
+    return rotationKeyDown(key, angulodeGiroX, model::Axis::X, model::Field::GiroX);
 }
 
 bool PRINCIPAL::angulodeGiroY_KeyDown(const QString &key)
 {
-    return rotationKeyDown(*this, key, GiroY, angulodeGiroY, angulodeGiroYSlider);
+    return rotationKeyDown(key, angulodeGiroY, model::Axis::Y, model::Field::GiroY);
 }
 
 bool PRINCIPAL::angulodeGiroZ_KeyDown(const QString &key)
 {
-    return rotationKeyDown(*this, key, GiroZ, angulodeGiroZ, angulodeGiroZSlider);
+    return rotationKeyDown(key, angulodeGiroZ, model::Axis::Z, model::Field::GiroZ);
 }
-
-void PRINCIPAL::IndicehorizontalX1_TextChange() { }
-void PRINCIPAL::IndicehorizontalY1_TextChange() { }
-void PRINCIPAL::IndiceverticalZ1_TextChange() { }
 
 // ---- Graph mode ----
 // Every choice redraws by the redraw rule, also when its resets move no
 // slider (otherwise ISOVIBRACIÓN right after start-up would leave the
-// isochromes on the canvas).
-
-void PRINCIPAL::setRotation(long long &property, TextField *field, QSlider *slider, int degrees)
-{
-    property = degrees;
-    field->setText(integerToText(degrees));
-    slider->setValue(degrees);
-}
-
-void PRINCIPAL::setStep(double step)
-{
-    Intervalo = step;
-    IncrementoSlider->setValue(static_cast<int>(std::trunc(10 * step)));
-    Incremento->setText(stepText(IncrementoSlider->value()));
-}
+// isochromes on the canvas): the graph itself is part of what is drawn.
 
 void PRINCIPAL::Boton_Isovibracion_Action()
 {
-    zoom->setValue(100);
-    setRotation(GiroX, angulodeGiroX, angulodeGiroXSlider, 0);
-    setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, 0);
-    setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, 0);
-    setStep(4);
-    redrawRule();
+    act([](model::Choices &c) { model::chooseGraph(c, model::Graph::Isovibration); });
 }
 
 void PRINCIPAL::Boton_Isorrefraccion_Action()
 {
-    Boton_Isovibracion_Action();
+    act([](model::Choices &c) { model::chooseGraph(c, model::Graph::Isorefraction); });
 }
+
 void PRINCIPAL::Boton_Isobirrefringencia_Action()
 {
-    Boton_Isovibracion_Action();
+    act([](model::Choices &c) { model::chooseGraph(c, model::Graph::Isobirefringence); });
 }
+
 void PRINCIPAL::Boton_IsorrefraccionN1_Action()
 {
-    setStep(4);
-    redrawRule();
+    act([](model::Choices &c) { model::chooseSurface(c, model::Surface::N1); });
 }
+
 void PRINCIPAL::Boton_IsorrefraccionN2_Action()
 {
-    setStep(4);
-    redrawRule();
+    act([](model::Choices &c) { model::chooseSurface(c, model::Surface::N2); });
 }
 
 void PRINCIPAL::Boton_FiguraInterferencia_Action()
 {
-    Boton_FiguraInterferencia65->setVisible(true);
-    Boton_FiguraInterferencia85->setVisible(true);
-    Boton_FiguraInterferenciaCompleta->setVisible(true);
-    setRotation(GiroX, angulodeGiroX, angulodeGiroXSlider, 0);
-    setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, 0);
-    setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, -45);
-    setStep(2);
-    redrawRule();
+    act([](model::Choices &c) { model::chooseGraph(c, model::Graph::Figure); });
 }
 
 void PRINCIPAL::Boton_FiguraInterferencia65_Action()
 {
-    setStep(1);
-    redrawRule();
+    act([](model::Choices &c) { model::chooseAperture(c, model::Aperture::NA065); });
 }
+
 void PRINCIPAL::Boton_FiguraInterferencia85_Action()
 {
-    setStep(1.5);
-    redrawRule();
+    act([](model::Choices &c) { model::chooseAperture(c, model::Aperture::NA085); });
 }
+
 void PRINCIPAL::Boton_FiguraInterferenciaCompleta_Action()
 {
-    setStep(2);
-    redrawRule();
+    act([](model::Choices &c) { model::chooseAperture(c, model::Aperture::Complete); });
 }
 
 void PRINCIPAL::Boton_Seccion_AlfaGamma_Action()
 {
-    setRotation(GiroX, angulodeGiroX, angulodeGiroXSlider, 90);
-    setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, 0);
-    setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, 0);
-    redrawRule();
+    act([](model::Choices &c) { model::chooseSection(c, model::Section::AlphaGamma); });
 }
 
 void PRINCIPAL::Boton_Seccion_GammaBeta_Action()
 {
-    setRotation(GiroX, angulodeGiroX, angulodeGiroXSlider, 0);
-    setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, -90);
-    setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, -45);
-    redrawRule();
+    act([](model::Choices &c) { model::chooseSection(c, model::Section::GammaBeta); });
 }
 
 void PRINCIPAL::Boton_Seccion_AlfaBeta_Action()
 {
-    setRotation(GiroX, angulodeGiroX, angulodeGiroXSlider, 0);
-    setRotation(GiroY, angulodeGiroY, angulodeGiroYSlider, 0);
-    setRotation(GiroZ, angulodeGiroZ, angulodeGiroZSlider, -45);
-    redrawRule();
+    act([](model::Choices &c) { model::chooseSection(c, model::Section::AlphaBeta); });
 }
 
 } // namespace telvandor

@@ -4,7 +4,7 @@
 // The menu and its choices name themselves in their own language, so that
 // whoever cannot read the active one still finds the way back.
 
-#include "ui/language.h"
+#include "presentation/language.h"
 #include "ui/principal.h"
 
 #include <QAction>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/microscopio.h"
 
+#include "model/actions.h"
+#include "model/graphic.h"
 #include "presentation/numbertext.h"
 #include "render/picking.h"
 #include "ui/controls.h"
@@ -109,6 +111,7 @@ void setQuietly(QSlider *slider, double value)
 MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
     : QWidget(&main, Qt::Window)
     , main_(main)
+    , model_(main.model())
 {
     setObjectName(QStringLiteral("Microscopio"));
     setTranslatedText(this, staticMetaObject.className(), QT_TR_NOOP("TELVANDOR: MICROSCOPIO"));
@@ -117,8 +120,8 @@ MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
     auto *viewWidget = new MicroscopeView(this);
     view = viewWidget;
     viewWidget->paint
-        = [this](QPainter &g, const QRectF &area) { render::drawMicroscope(g, area, input_, reading_); };
-    viewWidget->turned = [this](double sweep) { setStage(input_.platina + sweep); };
+        = [this](QPainter &g, const QRectF &area) { render::drawMicroscope(g, area, input(), reading_); };
+    viewWidget->turned = [this](double sweep) { setStage(model_.choices().microscope.platina + sweep); };
 
     platinaSlider = angleSlider(this, 360);
     platinaLabel = new QLabel(this);
@@ -229,18 +232,19 @@ MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
             { cunaSlider, QT_TR_NOOP("Retardo de la cuña de cuarzo") },
         });
 
-    // Handlers.
-    connect(rhoSlider, &QSlider::valueChanged, this, [this](int v) { setNormal(v, input_.phi); });
-    connect(phiSlider, &QSlider::valueChanged, this, [this](int v) { setNormal(input_.rho, v); });
+    // Handlers: each writes the model, whose change shows it.
+    const auto normal = [this] { return model_.choices().microscope; };
+    connect(rhoSlider, &QSlider::valueChanged, this, [=](int v) { setNormal(v, normal().phi); });
+    connect(phiSlider, &QSlider::valueChanged, this, [=](int v) { setNormal(normal().rho, v); });
     connect(rhoField, &QLineEdit::editingFinished, this,
-        [this] { setNormal(textToNumber(rhoField->text()), input_.phi); });
+        [=] { setNormal(textToNumber(rhoField->text()), normal().phi); });
     connect(phiField, &QLineEdit::editingFinished, this,
-        [this] { setNormal(input_.rho, textToNumber(phiField->text())); });
+        [=] { setNormal(normal().rho, textToNumber(phiField->text())); });
     connect(normalAlfa, &QAbstractButton::clicked, this, [this] { setNormal(90, 0); });
     connect(normalBeta, &QAbstractButton::clicked, this, [this] { setNormal(90, 90); });
     connect(normalGamma, &QAbstractButton::clicked, this, [this] { setNormal(0, 0); });
     connect(ejeOptico, &QAbstractButton::clicked, this, [this] {
-        const optics::OpticAngles axes = optics::opticAngles(input_.n);
+        const optics::OpticAngles axes = optics::opticAngles(model_.choices().indices);
         if (std::isfinite(axes.rhoEO1))
             setNormal(axes.rhoEO1, axes.phiEO1);
     });
@@ -249,16 +253,13 @@ MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
              luzNatural, luzCruzada, sinAccesorio, laminaLambda, laminaCuarto, cunaCuarzo })
         connect(b, &QAbstractButton::toggled, this, [this](bool on) {
             if (on)
-                refresh();
+                readAccessory();
         });
-    connect(cunaSlider, &QSlider::valueChanged, this, [this] { refresh(); });
-    // After the pass, never inside it: the pass is a paint of the main window.
-    connect(
-        &main_, &PRINCIPAL::passDrawn, this, [this] { followMain(); }, Qt::QueuedConnection);
+    connect(cunaSlider, &QSlider::valueChanged, this, [this] { readAccessory(); });
+    connect(&model_, &model::Model::changed, this, [this] { refresh(); });
     connect(main_.Canvas1, &Canvas::pressed, this, [this](QPointF p) { pickAt(p); });
 
-    showNormal();
-    followMain();
+    refresh();
 }
 
 void MICROSCOPIO::changeEvent(QEvent *event)
@@ -272,39 +273,29 @@ void MICROSCOPIO::changeEvent(QEvent *event)
     refresh();
 }
 
+render::MicroscopeInput MICROSCOPIO::input() const
+{
+    return model::microscopeInput(model_.choices());
+}
+
+void MICROSCOPIO::change(const std::function<void(model::Choices &)> &change)
+{
+    model::Choices next = model_.choices();
+    change(next);
+    // A number that is no angle changes nothing: the fields show the angles
+    // in use again.
+    if (!model_.set(next))
+        showChoices();
+}
+
 void MICROSCOPIO::setNormal(double rho, double phi)
 {
-    if (!std::isfinite(rho) || !std::isfinite(phi))
-        return showNormal();
-    input_.rho = std::clamp(rho, 0.0, 180.0);
-    input_.phi = optics::wrappedAngle(phi, 360);
-    showNormal();
-    refresh();
+    change([=](model::Choices &c) { model::setNormal(c, rho, phi); });
 }
 
 void MICROSCOPIO::setStage(double degrees)
 {
-    if (!std::isfinite(degrees))
-        return;
-    input_.platina = optics::wrappedAngle(degrees, 360);
-    setQuietly(platinaSlider, input_.platina);
-    refresh();
-}
-
-void MICROSCOPIO::showNormal()
-{
-    rhoField->setText(degreesText(input_.rho));
-    phiField->setText(degreesText(input_.phi));
-    setQuietly(rhoSlider, input_.rho);
-    setQuietly(phiSlider, input_.phi);
-}
-
-void MICROSCOPIO::followMain()
-{
-    const render::PassInput &pass = main_.lastPassInput();
-    input_.n = { pass.alfa, pass.beta, pass.gamma };
-    input_.espesor = static_cast<double>(pass.espesor);
-    refresh();
+    change([=](model::Choices &c) { model::setStage(c, degrees); });
 }
 
 void MICROSCOPIO::pickAt(QPointF point)
@@ -313,27 +304,50 @@ void MICROSCOPIO::pickAt(QPointF point)
         setNormal(picked->rho, picked->phi);
 }
 
-void MICROSCOPIO::readOptions()
+void MICROSCOPIO::readAccessory()
 {
-    input_.cruzada = luzCruzada->isChecked();
-    input_.accesorio = laminaLambda->isChecked() ? optics::Accessory::LambdaPlate
-        : laminaCuarto->isChecked()              ? optics::Accessory::QuarterPlate
-        : cunaCuarzo->isChecked()                ? optics::Accessory::QuartzWedge
-                                                 : optics::Accessory::None;
-    input_.cuna = cunaSlider->value();
-    cunaSlider->setEnabled(cunaCuarzo->isChecked());
-    cunaLabel->setText(tr("%1 nm").arg(cunaSlider->value()));
+    change([this](model::Choices &c) {
+        c.microscope.cruzada = luzCruzada->isChecked();
+        c.microscope.accesorio = laminaLambda->isChecked() ? optics::Accessory::LambdaPlate
+            : laminaCuarto->isChecked()                    ? optics::Accessory::QuarterPlate
+            : cunaCuarzo->isChecked()                      ? optics::Accessory::QuartzWedge
+                                                           : optics::Accessory::None;
+        c.microscope.cuna = cunaSlider->value();
+    });
+}
+
+void MICROSCOPIO::showChoices()
+{
+    const model::Microscope &m = model_.choices().microscope;
+    rhoField->setText(degreesText(m.rho));
+    phiField->setText(degreesText(m.phi));
+    setQuietly(rhoSlider, m.rho);
+    setQuietly(phiSlider, m.phi);
+    setQuietly(platinaSlider, m.platina);
+    setQuietly(cunaSlider, m.cuna);
+    const auto check = [](QAbstractButton *button) {
+        const QSignalBlocker quiet(button);
+        button->setChecked(true);
+    };
+    check(m.cruzada ? luzCruzada : luzNatural);
+    check(m.accesorio == optics::Accessory::LambdaPlate      ? laminaLambda
+            : m.accesorio == optics::Accessory::QuarterPlate ? laminaCuarto
+            : m.accesorio == optics::Accessory::QuartzWedge  ? cunaCuarzo
+                                                             : sinAccesorio);
+    cunaSlider->setEnabled(m.accesorio == optics::Accessory::QuartzWedge);
+    cunaLabel->setText(tr("%1 nm").arg(numberToText(m.cuna)));
 }
 
 void MICROSCOPIO::refresh()
 {
-    readOptions();
-    reading_ = render::readMicroscope(input_);
+    showChoices();
+    const render::MicroscopeInput in = input();
+    reading_ = render::readMicroscope(in);
     const render::MicroscopeReading &r = reading_;
     const auto index = [](double n) { return numberToText(roundHalfAway(100000 * n) / 100000); };
     const auto nm = [](double g) { return numberToText(roundHalfAway(10 * g) / 10); };
 
-    platinaLabel->setText(tr("%1°").arg(degreesText(input_.platina)));
+    platinaLabel->setText(tr("%1°").arg(degreesText(in.platina)));
     lecturaIndices->setText(tr("Índices de la sección: n1 = %1, n2 = %2").arg(index(r.n1), index(r.n2)));
     lecturaBirrefringencia->setText(tr("Birrefringencia: %1").arg(index(r.birrefringencia)));
     lecturaRetardo->setText(tr("Retardo: %1 nm").arg(nm(r.retardo)));
@@ -350,9 +364,9 @@ void MICROSCOPIO::refresh()
         lecturaExtinciones->setText(tr("Extinciones: %1").arg(angles.join(QStringLiteral(", "))));
     }
     lecturaOrden->setText(tr("Orden de interferencia: %1").arg(r.orden));
-    if (input_.accesorio == optics::Accessory::None) {
+    if (in.accesorio == optics::Accessory::None) {
         lecturaAccesorio->setText(tr("Sin accesorio"));
-    } else if (!input_.cruzada) {
+    } else if (!in.cruzada) {
         lecturaAccesorio->setText(tr("Con el accesorio: sin analizador no hay colores de interferencia"));
     } else if (r.sentido > 0) {
         lecturaAccesorio->setText(

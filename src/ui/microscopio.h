@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The "Microscopio" window: one section of the main window's crystal on
-// the rotating stage of a polarising microscope. The wave normal of the
-// section comes from its fields and sliders, from the quick choices or from
-// a click on the main window's picture; the crystal and the thickness
-// follow the main window at every pass. Non-modal, one per main window.
+// The "Microscopio" window: one section of the model's crystal on the
+// rotating stage of a polarising microscope, a view of the model. The wave
+// normal of the section comes from its fields and sliders, from the quick
+// choices or from a click on the main window's picture; the stage, the
+// light and the accessory from its own controls. Every one of them writes
+// the model, and every change of the model (the crystal and the thickness
+// too) is shown at once, whether the main window is shown or not.
+// Non-modal, one per main window.
 
+#include "model/model.h"
 #include "render/microscope.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class QAbstractButton;
 class QLabel;
@@ -31,7 +37,8 @@ public:
     void setNormal(double rho, double phi);
     void setStage(double degrees);
 
-    const render::MicroscopeInput &input() const { return input_; }
+    // The section as the model cuts, turns and lights it.
+    render::MicroscopeInput input() const;
     const render::MicroscopeReading &reading() const { return reading_; }
 
     // ---- Controls ----
@@ -66,14 +73,15 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void followMain();
-    void readOptions();
+    // The model's microscope choices, as `change` makes them.
+    void change(const std::function<void(model::Choices &)> &change);
+    void readAccessory();
     void refresh();
-    void showNormal();
+    void showChoices();
     void pickAt(QPointF point);
 
     PRINCIPAL &main_;
-    render::MicroscopeInput input_;
+    model::Model &model_;
     render::MicroscopeReading reading_;
 };
 

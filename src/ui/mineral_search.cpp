@@ -2,7 +2,7 @@
 #include "ui/mineral_search.h"
 
 #include "minerals/library.h"
-#include "ui/language.h"
+#include "presentation/language.h"
 #include "ui/principal.h"
 #include "ui/translatable.h"
 
@@ -49,7 +49,7 @@ void MineralSearch::showNames()
     for (int row = 0; row < list_->count(); ++row) {
         const int i = list_->item(row)->data(Qt::UserRole).toInt();
         const QString other = language() == Language::English ? minerals::nombre(i) : minerals::name(i);
-        list_->item(row)->setText(tr("%1 (%2)").arg(PRINCIPAL::mineralName(i), other));
+        list_->item(row)->setText(tr("%1 (%2)").arg(minerals::shownName(i), other));
     }
 }
 

@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Minerales" menu: the library's minerals in their groups and a search
-// window. Choosing a mineral is typing its three indices and pressing Return
-// in each field; the title names the mineral until an index is changed by
-// hand.
+// window. Choosing a mineral commits its three indices as typing them and
+// pressing Return in each field would (model/actions.h); the title names
+// the mineral until an index is changed by hand.
 
 #include "minerals/library.h"
-#include "ui/controls.h"
 #include "ui/mineral_search.h"
 #include "ui/principal.h"
 #include "ui/translatable.h"
 
 #include <QAction>
 #include <QHash>
+#include <QLineEdit>
 #include <QMenuBar>
-#include <QSlider>
 
 namespace telvandor {
 
@@ -40,11 +39,6 @@ constexpr const char *kGroupContext = "telvandor::minerals";
 };
 
 } // namespace
-
-QString PRINCIPAL::mineralName(int index)
-{
-    return language() == Language::English ? minerals::name(index) : minerals::nombre(index);
-}
 
 void PRINCIPAL::buildMineralMenu()
 {
@@ -75,51 +69,23 @@ void PRINCIPAL::buildMineralMenu()
 void PRINCIPAL::showMineralNames()
 {
     for (int i = 0; i < mineralChoices_.size(); ++i)
-        mineralChoices_[i]->setText(mineralName(i));
+        mineralChoices_[i]->setText(minerals::shownName(i));
 }
 
 void PRINCIPAL::applyMineral(int index)
 {
-    const optics::MineralRow &mineral = minerals::row(index);
-    // All three texts first, so that the reclassification each Return
-    // starts reads the mineral's indices, never a mix with the old ones.
-    nalfa1->setText(QString::fromStdString(mineral.alfaText));
-    nbeta1->setText(QString::fromStdString(mineral.betaText));
-    ngamma1->setText(QString::fromStdString(mineral.gammaText));
-    const QString commitKey = QStringLiteral("\r");
-    nalfa1_KeyDown(commitKey);
-    nbeta1_KeyDown(commitKey);
-    ngamma1_KeyDown(commitKey);
-    chosenMineral_ = index;
-    // Only a hand edit forgets the mineral: typing changes a field's text
-    // through textEdited, and a slider moved by mouse or keyboard reports an
-    // action; the writes above do neither. (The menu is built before the
-    // fields exist, so the watch starts here.)
-    for (TextField *field : { nalfa1, nbeta1, ngamma1 })
-        connect(field, &QLineEdit::textEdited, this, &PRINCIPAL::forgetMineral, Qt::UniqueConnection);
-    for (QSlider *slider : { nalfaSlider, nbetaSlider, ngammaSlider })
-        connect(
-            slider, &QAbstractSlider::actionTriggered, this, &PRINCIPAL::forgetMineral, Qt::UniqueConnection);
-    showTitle();
+    model::chooseMineral(*model_, index);
 }
 
-void PRINCIPAL::showTitle()
+int PRINCIPAL::chosenMineral() const
 {
-    // The mineral in the language of the interface: the library holds both
-    // names.
-    if (chosenMineral_ < 0) {
-        setWindowTitle(plainTitle());
-        return;
-    }
-    setWindowTitle(tr("%1 — %2").arg(plainTitle(), mineralName(chosenMineral_).toLower()));
+    return choices().mineral.isEmpty() ? -1 : minerals::indexOf(choices().mineral);
 }
 
 void PRINCIPAL::forgetMineral()
 {
-    if (chosenMineral_ < 0)
-        return;
-    chosenMineral_ = -1;
-    showTitle();
+    if (!choices().mineral.isEmpty())
+        act([](model::Choices &c) { c.mineral.clear(); });
 }
 
 void PRINCIPAL::showMineralSearch()

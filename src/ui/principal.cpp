@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/principal.h"
 
-#include "colour/colourtables.h"
-#include "optics/classification.h"
+#include "model/layout.h"
 #include "output/export.h"
-#include "presentation/classification.h"
 #include "presentation/numbertext.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -32,9 +30,6 @@ namespace {
 
 PRINCIPAL *mainWindow = nullptr;
 
-constexpr int kContentWidth = 1100;
-constexpr int kContentHeight = 750;
-
 } // namespace
 
 PRINCIPAL &principal()
@@ -49,17 +44,12 @@ bool principalExists()
     return mainWindow != nullptr;
 }
 
-QString PRINCIPAL::plainTitle()
-{
-    return tr("Cálculo de telvandor");
-}
-
 PRINCIPAL::PRINCIPAL(QWidget *parent)
     : QMainWindow(parent)
+    , model_(new model::Model(this))
 {
     if (!mainWindow)
         mainWindow = this;
-    setWindowTitle(plainTitle());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
     setMinimumSize(64, 64);
@@ -70,7 +60,7 @@ PRINCIPAL::PRINCIPAL(QWidget *parent)
     content_ = new QWidget;
     content_->setObjectName(QStringLiteral("content"));
     setBackgroundColour(content_, rgb(0xF3, 0xF6, 0xF9));
-    content_->setFixedSize(kContentWidth, kContentHeight);
+    content_->setFixedSize(model::kContentSize);
     auto *scroller = new QScrollArea(this);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidget(content_);
@@ -80,17 +70,18 @@ PRINCIPAL::PRINCIPAL(QWidget *parent)
     nameUncaptionedControls();
     attachHandlers();
     buildTabChain();
-    applyGraphControls(graphControls());
+    connect(model_, &model::Model::changed, this, &PRINCIPAL::modelChanged);
     // The content area is 1100 x 750 below the menu bar.
-    setMaximumSize(kContentWidth, kContentHeight + menuBar()->sizeHint().height());
+    setMaximumSize(
+        model::kContentSize.width(), model::kContentSize.height() + menuBar()->sizeHint().height());
     resize(maximumSize());
 
     runOpeningHandlers();
     Opening();
     Inicio();
-    // The first pass classifies only at its end; classify now so that the
-    // very first picture already has its colour bar and optic axes.
-    Signooptico(readInputs());
+    // Classified before the first picture, which then has its colour bar
+    // and optic axes.
+    Signooptico();
 }
 
 PRINCIPAL::~PRINCIPAL()
@@ -132,7 +123,14 @@ void PRINCIPAL::runOpeningHandlers()
 
 void PRINCIPAL::attachHandlers()
 {
-    Canvas1->paint = [this](QPainter &g) { Canvas1_Paint(g); };
+    Canvas1->paint = [this](QPainter &g) {
+        Canvas1_Paint(g);
+        // Never inside the paint: what a pass ends with changes controls.
+        if (!afterPassQueued_) {
+            afterPassQueued_ = true;
+            QTimer::singleShot(0, this, &PRINCIPAL::afterPass);
+        }
+    };
     // The invalid order hides the canvas; it may come back with any later
     // change, but not with the rest of the event that hid it.
     Canvas1->hidden = [this] {
@@ -159,6 +157,9 @@ void PRINCIPAL::attachHandlers()
     valueChanged(angulodeGiroXSlider, &PRINCIPAL::angulodeGiroXSlider_ValueChanged);
     valueChanged(angulodeGiroYSlider, &PRINCIPAL::angulodeGiroYSlider_ValueChanged);
     valueChanged(angulodeGiroZSlider, &PRINCIPAL::angulodeGiroZSlider_ValueChanged);
+    // A slider moved by hand forgets the mineral its index came from.
+    for (QSlider *slider : { nalfaSlider, nbetaSlider, ngammaSlider })
+        connect(slider, &QAbstractSlider::actionTriggered, this, &PRINCIPAL::forgetMineral);
 
     auto keyDown = [this](TextField *f, bool (PRINCIPAL::*handler)(const QString &)) {
         f->keyDown = [this, handler](const QString &key) { return (this->*handler)(key); };
@@ -174,23 +175,27 @@ void PRINCIPAL::attachHandlers()
     keyDown(angulodeGiroZ, &PRINCIPAL::angulodeGiroZ_KeyDown);
     keyDown(Incremento, &PRINCIPAL::Incremento_KeyDown);
 
-    auto textChanged = [this](TextField *f, void (PRINCIPAL::*handler)()) {
-        connect(f, &QLineEdit::textChanged, this, handler);
-    };
-    textChanged(Retardo1, &PRINCIPAL::Retardo1_TextChange);
-    textChanged(Incremento, &PRINCIPAL::Incremento_TextChange);
-    textChanged(IndicehorizontalX1, &PRINCIPAL::IndicehorizontalX1_TextChange);
-    textChanged(IndicehorizontalY1, &PRINCIPAL::IndicehorizontalY1_TextChange);
-    textChanged(IndiceverticalZ1, &PRINCIPAL::IndiceverticalZ1_TextChange);
+    // What the fields the pass reads hold is drawn as it is typed (the zoom
+    // only once it is committed).
+    const QList<QPair<TextField *, model::Field>> live
+        = { { nalfa1, model::Field::Alfa }, { nbeta1, model::Field::Beta }, { ngamma1, model::Field::Gamma },
+              { Espesor1, model::Field::Espesor }, { Compensador1, model::Field::Compensador },
+              { Incremento, model::Field::Intervalo }, { angulodeGiroX, model::Field::GiroX },
+              { angulodeGiroY, model::Field::GiroY }, { angulodeGiroZ, model::Field::GiroZ } };
+    for (const auto &[field, value] : live) {
+        connect(field, &QLineEdit::textChanged, this,
+            [this, field = field, value = value] { typed(field, value); });
+    }
+    connect(Retardo1, &QLineEdit::textChanged, this, &PRINCIPAL::Retardo1_TextChange);
 
     connect(CompensadorSegmentedButton, &SegmentedButton::pressed, this,
         &PRINCIPAL::CompensadorSegmentedButton_Pressed);
 
     // A radio button's action runs when the user makes it the selected one;
-    // selections made by the program itself stay quiet.
+    // selections the window makes to show the model are made quietly.
     auto action = [this](QRadioButton *b, void (PRINCIPAL::*handler)()) {
         connect(b, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on && !quietRadios_)
+            if (on)
                 (this->*handler)();
         });
     };
@@ -206,23 +211,6 @@ void PRINCIPAL::attachHandlers()
     action(Boton_Seccion_AlfaGamma, &PRINCIPAL::Boton_Seccion_AlfaGamma_Action);
     action(Boton_Seccion_GammaBeta, &PRINCIPAL::Boton_Seccion_GammaBeta_Action);
     action(Boton_Seccion_AlfaBeta, &PRINCIPAL::Boton_Seccion_AlfaBeta_Action);
-
-    // The controls that belong to one kind of graph follow the selection,
-    // whoever makes it (the user, or the classification for an isotropic
-    // crystal).
-    for (QRadioButton *b :
-        { Boton_Isovibracion, Boton_Isorrefraccion, Boton_Isobirrefringencia, Boton_FiguraInterferencia })
-        connect(b, &QRadioButton::toggled, this, [this] { applyGraphControls(graphControls()); });
-    // Leaving the figure puts its section and aperture back as they were
-    // before it was chosen: the section also names the bisectrix in the
-    // classification's texts, and the figure's own resets (the view, the
-    // step) are those of the first section and the complete aperture.
-    connect(Boton_FiguraInterferencia, &QRadioButton::toggled, this, [this](bool on) {
-        if (!on) {
-            selectRadioQuietly(Boton_Seccion_AlfaBeta);
-            selectRadioQuietly(Boton_FiguraInterferenciaCompleta);
-        }
-    });
 }
 
 QPoint PRINCIPAL::centredOrigin(int screenWidth, int screenHeight, int windowWidth, int windowHeight)
@@ -240,8 +228,7 @@ void PRINCIPAL::Opening()
         move(screen.topLeft()
             + centredOrigin(screen.width(), screen.height(), content_->width(), content_->height()));
     }
-    escala = 100;
-    zoom1->setText(numberToText(escala / 100));
+    writeQuietly([this] { zoom1->setText(numberToText(choices().zoom)); });
 }
 
 void PRINCIPAL::canvasBackAfterInvalid()
@@ -284,12 +271,10 @@ void PRINCIPAL::changeEvent(QEvent *event)
 void PRINCIPAL::retranslate()
 {
     retranslateTexts(this);
-    showTitle();
     showMineralNames();
-    showQuality();
+    showView();
     showLanguage();
-    // The results, the section captions and the output lines are written by
-    // the classification at the end of every pass: the repaint rewrites them.
+    // The output lines are painted with the graphic.
     Canvas1->update();
 }
 
@@ -331,367 +316,163 @@ void PRINCIPAL::Signooptico1_Open()
 
 void PRINCIPAL::showWarning(const QString &text)
 {
-    // A modal box inside a paint would re-enter the event loop from the
-    // painter; a pass queues its warning and shows it once it has ended.
-    if (inPass_) {
-        deferredWarnings_.append(text);
-        return;
-    }
     dialogs().warning(text);
 }
 
-void PRINCIPAL::selectRadioQuietly(QRadioButton *button)
+void PRINCIPAL::Signooptico()
 {
-    quietRadios_ = true;
-    button->setChecked(true);
-    quietRadios_ = false;
+    model_->classify(choices());
 }
 
-PRINCIPAL::WindowInputs PRINCIPAL::readInputs() const
+void PRINCIPAL::modelChanged(const model::Change &change)
 {
-    WindowInputs inputs;
-    inputs.alfa = textToNumber(nalfa1->text());
-    inputs.beta = textToNumber(nbeta1->text());
-    inputs.gamma = textToNumber(ngamma1->text());
-    inputs.espesor = truncateToInteger(textToNumber(Espesor1->text()));
-    inputs.compensador = truncateToInteger(textToNumber(Compensador1->text()));
-    inputs.intervalo = textToNumber(Incremento->text());
-    inputs.giroX = truncateToInteger(-textToNumber(angulodeGiroX->text()));
-    inputs.giroY = truncateToInteger(-textToNumber(angulodeGiroY->text()));
-    inputs.giroZ = truncateToInteger(-textToNumber(angulodeGiroZ->text()));
-    inputs.graph = selectedGraph();
-    inputs.isorefractionN1 = Boton_IsorrefraccionN1->isChecked();
-    inputs.sectionAlphaBeta = Boton_Seccion_AlfaBeta->isChecked();
-    inputs.sectionGammaBeta = Boton_Seccion_GammaBeta->isChecked();
-    inputs.sectionAlphaGamma = Boton_Seccion_AlfaGamma->isChecked();
-    inputs.apertureComplete = Boton_FiguraInterferenciaCompleta->isChecked();
-    inputs.aperture085 = Boton_FiguraInterferencia85->isChecked();
-    inputs.aperture065 = Boton_FiguraInterferencia65->isChecked();
-    return inputs;
-}
-
-void PRINCIPAL::Signooptico(const WindowInputs &inputs)
-{
-    const optics::PrincipalIndices read = { inputs.alfa, inputs.beta, inputs.gamma };
-    presentation::ClassificationInput in;
-    in.espesor = inputs.espesor;
-    in.retardo = retardo;
-    in.indiceX = IndicehorizontalX;
-    in.indiceY = IndicehorizontalY;
-    in.indiceZ = IndiceverticalZ;
-    in.sectionAlphaBeta = inputs.sectionAlphaBeta;
-    in.sectionGammaBeta = inputs.sectionGammaBeta;
-    in.sectionAlphaGamma = inputs.sectionAlphaGamma;
-    in.isovibration = inputs.graph == render::Graph::Isovibration;
-    in.isorefraction = inputs.graph == render::Graph::Isorefraction;
-    in.isorefractionN1 = inputs.isorefractionN1;
-    in.figure = inputs.graph == render::Graph::Figure;
-    const optics::Crystal crystal = optics::classify(read);
-    const presentation::Classification c = presentation::present(crystal, in);
-
-    alfa = read.alfa;
-    beta = read.beta;
-    gamma = read.gamma;
-    espesor = in.espesor;
-    TextoSalida_X = 5;
-    TextoSalida_Y = 20;
-    auto setAngles = [this](const optics::OpticAngles &a) {
-        dosVz = a.dosVz;
-        VZ = a.VZ;
-        dosVx = a.dosVx;
-        rhoEO1 = a.rhoEO1;
-        phiEO1 = a.phiEO1;
-        rhoEO2 = a.rhoEO2;
-        phiEO2 = a.phiEO2;
-    };
-    setAngles(crystal.anglesAsRead);
-    birrefmax = crystal.birefringenceAsRead;
-
-    Birrefringencia1->setText(c.birrefringenciaText);
-    Angulo2Vz->setText(c.angulo2VzText);
-    Angulo2Vx->setText(c.angulo2VxText);
-    setTextColour(Retardo1, c.retardo1Colour);
-    Retardo1->setText(c.retardo1Text);
-
-    for (QWidget *b :
-        { static_cast<QWidget *>(Boton_Isovibracion), static_cast<QWidget *>(Boton_Isorrefraccion),
-            static_cast<QWidget *>(Boton_IsorrefraccionN1), static_cast<QWidget *>(Boton_IsorrefraccionN2) })
-        b->setVisible(true);
-    for (QWidget *w : { static_cast<QWidget *>(Label_n1), static_cast<QWidget *>(nalfa1),
-             static_cast<QWidget *>(Label_n2), static_cast<QWidget *>(nbeta1),
-             static_cast<QWidget *>(Label_n3), static_cast<QWidget *>(ngamma1) })
-        setTextColour(w, colours::black);
-
-    if (crystal.betaRaised) {
-        beta = crystal.indices.beta;
-        nbeta1->setText(numberToText(beta));
+    using model::Field;
+    if (change.edit == model::Edit::Typing) {
+        // What is typed is drawn by the next pass and classified after it
+        // or when it is committed; only the title follows at once.
+        typed_ |= change.fields;
+        unclassified_ = unclassified_ || (change.fields & model::kIndices);
+        if (change.fields & Field::Mineral)
+            setWindowTitle(model::windowTitle(choices()));
+        return;
     }
-    if (crystal.gammaBelowBeta)
-        ngamma1->setText(numberToText(gamma));
-    if (crystal.invalid) {
-        showWarning(tr("Error:  case not valid"));
-        gamma = crystal.indices.gamma;
-        ngamma1->setText(numberToText(gamma));
-        // The slider's own handler runs now and reclassifies the repaired
-        // crystal; the canvas stays hidden until nγ is changed again.
-        ngammaSlider->setValue(c.repairedGammaSlider);
+    if (change.classified) {
+        unclassified_ = false;
+        gammaRepaired_ = change.invalidOrder;
+    }
+    if (change.fields & Field::Intervalo)
+        qualityStep_ = choices().intervalo;
+    if (change.fields & Field::Colours)
+        showColourChoice();
+    showView(change.fields);
+    if (change.invalidOrder) {
+        showWarning(model::invalidOrderWarning());
+        // Until nγ is changed again.
         Canvas1->setVisible(false);
-        setAngles(crystal.angles);
-        birrefmax = crystal.birefringence;
     }
-
-    if (c.indiceXText) {
-        IndicehorizontalX1->setText(*c.indiceXText);
-        IndicehorizontalY1->setText(*c.indiceYText);
-        IndiceverticalZ1->setText(*c.indiceZText);
+    // What was typed is committed with it, and asks for a picture too.
+    const model::Fields drawn = change.fields | typed_;
+    typed_ = {};
+    if (!(drawn & model::kGraphicFields))
+        return;
+    // Turning the model is cheap to follow by eye, so it always redraws.
+    if (change.fields & model::kRotations) {
+        Recalcular->setEnabled(false);
+        Inicio();
+        return;
     }
+    redrawRule();
+}
 
-    TextoSalida1 = c.texto1;
-    if (c.texto2)
-        TextoSalida2 = *c.texto2;
-    if (crystal.character != optics::Character::Biaxial) {
-        beta = crystal.indices.beta;
-        nbeta1->setText(numberToText(beta));
+void PRINCIPAL::writeQuietly(const std::function<void()> &write)
+{
+    ++writing_;
+    write();
+    --writing_;
+}
+
+void PRINCIPAL::showView(model::Fields inputs)
+{
+    model::ShownFacts facts;
+    if (graphic_.drawn()) {
+        facts.retardo = graphic_.lastPass().retardo;
+        facts.points = graphic_.lastPass().points;
     }
-    if (c.angles) {
-        Angulo2Vz->setText(*c.angles);
-        Angulo2Vx->setText(*c.angles);
+    facts.gammaRepaired = gammaRepaired_;
+    facts.qualityStep = qualityStep_;
+    facts.texts = shown_.texts;
+    shown_ = model::windowView(choices(), facts, inputs);
+    setWindowTitle(shown_.title);
+    writeQuietly([this] {
+        for (const auto &[name, state] : shown_.controls)
+            applyControlState(controlsByName_.value(QString::fromLatin1(name)), state);
+    });
+}
+
+void PRINCIPAL::typed(TextField *field, model::Field value)
+{
+    if (writing_)
+        return;
+    using model::Field;
+    model::Choices next = choices();
+    const QString text = field->text();
+    const auto type = [&text](auto &target) { target = model::typedNumber(text, target); };
+    switch (value) {
+    case Field::Alfa:
+        type(next.indices.alfa);
+        break;
+    case Field::Beta:
+        type(next.indices.beta);
+        break;
+    case Field::Gamma:
+        type(next.indices.gamma);
+        break;
+    case Field::Espesor:
+        type(next.espesor);
+        break;
+    case Field::Compensador:
+        type(next.compensador);
+        break;
+    case Field::Intervalo:
+        type(next.intervalo);
+        break;
+    case Field::GiroX:
+        type(next.giroX);
+        break;
+    case Field::GiroY:
+        type(next.giroY);
+        break;
+    default:
+        type(next.giroZ);
+        break;
     }
-    if (c.signo)
-        Signooptico1->setText(*c.signo);
-    if (c.bisectriz)
-        Bisectriz1->setText(*c.bisectriz);
-    Label_n1->setText(c.labelN1.text);
-    setTextColour(Label_n1, c.labelN1.colour);
-    Label_n2->setText(c.labelN2.text);
-    setTextColour(Label_n2, c.labelN2.colour);
-    Label_n3->setText(c.labelN3.text);
-    setTextColour(Label_n3, c.labelN3.colour);
-    if (c.nalfa1Colour)
-        setTextColour(nalfa1, *c.nalfa1Colour);
-    setTextColour(nbeta1, c.nbeta1Colour);
-    setTextColour(ngamma1, c.ngamma1Colour);
-    Boton_Seccion_AlfaBeta->setText(c.captionAlfaBeta);
-    Boton_Seccion_GammaBeta->setText(c.captionGammaBeta);
-    Boton_Seccion_AlfaGamma->setText(c.captionAlfaGamma);
-    Boton_IsorrefraccionN1->setText(c.captionN1);
-    Boton_IsorrefraccionN2->setText(c.captionN2);
-    if (crystal.character == optics::Character::Isotropic) {
-        for (QWidget *b : { static_cast<QWidget *>(Boton_Isovibracion),
-                 static_cast<QWidget *>(Boton_Isorrefraccion), static_cast<QWidget *>(Boton_IsorrefraccionN1),
-                 static_cast<QWidget *>(Boton_IsorrefraccionN2) })
-            b->setVisible(false);
-        selectRadioQuietly(Boton_Isobirrefringencia);
-    }
-
-    // Moving the index sliders runs their handlers now (only when the
-    // value really changes).
-    if (c.nalfaSliderValid)
-        nalfaSlider->setValue(c.nalfaSlider);
-    if (c.nbetaSliderValid)
-        nbetaSlider->setValue(c.nbetaSlider);
-
-    TextoSalida3 = c.texto3;
-    TextoSalida4 = c.texto4;
+    // A hand edit of an index forgets the mineral the indices came from.
+    if ((model::Fields(value) & model::kIndices) && field->isModified())
+        next.mineral.clear();
+    model_->set(next, model::Edit::Typing);
 }
 
-void PRINCIPAL::Seleccionarcolor()
+bool PRINCIPAL::act(const std::function<void(model::Choices &)> &action)
 {
-    colour::lowOrder(retardo, colorz);
+    model::Choices next = choices();
+    action(next);
+    return model_->set(next);
 }
 
-void PRINCIPAL::Seleccionarcolor2()
+void PRINCIPAL::showInputs(model::Fields values, const QWidget *only)
 {
-    colour::highOrder(retardo, colorz);
+    writeQuietly([&] {
+        for (const auto &[name, state] : model::inputControls(choices(), values)) {
+            QWidget *control = controlsByName_.value(QString::fromLatin1(name));
+            if (!only || control == only)
+                applyControlState(control, state);
+        }
+    });
 }
 
-void PRINCIPAL::SeleccionarcolorEspectroVisible()
+void PRINCIPAL::afterPass()
 {
-    colour::spectrum(distancia, colorEV);
-}
-
-render::PassInput PRINCIPAL::readPassInput(const WindowInputs &inputs)
-{
-    render::PassInput in;
-    in.alfa = alfa;
-    in.beta = beta;
-    in.gamma = gamma;
-    in.espesor = espesor;
-    in.compensador = Compensador;
-    in.intervalo = Intervalo;
-    in.giroX = GiroX;
-    in.giroY = GiroY;
-    in.giroZ = GiroZ;
-    in.escala = escala;
-    in.canvasWidth = Canvas1->width();
-    in.canvasHeight = Canvas1->height();
-    in.windowWidth = content_->width();
-    in.windowHeight = content_->height();
-    in.graph = inputs.graph;
-    in.isorefractionN1 = inputs.isorefractionN1;
-    in.sectionAlphaBeta = inputs.sectionAlphaBeta;
-    in.sectionGammaBeta = inputs.sectionGammaBeta;
-    in.sectionAlphaGamma = inputs.sectionAlphaGamma;
-    in.apertureComplete = inputs.apertureComplete;
-    in.aperture085 = inputs.aperture085;
-    in.aperture065 = inputs.aperture065;
-    in.birrefmax = birrefmax;
-    in.dosVz = dosVz;
-    in.VZ = VZ;
-    in.rhoEO1 = rhoEO1;
-    in.phiEO1 = phiEO1;
-    in.rhoEO2 = rhoEO2;
-    in.phiEO2 = phiEO2;
-    in.colorz = colorz;
-    in.colorEV = colorEV;
-    in.retardo = retardo;
-    in.transparencia = static_cast<int>(transparencia);
-    in.scale = colourScale_;
-    return in;
-}
-
-render::Graph PRINCIPAL::selectedGraph() const
-{
-    if (Boton_FiguraInterferencia->isChecked())
-        return render::Graph::Figure;
-    if (Boton_Isobirrefringencia->isChecked())
-        return render::Graph::Isobirefringence;
-    if (Boton_Isovibracion->isChecked())
-        return render::Graph::Isovibration;
-    return render::Graph::Isorefraction;
-}
-
-PRINCIPAL::GraphControls PRINCIPAL::graphControls() const
-{
-    GraphControls shown;
-    const render::Graph graph = selectedGraph();
-    shown.surfaceChoice = graph == render::Graph::Isorefraction;
-    shown.figureOptions = graph == render::Graph::Figure;
-    shown.variablesEnabled = graph != render::Graph::Isovibration && graph != render::Graph::Isorefraction;
-    return shown;
-}
-
-void PRINCIPAL::applyGraphControls(const GraphControls &shown)
-{
-    for (QWidget *w : { static_cast<QWidget *>(GroupBoxN1_N2), static_cast<QWidget *>(Boton_IsorrefraccionN1),
-             static_cast<QWidget *>(Boton_IsorrefraccionN2) })
-        w->setVisible(shown.surfaceChoice);
-    const QList<QWidget *> figure = { GroupBoxOrientacion, GroupBoxOpcionesFiguraInterferencia, Label_EnejeX,
-        Label_EnejeY, Label_EnejeZ, IndicehorizontalX1, IndicehorizontalY1, IndiceverticalZ1, Bisectriz1,
-        Label_Bisectriz, Boton_Seccion_AlfaGamma, Boton_Seccion_AlfaBeta, Boton_Seccion_GammaBeta,
-        Boton_FiguraInterferencia65, Boton_FiguraInterferencia85, Boton_FiguraInterferenciaCompleta };
-    for (QWidget *w : figure)
-        w->setVisible(shown.figureOptions);
-    const QList<QWidget *> variables
-        = { Espesor1, Espesor_Slider, Label_Espesor, Retardo1, Label_retardo_maximo, Compensador1,
-              Label_Compensadores, CompensadorSegmentedButton, CompensadorSlider };
-    for (QWidget *w : variables)
-        w->setEnabled(shown.variablesEnabled);
-}
-
-void PRINCIPAL::writeOrientationIndices()
-{
-    IndicehorizontalX = alfa;
-    IndicehorizontalY = beta;
-    IndiceverticalZ = gamma;
-    IndicehorizontalX1->setText(numberToText(roundHalfAway(1000 * IndicehorizontalX) / 1000));
-    IndicehorizontalY1->setText(numberToText(roundHalfAway(1000 * IndicehorizontalY) / 1000));
-    IndiceverticalZ1->setText(numberToText(roundHalfAway(1000 * IndiceverticalZ) / 1000));
+    afterPassQueued_ = false;
+    typed_ = {};
+    // A repaired nγ shows red until a pass draws the crystal it made.
+    gammaRepaired_ = false;
+    // The pass drew what was typed; now the window classifies it.
+    if (unclassified_)
+        Signooptico();
+    else
+        showView();
+    Recalcular->setEnabled(false);
 }
 
 void PRINCIPAL::SALIDAGRAFICA(QPainter &g)
 {
-    inPass_ = true;
-
-    // One read for the whole pass and its closing classification.
-    const WindowInputs inputs = readInputs();
-    alfa = inputs.alfa;
-    beta = inputs.beta;
-    gamma = inputs.gamma;
-    espesor = inputs.espesor;
-    Compensador = inputs.compensador;
-    Intervalo = inputs.intervalo;
-    rho = 0;
-    phi = 0;
-    GiroX = inputs.giroX;
-    GiroY = inputs.giroY;
-    GiroZ = inputs.giroZ;
-
-    const render::PassInput in = readPassInput(inputs);
-    lastPass_ = in;
-    writeOrientationIndices();
-
-    const render::PassResult out = renderer_.draw(&g, in);
-
-    rho = out.rho;
-    phi = out.phi;
-    distancia = out.distancia;
-    retardo = out.retardo;
-    coordX = out.coordX;
-    coordY = out.coordY;
-    coordZ = out.coordZ;
-    n1 = out.n1;
-    n2 = out.n2;
-    birrefringencia = out.birrefringencia;
-    rhoX = out.rhoX;
-    rhoY = out.rhoY;
-    rhoZ = out.rhoZ;
-    colorz = out.colorz;
-    colorEV = out.colorEV;
-    transparencia = out.transparencia;
-    if (in.graph == render::Graph::Figure) {
-        IndicehorizontalX = out.indiceX;
-        IndicehorizontalY = out.indiceY;
-        IndiceverticalZ = out.indiceZ;
-        IndicehorizontalX1->setText(numberToText(roundHalfAway(10000 * IndicehorizontalX) / 10000));
-        IndicehorizontalY1->setText(numberToText(roundHalfAway(10000 * IndicehorizontalY) / 10000));
-        IndiceverticalZ1->setText(numberToText(roundHalfAway(10000 * IndiceverticalZ) / 10000));
-    }
-
-    // Closing steps.
-    Numcoordenadas->setText(integerToText(out.points));
-    Signooptico(inputs);
-    Recalcular->setEnabled(false);
-    render::OutputTexts texts;
-    texts.line1 = TextoSalida1;
-    texts.line2 = TextoSalida2;
-    texts.line3 = TextoSalida3;
-    texts.credits = TextoSalida4;
-    texts.x = static_cast<int>(TextoSalida_X);
-    texts.y = static_cast<int>(TextoSalida_Y);
-    renderer_.drawOutputTexts(&g, texts);
-
-    inPass_ = false;
-    emit passDrawn();
-    if (!deferredWarnings_.isEmpty()) {
-        QTimer::singleShot(0, this, [this] {
-            const QStringList pending = deferredWarnings_;
-            deferredWarnings_.clear();
-            for (const QString &text : pending)
-                dialogs().warning(text);
-        });
-    }
+    lastPass_ = graphic_.draw(g, choices(), colourScale(), Canvas1->size());
 }
 
 QImage PRINCIPAL::canvasPicture(int scale)
 {
-    if (Canvas1->width() <= 0 || Canvas1->height() <= 0) {
-        // No picture to draw into, but the pass still has its effects on
-        // the controls, as any paint would.
-        QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&scratch);
-        Canvas1_Paint(painter);
-        return QImage();
-    }
-    QImage picture(Canvas1->size() * scale, QImage::Format_ARGB32_Premultiplied);
-    picture.setDotsPerMeterX(dotsPerMetre(scale));
-    picture.setDotsPerMeterY(dotsPerMetre(scale));
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    if (scale != 1)
-        painter.scale(scale, scale);
-    Canvas1_Paint(painter);
-    painter.end();
+    const QImage picture = renderPicture([this](QPainter &g) { Canvas1_Paint(g); }, Canvas1->size(), scale);
+    afterPass();
     return picture;
 }
 

@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window: the whole state of the program (its properties), its 81
-// controls and their handlers. Handlers are named after their control and
-// event; they take no arguments and talk through the properties, as the
-// rest of the program expects.
+// The main window: a view of the model (what the user has chosen), its 81
+// controls and their handlers, named after their control and event. The
+// handlers write the model; the model's change updates the fields, sliders,
+// results and canvas.
 
-#include "colour/interferencescale.h"
-#include "core/colour.h"
-#include "render/pass.h"
-#include "ui/language.h"
+#include "model/actions.h"
+#include "model/graphic.h"
+#include "model/model.h"
+#include "model/windowview.h"
+#include "presentation/language.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -42,52 +45,17 @@ public:
     explicit PRINCIPAL(QWidget *parent = nullptr);
     ~PRINCIPAL() override;
 
-    // ---- State (all zero until an operation writes it) ----
-    double alfa = 0;
-    double beta = 0;
-    double gamma = 0;
-    double phi = 0;
-    double birrefmax = 0;
-    double rho = 0;
-    double dosVz = 0;
-    double VZ = 0;
-    double dosVx = 0;
-    double rhoEO1 = 0;
-    double phiEO1 = 0;
-    double rhoEO2 = 0;
-    double phiEO2 = 0;
-    double coordX = 0;
-    double coordY = 0;
-    double coordZ = 0;
-    double birrefringencia = 0;
-    double retardo = 0;
-    double distancia = 0;
-    double escala = 0;
+    // What the user has chosen: the window shows it, and its handlers
+    // write it. The chart and the microscope windows are views of it too.
+    model::Model &model() { return *model_; }
+    const model::Model &model() const { return *model_; }
+    const model::Choices &choices() const { return model_->choices(); }
+
+    // The page settings confirmed in the page-setup dialog (pageLayoutToText),
+    // empty until then.
     QString PageSetup;
-    Colour colorz = 0;
-    long long espesor = 0;
-    long long Compensador = 0;
-    double IndicehorizontalX = 0;
-    double IndiceverticalZ = 0;
-    double IndicehorizontalY = 0;
-    double rhoX = 0;
-    double rhoY = 0;
-    double rhoZ = 0;
-    double Intervalo = 0;
-    long long GiroX = 0;
-    Colour colorEV = 0;
-    long long GiroZ = 0;
-    long long GiroY = 0;
+    // The characters the numeric fields accept without a warning.
     QString Buena;
-    double n1 = 0;
-    double n2 = 0;
-    QString TextoSalida1;
-    QString TextoSalida2;
-    QString TextoSalida3;
-    QString TextoSalida4;
-    long long TextoSalida_X = 0;
-    long long TextoSalida_Y = 0;
-    long long transparencia = 0;
 
     // ---- Controls, in creation (stacking) order ----
     QGroupBox *GroupBoxGrafico = nullptr;
@@ -190,31 +158,14 @@ public:
     // (inside the scrolling central widget).
     QWidget *content() const { return content_; }
 
-    // Every input of the window, read from its fields and buttons at once:
-    // an event reads them once and hands the value to the classification
-    // and the pass.
-    struct WindowInputs
-    {
-        double alfa = 0, beta = 0, gamma = 0;
-        long long espesor = 0, compensador = 0;
-        double intervalo = 0;
-        long long giroX = 0, giroY = 0, giroZ = 0; // as the pass turns: the fields' opposites
-        render::Graph graph = render::Graph::Isobirefringence;
-        bool isorefractionN1 = false;
-        bool sectionAlphaBeta = false, sectionGammaBeta = false, sectionAlphaGamma = false;
-        bool apertureComplete = false, aperture085 = false, aperture065 = false;
-    };
-    WindowInputs readInputs() const;
-
     // ---- Methods ----
+    // Asks for the canvas to be drawn again (later, by the event loop).
     void Inicio();
-    // Classifies the crystal of `inputs` and shows the result.
-    void Signooptico(const WindowInputs &inputs);
-    // Reads the window's inputs anew and classifies them.
-    void Signooptico() { Signooptico(readInputs()); }
-    void Seleccionarcolor();
-    void Seleccionarcolor2();
-    void SeleccionarcolorEspectroVisible();
+    // Classifies the crystal the fields hold, restoring the order of its
+    // indices in the model, and shows the result.
+    void Signooptico();
+    // One drawing pass of the graphic into `g`, in canvas pixels: the
+    // canvas's paint, a picture, a printer page or a vector file.
     void SALIDAGRAFICA(QPainter &g);
 
     // The picture of the canvas at its current size: one complete pass
@@ -223,17 +174,16 @@ public:
     // picture enlarged), and the picture says so in its dots per inch.
     QImage canvasPicture(int scale = 1);
 
-    // Writes the graphic as `file` says ("Exportar gráfico…" and the render
-    // tool); on failure false and the reason for the user in `error`.
+    // Writes the graphic as `file` says ("Exportar gráfico…"); on failure
+    // false and the reason for the user in `error`.
     bool exportGraphic(const GraphicFile &file, QString *error);
 
     // What the last pass was drawn from (the crystal, the graph, the turn):
     // a click on the canvas is read back against it.
     const render::PassInput &lastPassInput() const { return lastPass_; }
-
-signals:
-    // A drawing pass has ended: windows that follow the crystal look again.
-    void passDrawn();
+    // What the window shows now beyond its controls: the title and the four
+    // output lines the graphic carries.
+    const model::WindowView &shown() const { return shown_; }
 
 public:
     // ---- Handlers ----
@@ -275,7 +225,6 @@ public:
     void IncrementoSlider_Open();
     void IncrementoSlider_ValueChanged();
     void Incremento_Open();
-    void Incremento_TextChange();
     bool Incremento_KeyDown(const QString &key);
 
     void zoom_Open();
@@ -294,9 +243,6 @@ public:
     bool angulodeGiroX_KeyDown(const QString &key);
     bool angulodeGiroY_KeyDown(const QString &key);
     bool angulodeGiroZ_KeyDown(const QString &key);
-    void IndicehorizontalX1_TextChange();
-    void IndicehorizontalY1_TextChange();
-    void IndiceverticalZ1_TextChange();
 
     void Boton_Isovibracion_Action();
     void Boton_Isorrefraccion_Action();
@@ -313,8 +259,8 @@ public:
 
     void ImprimirPushButton_Pressed();
     void Imprimir_png_Pressed();
-    void _FilePageSetUp_Action();
-    void _FileExport_Action();
+    void FilePageSetUp_Action();
+    void FileExport_Action();
     void Ayuda1_Pressed();
     void FileExportScale_Action();
     void ColoresTabla_Action();
@@ -324,12 +270,12 @@ public:
 
     // ---- Interference colours ----
     // The scale every interference colour of the window is painted with.
-    const colour::InterferenceScale &colourScale() const { return colourScale_; }
+    const colour::InterferenceScale &colourScale() const { return model_->colourScale(); }
     // What the "Colores" menu shows (polars kept even while the table, which
     // is for crossed polars only, leaves them aside).
-    const colour::ScaleChoice &colourChoice() const { return colourChoice_; }
-    // Makes `choice` the scale (built once, here), shows it in the menu,
-    // remembers it when the window remembers choices, and redraws.
+    const colour::ScaleChoice &colourChoice() const { return choices().colours; }
+    // Makes `choice` the scale, shows it in the menu, remembers it when the
+    // window remembers choices, and redraws.
     void setColourChoice(const colour::ScaleChoice &choice);
 
     // From now on the menu choices are read from and written to `settings`
@@ -351,35 +297,24 @@ public:
     void redrawRule();
 
     // ---- Minerals (the "Minerales" menu) ----
-    // Writes the indices of library mineral `index` into the three fields
-    // and commits each with Return, as a user typing them would; the window
-    // title then names the mineral until an index is changed by hand.
+    // Chooses library mineral `index`: its indices committed as typing them
+    // and pressing Return would; the window title then names the mineral
+    // until an index is changed by hand.
     void applyMineral(int index);
     // The mineral last chosen, or -1 when none is or an index was changed
     // by hand since.
-    int chosenMineral() const { return chosenMineral_; }
-    // The window title when no mineral is named in it.
-    static QString plainTitle();
-    // A library mineral's name in the language of the interface.
-    static QString mineralName(int index);
+    int chosenMineral() const;
 
     // ---- Language (the "Idioma / Language" menu) ----
     // Makes `chosen` the interface language at once, remembers it when the
     // window remembers choices, and ticks it in the menu.
     void chooseLanguage(Language chosen);
 
-signals:
-    // The active interference scale has changed (any window painting
-    // interference colours redraws).
-    void colourScaleChanged();
-
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // nα, nβ, nγ and the thickness from their fields, as a handler reads them.
-    void readOpticalFields();
     void buildControls();
     void buildMenu();
     void buildTabChain();
@@ -393,52 +328,61 @@ private:
     // menus, accessible names, the results and the four output lines.
     void retranslate();
     void nameUncaptionedControls();
-    void showTitle();
     void showMineralNames();
-    void showQuality();
     void forgetMineral();
     void showMineralSearch();
     void runOpeningHandlers();
     void attachHandlers();
-    render::PassInput readPassInput(const WindowInputs &inputs);
-    render::Graph selectedGraph() const;
-    // The controls that belong to one kind of graph: shown only while it is
-    // the selected one; the thickness and compensator controls have no
-    // say in the isovibration and isorefraction graphs.
-    struct GraphControls
-    {
-        bool surfaceChoice = false; // n1 or n2, for isorefraction
-        bool figureOptions = false; // section, aperture, orientation and bisectrix
-        bool variablesEnabled = true; // thickness, maximum retardation, compensator
-    };
-    GraphControls graphControls() const;
-    void applyGraphControls(const GraphControls &shown);
-    // The principal indices along the window's axes, as a pass starts.
-    void writeOrientationIndices();
     void showWarning(const QString &text);
-    void selectRadioQuietly(QRadioButton *button);
-    void setRotation(long long &property, TextField *field, QSlider *slider, int degrees);
-    void setStep(double step);
+
+    // The model has changed: the fields and sliders of the committed
+    // values, the results, the graph's controls, and the redraw.
+    void modelChanged(const model::Change &change);
+    // Shows the view of the choices; the fields and sliders of `inputs`
+    // show their values.
+    void showView(model::Fields inputs = {});
+    // A field's text, as it is being typed, is what the next pass draws.
+    void typed(TextField *field, model::Field value);
+    // Writes a field or slider from the model, without running a handler.
+    void writeQuietly(const std::function<void()> &write);
+    // A commit: the choices `commit` makes, shown in the committed fields
+    // even when their values were in use already.
+    void commitField(model::Fields values, const std::function<void(model::Choices &)> &commit);
+    // A user's action: the choices it makes, as one change; whether
+    // anything changed.
+    bool act(const std::function<void(model::Choices &)> &action);
+    // The fields and sliders of `values` show them (only `only`, when
+    // given), without running a handler.
+    void showInputs(model::Fields values, const QWidget *only = nullptr);
+    // The index sliders commit with the classification.
+    void indexSliderMoved(model::Index which, QSlider *slider);
+    bool indexKeyDown(const QString &key, TextField *field, QSlider *slider, model::Field value);
+    bool rotationKeyDown(const QString &key, TextField *field, model::Axis axis, model::Field value);
+    // What every pass ends with, once it has been drawn: Recalcular is
+    // disabled, and what was typed is classified.
+    void afterPass();
     void registerControl(QWidget *widget, const char *name);
 
     QWidget *content_ = nullptr;
     QList<QWidget *> controls_;
+    QHash<QString, QWidget *> controlsByName_;
     // Shows the canvas again once a change follows the one that hid it.
     void canvasBackAfterInvalid();
 
-    bool inPass_ = false;
+    model::Model *model_ = nullptr;
+    model::Graphic graphic_;
+    model::WindowView shown_;
+    render::PassInput lastPass_;
     bool canvasMayReturn_ = false;
-    bool quietRadios_ = false;
-    bool qualityShown_ = false;
-    QStringList deferredWarnings_;
-    int chosenMineral_ = -1;
+    int writing_ = 0; // the window is writing its own fields: no typing
+    std::optional<double> qualityStep_; // the step last set, whose quality is named
+    bool gammaRepaired_ = false;
+    bool unclassified_ = false; // indices typed since the last classification
+    model::Fields typed_; // values typed since the last pass or commit
+    bool afterPassQueued_ = false;
     QList<QAction *> mineralChoices_;
     QPointer<MineralSearch> mineralSearch_;
-    render::Renderer renderer_;
-    colour::ScaleChoice colourChoice_;
-    colour::InterferenceScale colourScale_;
     QSettings *settings_ = nullptr;
-    render::PassInput lastPass_;
 };
 
 // The one main window of the program, created on first use.

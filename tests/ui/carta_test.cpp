@@ -105,7 +105,7 @@ TEST_F(ChartWindowTest, AClickCommitsTheThicknessAsReturnWould)
     QTest::mouseClick(chart->view, Qt::LeftButton, {}, pointOf(1000, 42));
     EXPECT_EQ(w->Espesor1->text(), QStringLiteral("42"));
     EXPECT_EQ(w->Espesor_Slider->value(), 42);
-    EXPECT_EQ(w->espesor, 42);
+    EXPECT_EQ(chosen().espesor, 42);
     EXPECT_EQ(w->Retardo1->text(), QStringLiteral("1260"));
     EXPECT_DOUBLE_EQ(chart->input().crystal->espesor, 42);
     EXPECT_TRUE(recorder.warnings.isEmpty());
@@ -127,8 +127,8 @@ TEST_F(ChartWindowTest, AClickListsTheFittingMineralsAndOneMoreClickChoosesOne)
         return std::vector<render::ChartMineral> { { QStringLiteral("uno"), 0.0096 },
             { QStringLiteral("dos"), 0.02 }, { QStringLiteral("tres"), 0.0101 } };
     };
-    chartMineralLink().choose = [&](PRINCIPAL &main, const QString &name) {
-        EXPECT_EQ(&main, w.get());
+    chartMineralLink().choose = [&](model::Model &chosenIn, const QString &name) {
+        EXPECT_EQ(&chosenIn, &w->model());
         chosen.append(name);
     };
     QTest::mouseClick(chart->view, Qt::LeftButton, {}, pointOf(500, 50));
@@ -150,7 +150,7 @@ TEST_F(ChartWindowTest, AClickListsTheFittingMineralsAndOneMoreClickChoosesOne)
 
 TEST_F(ChartWindowTest, TheChosenMineralNamesTheCrystalsLine)
 {
-    chartMineralLink().chosen = [](const PRINCIPAL &) { return QStringLiteral("prueba"); };
+    chartMineralLink().chosen = [](const model::Choices &) { return QStringLiteral("prueba"); };
     EXPECT_EQ(chart->input().crystal->mineral, QStringLiteral("prueba"));
     chart->limitChoice->setCurrentIndex(2);
     EXPECT_EQ(chart->input().retardationLimit, 7000);

@@ -83,7 +83,7 @@ TEST_F(FigureInWindow, AChoiceThatMovesNoSliderStillRedraws)
     showWindow();
     // Zoom 100, rotations 0 and step 4 already: ISOVIBRACIÓN moves nothing.
     EXPECT_TRUE(repaints([&] { w->Boton_Isovibracion->click(); }));
-    EXPECT_EQ(w->TextoSalida3, QStringLiteral("ISOVIBRACIÓN    "));
+    EXPECT_EQ(w->shown().texts.line3, QStringLiteral("ISOVIBRACIÓN    "));
     w->Boton_Isorrefraccion->click();
     EXPECT_TRUE(repaints([&] { w->Boton_IsorrefraccionN2->click(); }));
 }

@@ -33,6 +33,13 @@ protected:
     }
     // Runs one pass as the canvas paints it.
     void paint() { w->canvasPicture(); }
+    // What the user has chosen, as the window holds it.
+    const telvandor::model::Choices &chosen() const { return w->choices(); }
+    // The input of the pass the canvas draws next.
+    telvandor::render::PassInput nextPass() const
+    {
+        return telvandor::model::passInput(w->choices(), w->colourScale(), w->Canvas1->size());
+    }
 
     DialogRecorder recorder;
     std::unique_ptr<telvandor::PRINCIPAL> w;

@@ -113,13 +113,13 @@ TEST_F(WindowTest, ZoomFollowsThePreviousGamma)
     w->ngammaSlider->setValue(221000); // now 2.2 is stored
     EXPECT_EQ(w->zoom->value(), 60);
     EXPECT_EQ(w->zoom1->text(), QStringLiteral("0.6"));
-    EXPECT_DOUBLE_EQ(w->escala, 60);
+    EXPECT_DOUBLE_EQ(nextPass().escala, 60);
 }
 
 TEST_F(WindowTest, ZoomStaysWhenGammaIsExactlyABoundary)
 {
     w->zoom->setValue(150);
-    w->gamma = 1.85;
+    w->ngamma1->setText(QStringLiteral("1.85")); // the nγ held before the slider moves
     w->ngammaSlider->setValue(190000);
     EXPECT_EQ(w->zoom->value(), 150);
 }
@@ -173,21 +173,24 @@ TEST_F(WindowTest, IsotropicHidesTheSpectrumGraphs)
     EXPECT_FALSE(w->Boton_Isovibracion->isVisibleTo(w.get()));
     EXPECT_FALSE(w->Boton_Isorrefraccion->isVisibleTo(w.get()));
     EXPECT_TRUE(w->Boton_Isobirrefringencia->isChecked());
-    EXPECT_EQ(w->TextoSalida3, QStringLiteral("   "));
+    EXPECT_EQ(w->shown().texts.line3, QStringLiteral("   "));
     EXPECT_EQ(textColour(w->ngamma1), colours::faint);
     commit(w->ngamma1, QStringLiteral("1.58"));
     EXPECT_TRUE(w->Boton_Isovibracion->isVisibleTo(w.get()));
     EXPECT_TRUE(w->Boton_Isobirrefringencia->isChecked());
 }
 
+// The boundary itself (7000 black, 7001 red) is the view's: tests/model.
 TEST_F(WindowTest, RetardationAboveTheTableTurnsRed)
 {
-    w->retardo = 7000;
-    w->Signooptico();
-    EXPECT_EQ(textColour(w->Retardo1), colours::black);
-    w->retardo = 7001;
-    w->Signooptico();
+    commit(w->ngamma1, QStringLiteral("1.70"));
+    commit(w->Espesor1, QStringLiteral("100"));
+    paint();
+    EXPECT_GT(w->Retardo1->text().toDouble(), 7000);
     EXPECT_EQ(textColour(w->Retardo1), colours::red);
+    commit(w->Espesor1, QStringLiteral("10"));
+    paint();
+    EXPECT_EQ(textColour(w->Retardo1), colours::black);
 }
 
 TEST_F(WindowTest, AnInvalidOrderMetByAPaintWarnsAfterThePaint)

@@ -6,11 +6,11 @@
 
 #include "common/dialogrecorder.h"
 #include "output/export.h"
+#include "presentation/language.h"
 #include "render/chart.h"
 #include "ui/ayuda.h"
 #include "ui/carta.h"
 #include "ui/controls.h"
-#include "ui/language.h"
 #include "ui/microscopio.h"
 #include "ui/principal.h"
 
@@ -231,7 +231,7 @@ Texts paintedTexts(PRINCIPAL &w)
           };
     const QSize chart(render::kChartDefaultWidth, render::kChartDefaultHeight);
     paintedBy(QStringLiteral("chart"), chart, [&w, &chart](QPainter &g) {
-        render::ChartRenderer().draw(&g, chart, chartInputFor(w, render::kChartRetardationLimits[0]));
+        render::ChartRenderer().draw(&g, chart, chartInputFor(w.model(), render::kChartRetardationLimits[0]));
     });
     QWidget *view = microscopio(w).view;
     paintedBy(QStringLiteral("microscope"), view->size(), [view](QPainter &g) { view->render(&g); });
@@ -289,7 +289,8 @@ public:
     Texts texts() const
     {
         Texts all = textsOf({ w.get(), &ayuda() });
-        const QStringList outputs = { w->TextoSalida1, w->TextoSalida2, w->TextoSalida3, w->TextoSalida4 };
+        const QStringList outputs = { w->shown().texts.line1, w->shown().texts.line2, w->shown().texts.line3,
+            w->shown().texts.credits };
         for (int i = 0; i < outputs.size(); ++i)
             all.insert(QStringLiteral("TextoSalida%1").arg(i + 1), outputs[i]);
         return all;
@@ -444,7 +445,7 @@ TEST_P(EnglishClassification, NamesTheSignAndTheBisectrixAsAMineralogistWould)
         (w.*commit)(QStringLiteral("\r"));
     w.canvasPicture();
     EXPECT_EQ(w.Signooptico1->text(), QString::fromUtf8(c.sign));
-    EXPECT_EQ(w.TextoSalida2, QString::fromUtf8(c.line2));
+    EXPECT_EQ(w.shown().texts.line2, QString::fromUtf8(c.line2));
     EXPECT_TRUE(recorder.warnings.isEmpty());
 }
 

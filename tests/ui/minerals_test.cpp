@@ -52,7 +52,7 @@ QStringList shownState(PRINCIPAL &w)
         state.append(field->text());
     for (QSlider *slider : { w.nalfaSlider, w.nbetaSlider, w.ngammaSlider, w.zoom })
         state.append(QString::number(slider->value()));
-    state << w.Label_n1->text() << w.Label_n3->text() << w.TextoSalida1 << w.TextoSalida2;
+    state << w.Label_n1->text() << w.Label_n3->text() << w.shown().texts.line1 << w.shown().texts.line2;
     return state;
 }
 

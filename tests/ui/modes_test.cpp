@@ -20,7 +20,7 @@ TEST_F(WindowTest, ChoosingAGraphResetsTheView)
         EXPECT_EQ(s->value(), 0);
     for (QLineEdit *f : { w->angulodeGiroX, w->angulodeGiroY, w->angulodeGiroZ })
         EXPECT_EQ(f->text(), QStringLiteral("0"));
-    EXPECT_DOUBLE_EQ(w->Intervalo, 4);
+    EXPECT_DOUBLE_EQ(chosen().intervalo, 4);
     EXPECT_EQ(w->IncrementoSlider->value(), 40);
     EXPECT_EQ(w->Incremento->text(), QStringLiteral("4"));
 }
@@ -43,7 +43,7 @@ TEST_F(WindowTest, FigureControlsReset)
     EXPECT_EQ(w->angulodeGiroZ->text(), QStringLiteral("-45"));
     EXPECT_EQ(w->IncrementoSlider->value(), 20);
     w->Boton_FiguraInterferencia85->click();
-    EXPECT_DOUBLE_EQ(w->Intervalo, 1.5);
+    EXPECT_DOUBLE_EQ(chosen().intervalo, 1.5);
     EXPECT_EQ(w->IncrementoSlider->value(), 15);
     EXPECT_EQ(w->Incremento->text(), QStringLiteral("1.5"));
     w->Boton_Seccion_GammaBeta->click();
@@ -84,7 +84,7 @@ TEST_P(PassControls, APassShowsAndEnablesForItsGraph)
              static_cast<QWidget *>(w->CompensadorSegmentedButton) })
         EXPECT_EQ(v->isEnabled(), c.variablesEnabled) << v->objectName().toStdString();
     EXPECT_TRUE(w->Incremento->isEnabled());
-    EXPECT_EQ(w->TextoSalida3.toStdString(), c.texto3);
+    EXPECT_EQ(w->shown().texts.line3.toStdString(), c.texto3);
     EXPECT_FALSE(w->Recalcular->isEnabled());
 }
 
@@ -116,5 +116,5 @@ TEST_F(WindowTest, APassFillsTheOrientationFields)
     paint();
     // The pass writes three decimals, the closing classification four.
     EXPECT_EQ(w->IndicehorizontalX1->text(), QStringLiteral("1.5555"));
-    EXPECT_DOUBLE_EQ(w->IndicehorizontalX, 1.5555);
+    EXPECT_DOUBLE_EQ(telvandor::model::axisIndices(chosen()).x, 1.5555);
 }

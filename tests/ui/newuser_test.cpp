@@ -43,13 +43,13 @@ TEST_F(WindowTest, ADecimalCommaReadsAsThePoint)
 {
     commit(w->nalfa1, QStringLiteral("1,57"));
     const QString comma = w->Signooptico1->text();
-    const double alfa = w->alfa;
+    const double alfa = chosen().indices.alfa;
     EXPECT_EQ(w->nalfa1->text(), QStringLiteral("1.57"));
     w.reset();
     w = std::make_unique<PRINCIPAL>();
     commit(w->nalfa1, QStringLiteral("1.57"));
     EXPECT_EQ(w->Signooptico1->text(), comma);
-    EXPECT_DOUBLE_EQ(w->alfa, alfa);
+    EXPECT_DOUBLE_EQ(chosen().indices.alfa, alfa);
     commit(w->Espesor1, QStringLiteral("45,0"));
     EXPECT_EQ(w->Espesor_Slider->value(), 45);
     EXPECT_EQ(w->Espesor1->text(), QStringLiteral("45"));
@@ -64,7 +64,7 @@ TEST_F(WindowTest, AClampedCommitShowsTheValueInUse)
     w->CompensadorSlider->setValue(2750);
     commit(w->Compensador1, QStringLiteral("99999"));
     EXPECT_EQ(w->Compensador1->text(), QStringLiteral("2750"));
-    EXPECT_EQ(w->Compensador, 2750);
+    EXPECT_EQ(chosen().compensador, 2750);
     commit(w->angulodeGiroZ, QStringLiteral("500"));
     commit(w->angulodeGiroZ, QStringLiteral("500"));
     EXPECT_EQ(w->angulodeGiroZ->text(), QStringLiteral("90"));
@@ -90,7 +90,7 @@ TEST_F(WindowTest, TheStepFieldCommits)
 {
     commit(w->Incremento, QStringLiteral("1"));
     EXPECT_EQ(w->IncrementoSlider->value(), 10);
-    EXPECT_DOUBLE_EQ(w->Intervalo, 1);
+    EXPECT_DOUBLE_EQ(chosen().intervalo, 1);
     EXPECT_EQ(w->Label_Calidad->text(), QStringLiteral("Calidad del gráfico: media"));
     EXPECT_TRUE(w->Recalcular->isEnabled());
     // A step that leaves the slider where it is still shows its quality.

@@ -45,8 +45,8 @@ TEST_F(WindowTest, EverySliderStandsAtItsFieldsValue)
         EXPECT_EQ(p.slider->value(), p.value) << p.slider->objectName().toStdString();
         EXPECT_EQ(p.field->text().toStdString(), p.text) << p.field->objectName().toStdString();
     }
-    EXPECT_DOUBLE_EQ(w->escala, 100);
-    EXPECT_DOUBLE_EQ(w->Intervalo, 4);
+    EXPECT_DOUBLE_EQ(nextPass().escala, 100);
+    EXPECT_DOUBLE_EQ(chosen().intervalo, 4);
 }
 
 TEST_F(WindowTest, AcceptedCharactersAreReadyBeforeTheFirstKey)
@@ -56,8 +56,8 @@ TEST_F(WindowTest, AcceptedCharactersAreReadyBeforeTheFirstKey)
 
 TEST_F(WindowTest, StartupClassifiesBeforeTheFirstPicture)
 {
-    EXPECT_NEAR(w->birrefmax, 0.03, 1e-12);
-    EXPECT_NEAR(w->dosVz, 71.31, 0.005);
+    EXPECT_NEAR(nextPass().birrefmax, 0.03, 1e-12);
+    EXPECT_NEAR(nextPass().dosVz, 71.31, 0.005);
     EXPECT_EQ(w->Signooptico1->text().toStdString(), "Biáxico +");
     EXPECT_EQ(w->Bisectriz1->text().toStdString(), "Bisectriz aguda");
     EXPECT_EQ(w->Retardo1->text().toStdString(), "900");

@@ -12,7 +12,7 @@ TEST_F(WindowTest, ThicknessSliderShowsTheMaximumRetardation)
 {
     w->Espesor_Slider->setValue(45);
     EXPECT_EQ(w->Espesor1->text(), QStringLiteral("45"));
-    EXPECT_EQ(w->espesor, 45);
+    EXPECT_EQ(chosen().espesor, 45);
     EXPECT_EQ(w->Retardo1->text(), QStringLiteral("1350"));
     EXPECT_EQ(textColour(w->Retardo1), colours::black);
 }
@@ -25,14 +25,14 @@ TEST_F(WindowTest, ThicknessTypedBeyondTheSliderEndIsHeldThere)
     commit(w->Espesor1, QStringLiteral("5"));
     EXPECT_EQ(w->Espesor_Slider->value(), 10);
     EXPECT_EQ(w->Espesor1->text(), QStringLiteral("10"));
-    EXPECT_EQ(w->espesor, 10);
+    EXPECT_EQ(chosen().espesor, 10);
     EXPECT_EQ(w->Retardo1->text(), QStringLiteral("300"));
     w->Espesor_Slider->setValue(100);
     commit(w->Espesor1, QStringLiteral("100000"));
     EXPECT_EQ(w->Espesor1->text(), QStringLiteral("100"));
     EXPECT_EQ(w->Retardo1->text(), QStringLiteral("3000"));
     paint();
-    EXPECT_EQ(w->espesor, 100);
+    EXPECT_EQ(chosen().espesor, 100);
 }
 
 TEST_F(WindowTest, TypingIntoTheMaximumRetardationIsUndone)
@@ -71,7 +71,7 @@ TEST_F(WindowTest, EmptyCompensatorBecomesZeroBeforeTheKey)
     // The caret stays after the "0".
     EXPECT_EQ(w->Compensador1->text(), QStringLiteral("05"));
     press(w->Compensador1, Qt::Key_Return);
-    EXPECT_EQ(w->Compensador, 5);
+    EXPECT_EQ(chosen().compensador, 5);
     EXPECT_EQ(w->CompensadorSlider->value(), 5);
 }
 
@@ -113,14 +113,14 @@ TEST_F(WindowTest, StepTypedIntoTheFieldIsThePassesBusiness)
     w->Incremento->setText(QStringLiteral("0.2"));
     EXPECT_EQ(w->Label_Calidad->text(), QStringLiteral("Calidad del gráfico:"));
     paint();
-    EXPECT_DOUBLE_EQ(w->Intervalo, 0.2);
+    EXPECT_DOUBLE_EQ(chosen().intervalo, 0.2);
 }
 
 TEST_F(WindowTest, ZoomSliderAndField)
 {
     w->zoom->setValue(150);
     EXPECT_EQ(w->zoom1->text(), QStringLiteral("1.5"));
-    EXPECT_DOUBLE_EQ(w->escala, 150);
+    EXPECT_DOUBLE_EQ(nextPass().escala, 150);
     commit(w->zoom1, QStringLiteral("1.15"));
     EXPECT_EQ(w->zoom->value(), 115);
     EXPECT_EQ(w->zoom1->text(), QStringLiteral("1.15"));
@@ -131,7 +131,7 @@ TEST_F(WindowTest, ZoomBeyondTheSliderEndIsHeldThere)
     w->zoom->setValue(300);
     commit(w->zoom1, QStringLiteral("5"));
     EXPECT_EQ(w->zoom1->text(), QStringLiteral("3"));
-    EXPECT_DOUBLE_EQ(w->escala, 300);
+    EXPECT_DOUBLE_EQ(nextPass().escala, 300);
     paint();
 }
 
@@ -170,9 +170,9 @@ TEST_F(WindowTest, PassReadsTheRotationsNegated)
     w->Espesor1->setText(QStringLiteral("12.9"));
     w->Compensador1->setText(QStringLiteral("-137.6"));
     paint();
-    EXPECT_EQ(w->GiroZ, 45);
-    EXPECT_EQ(w->GiroX, -30);
-    EXPECT_EQ(w->GiroY, 0);
-    EXPECT_EQ(w->espesor, 12);
-    EXPECT_EQ(w->Compensador, -137);
+    EXPECT_EQ(nextPass().giroZ, 45);
+    EXPECT_EQ(nextPass().giroX, -30);
+    EXPECT_EQ(nextPass().giroY, 0);
+    EXPECT_EQ(chosen().espesor, 12);
+    EXPECT_EQ(chosen().compensador, -137);
 }

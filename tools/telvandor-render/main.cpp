@@ -1,58 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // telvandor-render: draws the graphic without a screen, for batch figures,
-// tests and benchmarks. It builds the real main window hidden, sets its
-// fields as a user would type them, runs the window's own drawing pass into
-// a 450 x 550 picture (exactly as the PNG export does; larger at
-// --escala-imagen), writes the files asked for and reports. With --carta it
-// also writes the interference colour chart of that crystal.
+// tests and benchmarks. It builds the model as the main window's controls
+// would (the choices of graph and mineral as their menus and buttons make
+// them, the numbers as typed into the fields), draws the window's graphic
+// from it into a 450 x 550 picture (exactly as the PNG export does; larger
+// at --escala-imagen), writes the files asked for and reports, the window's
+// controls included, as the window would show them. With --carta it also
+// writes the interference colour chart of that crystal, with --microscopio
+// the microscope's view.
 
 #include "microscopio.h"
 #include "minerals/library.h"
+#include "model/actions.h"
+#include "model/graphic.h"
+#include "model/layout.h"
+#include "model/model.h"
+#include "model/windowview.h"
 #include "output/export.h"
+#include "presentation/language.h"
+#include "presentation/numbertext.h"
 #include "presentation/scaletext.h"
+#include "presentation/version.h"
 #include "render/chart.h"
-#include "ui/application.h"
-#include "ui/carta.h"
-#include "ui/controls.h"
-#include "ui/dialogs.h"
-#include "ui/language.h"
-#include "ui/principal.h"
 
-#include <QAbstractButton>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMap>
 #include <QPainter>
-#include <QRadioButton>
-#include <QSlider>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 using namespace telvandor;
 
 namespace {
-
-// Answers every warning with OK and remembers it; every other dialog is
-// cancelled, since nobody is there to answer it.
-class RecordingDialogs final : public Dialogs
-{
-public:
-    QStringList warnings;
-    void warning(const QString &text) override { warnings.append(text); }
-    void beep() override { }
-    bool print(QPrinter &) override { return false; }
-    bool pageSetup(QPrinter &) override { return false; }
-    QString saveFileName(const QString &) override { return QString(); }
-};
 
 [[noreturn]] void usageError(const QString &message)
 {
@@ -77,42 +65,33 @@ QString colourText(Colour c)
         .toUpper();
 }
 
-// Where a control stands in the window's content, as [x, y, width, height],
-// so that a script can find it on a screenshot.
-QJsonArray windowRect(const PRINCIPAL &w, const QWidget *control)
+// Every control of the main window as it would show the choices, by name,
+// with where it stands in the window's content ([x, y, width, height]), so
+// that a script can find it on a screenshot.
+QJsonObject describeControls(const model::WindowView &view)
 {
-    const QPoint at = control->mapTo(w.content(), QPoint());
-    return { at.x(), at.y(), control->width(), control->height() };
-}
-
-QJsonObject describe(const PRINCIPAL &w, QWidget *control)
-{
-    QJsonObject o;
-    QString text;
-    if (auto *label = qobject_cast<QLabel *>(control))
-        text = label->text();
-    else if (auto *field = qobject_cast<QLineEdit *>(control))
-        text = field->text();
-    else if (auto *button = qobject_cast<QAbstractButton *>(control))
-        text = button->text();
-    else if (auto *box = qobject_cast<QGroupBox *>(control))
-        text = box->title();
-    o.insert(QStringLiteral("text"), text);
-    o.insert(QStringLiteral("visible"), control->isVisibleTo(const_cast<PRINCIPAL *>(&w)));
-    o.insert(QStringLiteral("enabled"), control->isEnabled());
-    if (auto *radio = qobject_cast<QRadioButton *>(control))
-        o.insert(QStringLiteral("checked"), radio->isChecked());
-    if (auto *segmented = qobject_cast<SegmentedButton *>(control)) {
-        QJsonArray checked;
-        for (int i = 0; i < segmented->count(); ++i)
-            checked.append(segmented->segment(i)->isChecked());
-        o.insert(QStringLiteral("checked"), checked);
+    QJsonObject controls;
+    for (const model::ShownControl &c : model::shownControls(view)) {
+        QJsonObject o;
+        o.insert(QStringLiteral("text"), c.text);
+        o.insert(QStringLiteral("visible"), c.visible);
+        o.insert(QStringLiteral("enabled"), c.enabled);
+        if (c.checked)
+            o.insert(QStringLiteral("checked"), *c.checked);
+        if (!c.segments.empty()) {
+            QJsonArray checked;
+            for (bool segment : c.segments)
+                checked.append(segment);
+            o.insert(QStringLiteral("checked"), checked);
+        }
+        if (c.value)
+            o.insert(QStringLiteral("value"), *c.value);
+        o.insert(QStringLiteral("color"), colourText(c.colour));
+        o.insert(
+            QStringLiteral("rect"), QJsonArray { c.rect.x(), c.rect.y(), c.rect.width(), c.rect.height() });
+        controls.insert(c.name, o);
     }
-    if (auto *slider = qobject_cast<QSlider *>(control))
-        o.insert(QStringLiteral("value"), slider->value());
-    o.insert(QStringLiteral("color"), colourText(textColour(control)));
-    o.insert(QStringLiteral("rect"), windowRect(w, control));
-    return o;
+    return controls;
 }
 
 // The interference colours: --colores tabla|calculados|monocromatica,
@@ -134,12 +113,15 @@ struct ChartOptions
 
 // Writes the chart as a PNG of the default size; the report's "carta" object,
 // or an empty one when the file cannot be written.
-QJsonObject writeChart(const PRINCIPAL &w, const ChartOptions &chart)
+QJsonObject writeChart(const model::Model &m, const ChartOptions &chart)
 {
     const QSize size(render::kChartDefaultWidth, render::kChartDefaultHeight);
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     QPainter g(&picture);
-    render::ChartRenderer().draw(&g, size, chartInputFor(w, chart.limit));
+    const int mineral = m.choices().mineral.isEmpty() ? -1 : minerals::indexOf(m.choices().mineral);
+    render::ChartRenderer().draw(&g, size,
+        model::chartInput(m.choices(), m.colourScale(), chart.limit,
+            mineral >= 0 ? minerals::shownName(mineral) : QString()));
     g.end();
     QString error;
     if (!writePng(picture, chart.file, &error)) {
@@ -521,6 +503,77 @@ Options parseOptions(const QStringList &arguments)
     return o;
 }
 
+// The options applied to the choices as the window's controls would take
+// them: the graph, its aperture and section as clicks on their buttons
+// (with their resets); the mineral as the menu chooses it; the numbers as
+// typed into the fields, without a commit, except the zoom, which Return
+// commits.
+// Returns the step the choice of graph set, whose quality the window then
+// names; none when it set none.
+std::optional<double> chooseFromOptions(model::Model &m, const Options &o)
+{
+    model::Choices c = m.choices();
+    c.colours = o.colours.choice;
+    m.set(c);
+
+    c = m.choices();
+    if (o.graph == QLatin1String("isobirrefringencia")) {
+        model::chooseGraph(c, model::Graph::Isobirefringence);
+    } else if (o.graph == QLatin1String("isovibracion")) {
+        model::chooseGraph(c, model::Graph::Isovibration);
+    } else if (o.graph.startsWith(QLatin1String("isorrefraccion"))) {
+        model::chooseGraph(c, model::Graph::Isorefraction);
+        model::chooseSurface(
+            c, o.graph.endsWith(QLatin1String("n1")) ? model::Surface::N1 : model::Surface::N2);
+    } else if (o.graph == QLatin1String("figura")) {
+        model::chooseGraph(c, model::Graph::Figure);
+        if (!o.aperture.isEmpty())
+            model::chooseAperture(c,
+                o.aperture == QLatin1String("0.85")       ? model::Aperture::NA085
+                    : o.aperture == QLatin1String("0.65") ? model::Aperture::NA065
+                                                          : model::Aperture::Complete);
+        if (!o.section.isEmpty())
+            model::chooseSection(c,
+                o.section == QLatin1String("gamma-beta")       ? model::Section::GammaBeta
+                    : o.section == QLatin1String("alfa-gamma") ? model::Section::AlphaGamma
+                                                               : model::Section::AlphaBeta);
+    }
+    const double stepAtFirst = m.choices().intervalo;
+    m.set(c);
+    const std::optional<double> step
+        = m.choices().intervalo != stepAtFirst ? std::optional<double>(m.choices().intervalo) : std::nullopt;
+    if (o.mineral >= 0)
+        model::chooseMineral(m, o.mineral);
+
+    c = m.choices();
+    const auto typed = [&o](const char *option, auto &value) {
+        const QString name = QString::fromLatin1(option);
+        if (o.texts.contains(name))
+            value = model::typedNumber(o.texts.value(name), value);
+    };
+    const model::Choices before = c;
+    typed("nalfa", c.indices.alfa);
+    typed("nbeta", c.indices.beta);
+    typed("ngamma", c.indices.gamma);
+    typed("espesor", c.espesor);
+    typed("compensador", c.compensador);
+    typed("incremento", c.intervalo);
+    typed("giro-x", c.giroX);
+    typed("giro-y", c.giroY);
+    typed("giro-z", c.giroZ);
+    // An index typed by hand is no longer the mineral's.
+    if (model::differences(before, c) & model::kIndices)
+        c.mineral.clear();
+    applyMicroscopeOptions(o.microscope, c);
+    m.set(c, model::Edit::Typing);
+    c = m.choices();
+    double zoom = c.zoom;
+    typed("zoom", zoom);
+    model::commitZoom(c, zoom);
+    m.set(c);
+    return step;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -531,147 +584,106 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     QCoreApplication::setApplicationName(QStringLiteral("telvandor-render"));
-    QCoreApplication::setApplicationVersion(TELVANDOR::version());
+    QCoreApplication::setApplicationVersion(programVersion());
     const Options options = parseOptions(args);
-    const QMap<QString, QString> &texts = options.texts;
-    const QString &graph = options.graph, &section = options.section, &aperture = options.aperture,
-                  &pngFile = options.pngFile;
-    const bool json = options.json;
-    const int repeat = options.repeat;
-    const int mineral = options.mineral;
-    const MicroscopeOptions &microscope = options.microscope;
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TELVANDOR app(argc, argv);
+    // Painting text needs a GUI application; no widget is made.
+    QGuiApplication app(argc, argv);
     setLanguage(options.language);
-    RecordingDialogs recorder;
-    installDialogs(&recorder);
-    PRINCIPAL &w = principal();
-    w.setColourChoice(options.colours.choice);
+    model::Model m;
+    QStringList warnings;
+    QObject::connect(&m, &model::Model::changed, [&warnings](const model::Change &change) {
+        if (change.invalidOrder)
+            warnings.append(model::invalidOrderWarning());
+    });
+    const std::optional<double> stepChosen = chooseFromOptions(m, options);
     if (!options.colours.csvFile.isEmpty()) {
         QString error;
-        if (!writeFileSafely(presentation::scaleCsv(w.colourScale()), options.colours.csvFile, &error))
+        if (!writeFileSafely(presentation::scaleCsv(m.colourScale()), options.colours.csvFile, &error))
             return cannotWrite(options.colours.csvFile, error);
     }
 
-    // The graph first, as clicks on its radio buttons (with their resets).
-    if (graph == QLatin1String("isobirrefringencia")) {
-        w.Boton_Isobirrefringencia->click();
-    } else if (graph == QLatin1String("isovibracion")) {
-        w.Boton_Isovibracion->click();
-    } else if (graph.startsWith(QLatin1String("isorrefraccion"))) {
-        w.Boton_Isorrefraccion->click();
-        (graph.endsWith(QLatin1String("n1")) ? w.Boton_IsorrefraccionN1 : w.Boton_IsorrefraccionN2)->click();
-    } else if (graph == QLatin1String("figura")) {
-        w.Boton_FiguraInterferencia->click();
-        if (aperture == QLatin1String("0.85"))
-            w.Boton_FiguraInterferencia85->click();
-        else if (aperture == QLatin1String("0.65"))
-            w.Boton_FiguraInterferencia65->click();
-        else if (aperture == QLatin1String("completa"))
-            w.Boton_FiguraInterferenciaCompleta->click();
-        if (section == QLatin1String("gamma-beta"))
-            w.Boton_Seccion_GammaBeta->click();
-        else if (section == QLatin1String("alfa-gamma"))
-            w.Boton_Seccion_AlfaGamma->click();
-        else if (section == QLatin1String("alfa-beta"))
-            w.Boton_Seccion_AlfaBeta->click();
-    }
-
-    // The mineral as chosen from the menu, before the texts so that they
-    // still apply.
-    if (mineral >= 0)
-        w.applyMineral(mineral);
-
-    // The texts as typed, without a commit; then the zoom as Return commits it.
-    const QList<QPair<QString, QLineEdit *>> fields = {
-        { QStringLiteral("nalfa"), w.nalfa1 },
-        { QStringLiteral("nbeta"), w.nbeta1 },
-        { QStringLiteral("ngamma"), w.ngamma1 },
-        { QStringLiteral("espesor"), w.Espesor1 },
-        { QStringLiteral("compensador"), w.Compensador1 },
-        { QStringLiteral("incremento"), w.Incremento },
-        { QStringLiteral("zoom"), w.zoom1 },
-        { QStringLiteral("giro-x"), w.angulodeGiroX },
-        { QStringLiteral("giro-y"), w.angulodeGiroY },
-        { QStringLiteral("giro-z"), w.angulodeGiroZ },
-    };
-    for (const auto &[option, field] : fields) {
-        if (texts.contains(option))
-            field->setText(texts.value(option));
-    }
-    w.zoom1_KeyDown(QStringLiteral("\r"));
-
-    // One pass as the canvas paints it, then the picture passes.
-    w.canvasPicture();
-    QCoreApplication::processEvents();
+    // One pass as the canvas paints it, with the classification that
+    // follows it; then the picture passes.
+    model::Graphic graphic;
+    const QSize canvas = model::kCanvasRect.size();
+    const GraphicPass pass = [&](QPainter &g) { graphic.draw(g, m.choices(), m.colourScale(), canvas); };
+    renderPicture(pass, canvas);
+    bool invalidOrder = false;
+    QObject::connect(&m, &model::Model::changed,
+        [&invalidOrder](const model::Change &change) { invalidOrder = invalidOrder || change.invalidOrder; });
+    m.classify(m.choices());
     std::vector<double> times;
     QImage picture;
-    for (int i = 0; i < repeat; ++i) {
+    for (int i = 0; i < options.repeat; ++i) {
         QElapsedTimer timer;
         timer.start();
-        picture = w.canvasPicture(options.pngScale);
+        picture = renderPicture(pass, canvas, options.pngScale);
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
-    QCoreApplication::processEvents();
     std::sort(times.begin(), times.end());
     const double median = times.size() % 2 ? times[times.size() / 2]
                                            : 0.5 * (times[times.size() / 2 - 1] + times[times.size() / 2]);
 
-    if (!pngFile.isEmpty()) {
+    if (!options.pngFile.isEmpty()) {
         QString error;
-        if (!writePng(picture, pngFile, &error))
-            return cannotWrite(pngFile, error);
+        if (!writePng(picture, options.pngFile, &error))
+            return cannotWrite(options.pngFile, error);
     }
     // The vector files, as the window's export writes them.
     for (const GraphicFile &file : { GraphicFile { options.svgFile, GraphicFormat::Svg },
              GraphicFile { options.pdfFile, GraphicFormat::Pdf } }) {
         QString error;
-        if (!file.fileName.isEmpty() && !w.exportGraphic(file, &error))
+        if (!file.fileName.isEmpty() && !writeGraphic(pass, canvas, QString(), file, &error))
             return cannotWrite(file.fileName, error);
     }
 
     QJsonObject chartReport;
     if (!options.chart.file.isEmpty()) {
-        chartReport = writeChart(w, options.chart);
+        chartReport = writeChart(m, options.chart);
         if (chartReport.isEmpty())
             return 1;
     }
 
     QJsonObject microscopeReport;
-    if (microscope.wanted) {
+    if (options.microscope.wanted) {
         QString error;
-        microscopeReport = runMicroscope(w, microscope, error);
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "telvandor-render: cannot write %s: %s\n", qPrintable(microscope.pngFile),
-                qPrintable(error));
-            return 1;
-        }
+        microscopeReport = runMicroscope(m.choices(), options.microscope.pngFile, error);
+        if (!error.isEmpty())
+            return cannotWrite(options.microscope.pngFile, error);
     }
 
-    if (json) {
-        QJsonObject controls;
-        for (QWidget *control : w.controls())
-            controls.insert(control->objectName(), describe(w, control));
+    if (options.json) {
+        // The window as it would show the choices after these passes.
+        model::ShownFacts facts;
+        facts.retardo = graphic.lastPass().retardo;
+        facts.points = graphic.lastPass().points;
+        facts.qualityStep = stepChosen;
+        model::WindowView view = model::windowView(m.choices(), facts, ~model::Fields());
+        model::ControlState recalcular, canvasShown;
+        recalcular.enabled = false; // every pass disables it
+        canvasShown.visible = !invalidOrder; // until nγ is changed again
+        view.controls.emplace_back("Recalcular", recalcular);
+        view.controls.emplace_back("Canvas1", canvasShown);
+        const render::OutputTexts &texts = graphic.texts();
         QJsonObject out;
-        out.insert(QStringLiteral("controls"), controls);
-        out.insert(QStringLiteral("TextoSalida1"), w.TextoSalida1);
-        out.insert(QStringLiteral("TextoSalida2"), w.TextoSalida2);
-        out.insert(QStringLiteral("TextoSalida3"), w.TextoSalida3);
-        out.insert(QStringLiteral("TextoSalida4"), w.TextoSalida4);
-        out.insert(QStringLiteral("points"), w.Numcoordenadas->text().toLongLong());
+        out.insert(QStringLiteral("controls"), describeControls(view));
+        out.insert(QStringLiteral("TextoSalida1"), texts.line1);
+        out.insert(QStringLiteral("TextoSalida2"), texts.line2);
+        out.insert(QStringLiteral("TextoSalida3"), texts.line3);
+        out.insert(QStringLiteral("TextoSalida4"), texts.credits);
+        out.insert(QStringLiteral("points"), graphic.lastPass().points);
         out.insert(QStringLiteral("mineral"),
-            w.chosenMineral() >= 0 ? QJsonValue(minerals::nombre(w.chosenMineral()))
-                                   : QJsonValue(QJsonValue::Null));
-        out.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(recorder.warnings));
+            m.choices().mineral.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(m.choices().mineral));
+        out.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(warnings));
         out.insert(QStringLiteral("ms"), median);
         if (!chartReport.isEmpty())
             out.insert(QStringLiteral("carta"), chartReport);
-        if (microscope.wanted)
+        if (options.microscope.wanted)
             out.insert(QStringLiteral("microscopio"), microscopeReport);
         std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);
     }
-    installDialogs(nullptr);
     return 0;
 }

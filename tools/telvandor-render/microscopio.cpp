@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "microscopio.h"
 
+#include "model/actions.h"
+#include "model/graphic.h"
 #include "output/export.h"
-#include "ui/principal.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -31,7 +32,7 @@ bool readDegrees(const QString &text, double &degrees)
 bool takeMicroscopeOption(
     const QString &option, const std::function<QString()> &value, MicroscopeOptions &options, QString &error)
 {
-    render::MicroscopeInput &in = options.input;
+    model::Microscope &m = options.microscope;
     const auto number = [&](double &target) {
         const QString text = value();
         if (!readDegrees(text, target))
@@ -40,29 +41,29 @@ bool takeMicroscopeOption(
     if (option == QLatin1String("--microscopio")) {
         options.pngFile = value();
     } else if (option == QLatin1String("--normal-rho")) {
-        number(in.rho);
+        number(m.rho);
     } else if (option == QLatin1String("--normal-phi")) {
-        number(in.phi);
+        number(m.phi);
     } else if (option == QLatin1String("--platina")) {
-        number(in.platina);
+        number(m.platina);
     } else if (option == QLatin1String("--cuna")) {
-        number(in.cuna);
+        number(m.cuna);
     } else if (option == QLatin1String("--luz")) {
         const QString light = value();
         if (light == QLatin1String("natural") || light == QLatin1String("cruzada"))
-            in.cruzada = light == QLatin1String("cruzada");
+            m.cruzada = light == QLatin1String("cruzada");
         else
             error = QStringLiteral("unknown --luz '%1'").arg(light);
     } else if (option == QLatin1String("--accesorio")) {
         const QString accessory = value();
         if (accessory == QLatin1String("ninguno"))
-            in.accesorio = optics::Accessory::None;
+            m.accesorio = optics::Accessory::None;
         else if (accessory == QLatin1String("lambda"))
-            in.accesorio = optics::Accessory::LambdaPlate;
+            m.accesorio = optics::Accessory::LambdaPlate;
         else if (accessory == QLatin1String("cuarto"))
-            in.accesorio = optics::Accessory::QuarterPlate;
+            m.accesorio = optics::Accessory::QuarterPlate;
         else if (accessory == QLatin1String("cuna"))
-            in.accesorio = optics::Accessory::QuartzWedge;
+            m.accesorio = optics::Accessory::QuartzWedge;
         else
             error = QStringLiteral("unknown --accesorio '%1'").arg(accessory);
     } else {
@@ -72,20 +73,27 @@ bool takeMicroscopeOption(
     return true;
 }
 
-QJsonObject runMicroscope(const PRINCIPAL &main, MicroscopeOptions options, QString &error)
+void applyMicroscopeOptions(const MicroscopeOptions &options, model::Choices &c)
 {
-    render::MicroscopeInput &in = options.input;
-    const render::PassInput &pass = main.lastPassInput();
-    in.n = { pass.alfa, pass.beta, pass.gamma };
-    in.espesor = static_cast<double>(pass.espesor);
+    const model::Microscope &m = options.microscope;
+    model::setNormal(c, m.rho, m.phi);
+    model::setStage(c, m.platina);
+    c.microscope.cruzada = m.cruzada;
+    c.microscope.accesorio = m.accesorio;
+    c.microscope.cuna = m.cuna;
+}
+
+QJsonObject runMicroscope(const model::Choices &c, const QString &pngFile, QString &error)
+{
+    const render::MicroscopeInput in = model::microscopeInput(c);
     const render::MicroscopeReading r = render::readMicroscope(in);
 
-    if (!options.pngFile.isEmpty()) {
+    if (!pngFile.isEmpty()) {
         QImage view(kViewSize, kViewSize, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&view);
         render::drawMicroscope(painter, QRectF(view.rect()), in, r);
         painter.end();
-        writePng(view, options.pngFile, &error);
+        writePng(view, pngFile, &error);
     }
 
     QJsonArray extinctions;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The render tool's microscope options: --microscopio FILE writes the
-// microscope's view of the main window's crystal as PNG, and --json then
-// reports what the microscope reads off.
+// microscope's view of the crystal as PNG, and --json then reports what the
+// microscope reads off.
 
-#include "render/microscope.h"
+#include "model/choices.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -12,13 +12,11 @@
 
 namespace telvandor {
 
-class PRINCIPAL;
-
 struct MicroscopeOptions
 {
     bool wanted = false; // any microscope option was given
     QString pngFile;
-    render::MicroscopeInput input;
+    model::Microscope microscope; // as the options set it, before the model takes it into range
 };
 
 // Takes `option` when it is one of the microscope's, reading its value
@@ -27,9 +25,11 @@ struct MicroscopeOptions
 bool takeMicroscopeOption(
     const QString &option, const std::function<QString()> &value, MicroscopeOptions &options, QString &error);
 
-// The view of `main`'s crystal as its last pass drew it, written to the
-// PNG file when one was asked for (a failure sets `error`), and the
-// readings for the JSON report.
-QJsonObject runMicroscope(const PRINCIPAL &main, MicroscopeOptions options, QString &error);
+// The microscope's choices the options make.
+void applyMicroscopeOptions(const MicroscopeOptions &options, model::Choices &c);
+
+// The view of the choices' section, written to the PNG file when one was
+// asked for (a failure sets `error`), and the readings for the JSON report.
+QJsonObject runMicroscope(const model::Choices &c, const QString &pngFile, QString &error);
 
 } // namespace telvandor

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving and printing a picture the way every window of the program does it:
-// through the dialogs seam, the safe PNG write, and a warning that names the
-// file or printer when something fails.
+// through the dialogs seam, the safe writes of output/export.h, and a
+// warning that names the file or printer when something fails.
 
 #include <QString>
 

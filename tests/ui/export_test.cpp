@@ -2,10 +2,10 @@
 // "Archivo → Exportar gráfico…": SVG, PDF and PNG at 1×, 2× and 4×, each
 // opened again as what it claims to be, and the same safe write for all.
 
-#include "file_size_limit.h"
+#include "common/dialogrecorder.h"
+#include "common/file_size_limit.h"
 #include "output/export.h"
 #include "ui/controls.h"
-#include "common/dialogrecorder.h"
 #include "ui/principal.h"
 
 #include <QAction>
@@ -188,28 +188,6 @@ TEST_F(FigureExport, PdfShowsTheGraphicCentredAsOnTheCanvas)
     EXPECT_GT(close, 450 * 550 * 90 / 100);
 }
 
-TEST(PlaceOnPage, CentresAtFullSizeOrShrinksToFit)
-{
-    const QSizeF graphic(450, 550);
-    const QPageLayout a4 = exportPageLayout(QString());
-    EXPECT_EQ(a4.pageSize().id(), QPageSize::A4);
-    EXPECT_EQ(a4.orientation(), QPageLayout::Portrait);
-    const QRectF onA4 = placeOnPage(a4, graphic);
-    EXPECT_DOUBLE_EQ(onA4.width(), 450);
-    EXPECT_NEAR(onA4.center().x(), a4.fullRect(QPageLayout::Millimeter).width() * 72 / 25.4 / 2.0, 1e-9);
-    EXPECT_NEAR(onA4.center().y(), a4.fullRect(QPageLayout::Millimeter).height() * 72 / 25.4 / 2.0, 1e-9);
-
-    // A4 landscape with 20 mm margins leaves 538 points of height.
-    QPageLayout landscape = a4;
-    landscape.setOrientation(QPageLayout::Landscape);
-    const QRectF shrunk = placeOnPage(landscape, graphic);
-    const double room = landscape.fullRect(QPageLayout::Millimeter).height() * 72 / 25.4 - 2 * 20 / 25.4 * 72;
-    EXPECT_NEAR(shrunk.height(), room, 1e-9);
-    EXPECT_NEAR(shrunk.width() / shrunk.height(), 450.0 / 550.0, 1e-9);
-    EXPECT_NEAR(
-        shrunk.center().x(), landscape.fullRect(QPageLayout::Millimeter).width() * 72 / 25.4 / 2.0, 1e-9);
-}
-
 TEST_F(FigureExport, PngAtTwiceIsDrawnLargerAndMatchesTheCanvas)
 {
     exportAs(QStringLiteral("grafico.png"), kPng2);
@@ -336,34 +314,4 @@ TEST_F(FigureExport, WithoutSettingsNothingIsRemembered)
     dialogs.chosenFilter.clear();
     w->FileExport->trigger();
     EXPECT_EQ(dialogs.offeredFirst, graphicFilters().first());
-}
-
-TEST(GraphicFile, TheEndingDecidesTheFormatAndTheListTheScale)
-{
-    const QStringList filters = graphicFilters();
-    const struct
-    {
-        const char *typed;
-        int filter;
-        const char *fileName;
-        GraphicFormat format;
-        int scale;
-    } cases[] = {
-        { "/t/g", kSvg, "/t/g.svg", GraphicFormat::Svg, 1 },
-        { "/t/g", kPdf, "/t/g.pdf", GraphicFormat::Pdf, 1 },
-        { "/t/g", kPng4, "/t/g.png", GraphicFormat::Png, 4 },
-        { "/t/g.png", kPng2, "/t/g.png", GraphicFormat::Png, 2 },
-        { "/t/g.PDF", kPng2, "/t/g.PDF", GraphicFormat::Pdf, 1 },
-        { "/t/g.svg", kPdf, "/t/g.svg", GraphicFormat::Svg, 1 },
-        { "/t/g.png", kSvg, "/t/g.png", GraphicFormat::Png, 1 },
-        { "/t/g.dibujo", kPdf, "/t/g.dibujo", GraphicFormat::Pdf, 1 },
-        { "/t/versión 2.0/g", kSvg, "/t/versión 2.0/g.svg", GraphicFormat::Svg, 1 },
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.typed);
-        const GraphicFile file = graphicFile(QString::fromUtf8(c.typed), filters.value(c.filter));
-        EXPECT_EQ(file.fileName, QString::fromUtf8(c.fileName));
-        EXPECT_EQ(file.format, c.format);
-        EXPECT_EQ(file.scale, c.scale);
-    }
 }

@@ -2,10 +2,10 @@
 // Printing (and PDF through the print dialog), PNG export and page setup,
 // driven through the main window's handlers with scripted dialogs.
 
-#include "presentation/scaletext.h"
-#include "file_size_limit.h"
 #include "common/dialogrecorder.h"
+#include "common/file_size_limit.h"
 #include "output/export.h"
+#include "presentation/scaletext.h"
 #include "ui/carta.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -221,7 +221,7 @@ TEST_F(OutputTest, PrintDialogStartsFromTheConfirmedPageSetup)
         printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         return true;
     };
-    w->_FilePageSetUp_Action();
+    w->FilePageSetUp_Action();
     ASSERT_FALSE(w->PageSetup.isEmpty());
     w->ImprimirPushButton->click();
     EXPECT_EQ(seen, QPageLayout::Landscape);
@@ -237,7 +237,7 @@ TEST_F(OutputTest, ALandscapePageSetupPrintsALandscapePageWithTheGraphicInsideTh
         printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         return true;
     };
-    w->_FilePageSetUp_Action();
+    w->FilePageSetUp_Action();
     const QString pdf = path("apaisado.pdf");
     recorder.onPrint = [&](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -489,7 +489,7 @@ TEST_F(OutputTest, ConfirmedPageSetupPrefillsTheNextDialog)
         return false; // cancelled: the kept settings stay
     };
 
-    w->_FilePageSetUp_Action();
+    w->FilePageSetUp_Action();
     const QString kept = w->PageSetup;
     ASSERT_FALSE(kept.isEmpty());
     w->FilePageSetUp->trigger();
@@ -506,29 +506,8 @@ TEST_F(OutputTest, CancelledFirstPageSetupKeepsNoSettings)
         printer.setPageOrientation(QPageLayout::Landscape);
         return false;
     };
-    w->_FilePageSetUp_Action();
+    w->FilePageSetUp_Action();
     EXPECT_TRUE(w->PageSetup.isEmpty());
-}
-
-TEST(PageLayoutText, RoundTripsAndRejectsUnreadableText)
-{
-    const QPageLayout custom(QPageSize(QSizeF(123.4, 210.5), QPageSize::Millimeter), QPageLayout::Landscape,
-        QMarginsF(7.5, 10, 12.25, 3), QPageLayout::Millimeter);
-    QPageLayout read;
-    ASSERT_TRUE(telvandor::pageLayoutFromText(telvandor::pageLayoutToText(custom), read));
-    EXPECT_EQ(telvandor::pageLayoutToText(read), telvandor::pageLayoutToText(custom));
-    EXPECT_EQ(read.orientation(), QPageLayout::Landscape);
-    EXPECT_NEAR(read.pageSize().size(QPageSize::Millimeter).width(), 123.4, 1e-6);
-    EXPECT_NEAR(read.margins(QPageLayout::Millimeter).right(), 12.25, 1e-6);
-
-    for (const char *bad : { "", "basura", "pageSize=A4;width=210;height=297;orientation=portrait",
-             "pageSize=A4;width=0;height=297;orientation=portrait;margins=1,1,1,1",
-             "pageSize=A4;width=210;height=297;orientation=diagonal;margins=1,1,1,1" }) {
-        SCOPED_TRACE(bad);
-        QPageLayout untouched = custom;
-        EXPECT_FALSE(telvandor::pageLayoutFromText(QString::fromLatin1(bad), untouched));
-        EXPECT_TRUE(untouched.isEquivalentTo(custom));
-    }
 }
 
 } // namespace

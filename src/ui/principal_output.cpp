@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Archivo → Exportar gráfico…": the graphic as SVG, PDF or PNG at 1×, 2×
-// or 4×, for papers and slides.
+// The main window's graphic leaving the program: print (or PDF through the
+// print dialog), "Guardar gráfico como .png", page setup and "Archivo →
+// Exportar gráfico…" (SVG, PDF, PNG at 1×, 2× or 4×), each a pass of the
+// window's graphic through output/export.h.
 
 #include "output/export.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/principal.h"
+#include "ui/saving.h"
 #include "ui/translatable.h"
 
 #include <QAction>
@@ -13,6 +16,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPageLayout>
+#include <QPrinter>
 #include <QSettings>
 
 namespace telvandor {
@@ -24,29 +28,53 @@ const QString kExportTypeKey = QStringLiteral("exportar/tipo");
 
 } // namespace
 
+void PRINCIPAL::ImprimirPushButton_Pressed()
+{
+    printPicture(
+        [this](QPainter &painter, const QPrinter &printer) {
+            placeGraphic(painter, printer, Canvas1->size());
+            SALIDAGRAFICA(painter);
+            afterPass();
+        },
+        PageSetup);
+}
+
+void PRINCIPAL::Imprimir_png_Pressed()
+{
+    // The picture is taken before the dialog opens, so it shows the graphic
+    // the user asked to save, drawn by one complete pass.
+    savePictureAsPng(canvasPicture(), tr("captura_canvas.png"));
+}
+
+void PRINCIPAL::FilePageSetUp_Action()
+{
+    QPrinter printer;
+    if (!PageSetup.isEmpty()) {
+        QPageLayout layout = printer.pageLayout();
+        if (pageLayoutFromText(PageSetup, layout))
+            printer.setPageLayout(layout);
+    }
+    if (dialogs().pageSetup(printer))
+        PageSetup = pageLayoutToText(printer.pageLayout());
+}
+
 void PRINCIPAL::buildExportMenu(QMenu *file)
 {
     FileExport = file->addAction(QString());
     setTranslatedText(FileExport, staticMetaObject.className(), QT_TR_NOOP("Exportar gráfico…"));
     FileExport->setObjectName(QStringLiteral("FileExport"));
-    connect(FileExport, &QAction::triggered, this, &PRINCIPAL::_FileExport_Action);
+    connect(FileExport, &QAction::triggered, this, &PRINCIPAL::FileExport_Action);
 }
 
 bool PRINCIPAL::exportGraphic(const GraphicFile &file, QString *error)
 {
-    const GraphicPass pass = [this](QPainter &g) { Canvas1_Paint(g); };
-    switch (file.format) {
-    case GraphicFormat::Svg:
-        return writeSvg(pass, Canvas1->size(), file.fileName, error);
-    case GraphicFormat::Pdf:
-        return writePdf(pass, Canvas1->size(), exportPageLayout(PageSetup), file.fileName, error);
-    case GraphicFormat::Png:
-        break;
-    }
-    return writePng(canvasPicture(file.scale), file.fileName, error);
+    const bool written
+        = writeGraphic([this](QPainter &g) { SALIDAGRAFICA(g); }, Canvas1->size(), PageSetup, file, error);
+    afterPass();
+    return written;
 }
 
-void PRINCIPAL::_FileExport_Action()
+void PRINCIPAL::FileExport_Action()
 {
     const QStringList filters = graphicFilters();
     QString filter

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/actions.h"
+
+#include "core/numbers.h"
+#include "minerals/library.h"
+#include "model/layout.h"
+#include "model/model.h"
+#include "optics/classification.h"
+#include "optics/minerals.h"
+#include "presentation/classification.h"
+#include "presentation/numbertext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace telvandor::model {
+
+namespace {
+
+// The step the choice of a graph starts from, as its slider takes it.
+void setStep(Choices &c, double step)
+{
+    moveStepSlider(c, static_cast<int>(std::trunc(10 * step)));
+}
+
+void setRotations(Choices &c, long long x, long long y, long long z)
+{
+    c.giroX = x;
+    c.giroY = y;
+    c.giroZ = z;
+}
+
+// The graph alone, with what leaving the figure undoes.
+void setGraph(Choices &c, Graph graph)
+{
+    if (c.graph == Graph::Figure && graph != Graph::Figure) {
+        c.section = Section::AlphaBeta;
+        c.aperture = Aperture::Complete;
+    }
+    c.graph = graph;
+}
+
+double heldIndex(double index)
+{
+    return indexValue(indexPosition(index));
+}
+
+} // namespace
+
+double typedNumber(const QString &text, double)
+{
+    return textToNumber(text);
+}
+
+long long typedNumber(const QString &text, long long)
+{
+    return truncateToInteger(textToNumber(text));
+}
+
+double &indexIn(Choices &c, Index which)
+{
+    return which == Index::Alfa ? c.indices.alfa : which == Index::Beta ? c.indices.beta : c.indices.gamma;
+}
+
+double indexIn(const Choices &c, Index which)
+{
+    return indexIn(const_cast<Choices &>(c), which);
+}
+
+int indexPosition(double index)
+{
+    return presentation::indexSliderValue(index);
+}
+
+double indexValue(int position)
+{
+    return position / static_cast<double>(presentation::kIndexSliderSteps);
+}
+
+int stepPosition(double step)
+{
+    return kStepSlider.held(truncateToInteger(10 * step));
+}
+
+int zoomPosition(double zoom)
+{
+    return roundIntoRange(100 * zoom, kZoomSlider.minimum, kZoomSlider.maximum);
+}
+
+double zoomForGamma(double gamma, double zoom)
+{
+    int position = zoomPosition(zoom);
+    if (gamma < 1.7)
+        position = 100;
+    if (gamma > 1.7 && gamma < 1.85)
+        position = 90;
+    if (gamma > 1.85)
+        position = 80;
+    if (gamma > 2)
+        position = 60;
+    if (gamma > 2.5)
+        position = 50;
+    return position / 100.0;
+}
+
+void moveIndexSlider(Choices &c, Index which, int position)
+{
+    if (which == Index::Gamma)
+        c.zoom = zoomForGamma(c.indices.gamma, c.zoom);
+    indexIn(c, which) = indexValue(position);
+}
+
+bool classifyInto(Choices &c)
+{
+    const optics::Crystal crystal = optics::classify(c.indices);
+    if (crystal.invalid) {
+        c.zoom = zoomForGamma(crystal.indices.gamma, c.zoom);
+        c.indices.gamma = heldIndex(crystal.indices.gamma);
+    }
+    c.indices.beta = crystal.indices.beta;
+    for (double *index : { &c.indices.alfa, &c.indices.beta }) {
+        if (!std::isnan(*index))
+            *index = heldIndex(*index);
+    }
+    // An isotropic crystal has only isochromes to show; leaving the figure
+    // for them, they start from their own view, as choosing them does.
+    if (crystal.character == optics::Character::Isotropic) {
+        if (c.graph == Graph::Figure)
+            chooseGraph(c, Graph::Isobirefringence);
+        else
+            setGraph(c, Graph::Isobirefringence);
+    }
+    return crystal.invalid;
+}
+
+void commitThickness(Choices &c, double typed)
+{
+    c.espesor = kThicknessSlider.held(truncateToInteger(typed));
+}
+
+void commitCompensator(Choices &c, double typed)
+{
+    c.compensador = c.cuna = kWedgeSlider.held(truncateToInteger(typed));
+}
+
+void pressLambda(Choices &c, int segment)
+{
+    if (segment >= 0 && segment < 3)
+        c.compensador = (segment - 1) * static_cast<long long>(optics::kLambdaPlateRetardation);
+}
+
+void commitStep(Choices &c, double typed)
+{
+    moveStepSlider(c, stepPosition(typed));
+}
+
+void moveStepSlider(Choices &c, int position)
+{
+    c.intervalo = position / 10.0;
+}
+
+void commitZoom(Choices &c, double typed)
+{
+    moveZoomSlider(c, zoomPosition(typed));
+}
+
+void moveZoomSlider(Choices &c, int position)
+{
+    c.zoom = position / 100.0;
+}
+
+long long &rotationIn(Choices &c, Axis axis)
+{
+    return axis == Axis::X ? c.giroX : axis == Axis::Y ? c.giroY : c.giroZ;
+}
+
+void commitRotation(Choices &c, Axis axis, double typed)
+{
+    rotationIn(c, axis) = kRotationSlider.held(truncateToInteger(typed));
+}
+
+void chooseGraph(Choices &c, Graph graph)
+{
+    setGraph(c, graph);
+    if (graph == Graph::Figure) {
+        setRotations(c, 0, 0, -45);
+        setStep(c, 2);
+        return;
+    }
+    moveZoomSlider(c, 100);
+    setRotations(c, 0, 0, 0);
+    setStep(c, 4);
+}
+
+void chooseSurface(Choices &c, Surface surface)
+{
+    c.surface = surface;
+    setStep(c, 4);
+}
+
+void chooseSection(Choices &c, Section section)
+{
+    c.section = section;
+    switch (section) {
+    case Section::AlphaGamma:
+        setRotations(c, 90, 0, 0);
+        return;
+    case Section::GammaBeta:
+        setRotations(c, 0, -90, -45);
+        return;
+    case Section::AlphaBeta:
+        break;
+    }
+    setRotations(c, 0, 0, -45);
+}
+
+void chooseAperture(Choices &c, Aperture aperture)
+{
+    c.aperture = aperture;
+    setStep(c, aperture == Aperture::NA065 ? 1 : aperture == Aperture::NA085 ? 1.5 : 2);
+}
+
+void chooseMineral(Choices &c, const optics::MineralRow &mineral, const QString &name)
+{
+    // nγ's slider, moved, picks the zoom from the mineral's nγ as typed.
+    const double gamma = mineral.gamma;
+    if (indexPosition(gamma) != indexPosition(c.indices.gamma))
+        c.zoom = zoomForGamma(gamma, c.zoom);
+    c.indices = { heldIndex(mineral.alfa), heldIndex(mineral.beta), heldIndex(gamma) };
+    c.mineral = name;
+}
+
+void chooseMineral(Model &m, int index)
+{
+    if (index < 0 || index >= minerals::count())
+        return;
+    Choices next = m.choices();
+    chooseMineral(next, minerals::row(index), minerals::nombre(index));
+    m.classify(next);
+}
+
+void setNormal(Choices &c, double rho, double phi)
+{
+    if (!std::isfinite(rho) || !std::isfinite(phi))
+        return;
+    c.microscope.rho = std::clamp(rho, 0.0, 180.0);
+    c.microscope.phi = optics::wrappedAngle(phi, 360);
+}
+
+void setStage(Choices &c, double degrees)
+{
+    if (std::isfinite(degrees))
+        c.microscope.platina = optics::wrappedAngle(degrees, 360);
+}
+
+} // namespace telvandor::model

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The user's actions on the choices, each as the main window takes it:
+// committing a field, moving a slider, choosing a graph or a mineral,
+// turning the microscope's stage. Each changes a copy of the choices and
+// leaves the rest alone, so the window, the render tool and the tests apply
+// them alike and get the same choices.
+//
+// A committed number goes through its slider: it is held within the
+// slider's range, in the slider's steps, and that is the value in use.
+
+#include "model/choices.h"
+
+#include <optional>
+
+namespace telvandor::optics {
+struct MineralRow;
+}
+
+namespace telvandor::model {
+
+// A field's text as the number it types: the number it begins with (0 when
+// none), truncated toward zero where the value is a whole number. The
+// second argument only chooses the kind of value.
+double typedNumber(const QString &text, double);
+long long typedNumber(const QString &text, long long);
+
+enum class Index { Alfa, Beta, Gamma };
+double &indexIn(Choices &c, Index which);
+double indexIn(const Choices &c, Index which);
+
+// Where a value's slider stands: an index in hundred-thousandths (NaN at
+// the lowest end), the step in tenths of a degree, the zoom in hundredths;
+// each within its slider's range.
+int indexPosition(double index);
+// The index a slider position stands for.
+double indexValue(int position);
+int stepPosition(double step);
+int zoomPosition(double zoom);
+
+// The zoom a new nγ asks for: a larger indicatrix needs a smaller one. Each
+// bound nγ passes moves the zoom (below 1.7: 1; between 1.7 and 1.85: 0.9;
+// above 1.85: 0.8, above 2: 0.6, above 2.5: 0.5); at a bound it stays
+// where its slider stands.
+double zoomForGamma(double gamma, double zoom);
+
+// An index slider moved to `position`. The nγ slider first picks the zoom
+// from the nγ the choices hold so far (the one typed, when it was typed).
+// The classification is the caller's (Model::classify).
+void moveIndexSlider(Choices &c, Index which, int position);
+
+// The classification applied to the choices: the order of the indices
+// restored (nβ raised to nα, nβ = nα for a uniaxial crystal; nγ put 0.01
+// above nβ when nα < nβ > nγ, which has no crystal, and the zoom chosen for
+// it), nα and nβ held to their sliders' steps, and an isotropic crystal
+// drawn as isochromes (from the figure, as choosing them would). True when
+// the order had no crystal.
+bool classifyInto(Choices &c);
+
+// The thickness, compensator, step, zoom and rotations as their fields
+// commit a typed number and as their sliders report a position. Moving the
+// quartz wedge also writes the compensator; a λ segment (0: −λ, 1: none,
+// 2: +λ) writes only the compensator.
+void commitThickness(Choices &c, double typed);
+void commitCompensator(Choices &c, double typed);
+void pressLambda(Choices &c, int segment);
+void commitStep(Choices &c, double typed);
+void moveStepSlider(Choices &c, int position);
+void commitZoom(Choices &c, double typed);
+void moveZoomSlider(Choices &c, int position);
+enum class Axis { X, Y, Z };
+long long &rotationIn(Choices &c, Axis axis);
+void commitRotation(Choices &c, Axis axis, double typed);
+
+// The kinds of graph, each with the view and the step it starts from: the
+// three indicatrix graphs at zoom 1, unturned, every 4°; the figure turned
+// by −45° about z, every 2°. Leaving the figure puts its section and
+// aperture back to α - β and complete, since the section also names the
+// bisectrix in the texts.
+void chooseGraph(Choices &c, Graph graph);
+// The isorefraction graph's index, every 4°.
+void chooseSurface(Choices &c, Surface surface);
+// The figure's section with the turn that shows it: α - β seen along z,
+// turned −45°; γ - β along x; α - γ along y.
+void chooseSection(Choices &c, Section section);
+// The figure's aperture with its step: 2° for the complete figure, 1.5° at
+// A.N. 0.85, 1° at 0.65.
+void chooseAperture(Choices &c, Aperture aperture);
+
+// A library mineral: its three indices as typed and committed, the zoom
+// chosen for its nγ when that moves the nγ slider, and its name. The
+// classification is the caller's.
+void chooseMineral(Choices &c, const optics::MineralRow &mineral, const QString &name);
+class Model;
+// Library mineral `index` chosen in `m`, classified, as one change; an
+// index outside the library changes nothing.
+void chooseMineral(Model &m, int index);
+
+// The microscope's wave normal (ρ held in 0…180°, φ taken into 0…360°) and
+// stage angle (taken into 0…360°); a value that is no number changes
+// nothing.
+void setNormal(Choices &c, double rho, double phi);
+void setStage(Choices &c, double degrees);
+
+} // namespace telvandor::model

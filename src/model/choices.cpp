@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/choices.h"
+
+#include <cmath>
+
+namespace telvandor::model {
+
+namespace {
+
+bool same(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+} // namespace
+
+Fields differences(const Choices &a, const Choices &b)
+{
+    Fields d;
+    const auto differ = [&d](bool changed, Field field) {
+        if (changed)
+            d |= field;
+    };
+    differ(!same(a.indices.alfa, b.indices.alfa), Field::Alfa);
+    differ(!same(a.indices.beta, b.indices.beta), Field::Beta);
+    differ(!same(a.indices.gamma, b.indices.gamma), Field::Gamma);
+    differ(a.espesor != b.espesor, Field::Espesor);
+    differ(a.compensador != b.compensador, Field::Compensador);
+    differ(a.cuna != b.cuna, Field::Cuna);
+    differ(!same(a.intervalo, b.intervalo), Field::Intervalo);
+    differ(!same(a.zoom, b.zoom), Field::Zoom);
+    differ(a.giroX != b.giroX, Field::GiroX);
+    differ(a.giroY != b.giroY, Field::GiroY);
+    differ(a.giroZ != b.giroZ, Field::GiroZ);
+    differ(a.graph != b.graph, Field::Graph);
+    differ(a.surface != b.surface, Field::Surface);
+    differ(a.section != b.section, Field::Section);
+    differ(a.aperture != b.aperture, Field::Aperture);
+    differ(a.colours != b.colours, Field::Colours);
+    differ(a.mineral != b.mineral, Field::Mineral);
+    const Microscope &m = a.microscope, &n = b.microscope;
+    differ(!same(m.rho, n.rho) || !same(m.phi, n.phi), Field::Normal);
+    differ(!same(m.platina, n.platina), Field::Platina);
+    differ(m.cruzada != n.cruzada, Field::Luz);
+    differ(m.accesorio != n.accesorio, Field::Accesorio);
+    differ(!same(m.cuna, n.cuna), Field::CunaMicroscopio);
+    return d;
+}
+
+bool operator==(const Choices &a, const Choices &b)
+{
+    return !differences(a, b);
+}
+
+} // namespace telvandor::model

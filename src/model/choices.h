@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the user has chosen: every input of the program as one plain value,
+// without widgets or signals. Copied, compared and written out as it is;
+// model.h holds the one in use and says when it changes, actions.h changes
+// it as the user's actions do.
+//
+// Numbers are kept as the program uses them: the indices as their fields
+// read them, the thickness, compensator and rotations as whole numbers, the
+// step in degrees and the zoom as its factor.
+
+#include "colour/interferencescale.h"
+#include "optics/crystal.h"
+#include "optics/jones.h"
+#include "render/pass.h"
+
+#include <QFlags>
+#include <QString>
+
+namespace telvandor::model {
+
+using render::Graph;
+
+// The isorefraction graph's index: n1 or n2 of each wave normal.
+enum class Surface { N1, N2 };
+// The interference figure's section, named by the two indices it shows.
+enum class Section { AlphaBeta, GammaBeta, AlphaGamma };
+// The figure's aperture: complete, or the numerical aperture of an objective.
+enum class Aperture { Complete, NA085, NA065 };
+
+// The microscope's choices: the section's wave normal in the crystal frame,
+// the stage, the light and the accessory.
+struct Microscope
+{
+    double rho = 90, phi = 0; // degrees: ρ from z in [0, 180], φ from x in [0, 360)
+    double platina = 0; // stage angle, degrees in [0, 360)
+    bool cruzada = true; // analyser in
+    optics::Accessory accesorio = optics::Accessory::None;
+    double cuna = 0; // quartz wedge setting, nm
+};
+
+struct Choices
+{
+    optics::PrincipalIndices indices { 1.55, 1.56, 1.58 };
+    long long espesor = 30; // µm
+    long long compensador = 0; // nm added to every retardation
+    long long cuna = 0; // nm, where the quartz wedge's slider stands
+    double intervalo = 4; // angular step of the sampling, degrees
+    double zoom = 1; // drawing scale: 100 × zoom pixels per model unit
+    long long giroX = 0, giroY = 0, giroZ = 0; // turns of the model, degrees, as their fields show them
+    Graph graph = Graph::Isobirefringence;
+    Surface surface = Surface::N1;
+    Section section = Section::AlphaBeta;
+    Aperture aperture = Aperture::Complete;
+    // The interference colours; the polars are kept even under the table,
+    // which paints crossed ones, so that the choice comes back with the
+    // computed colours.
+    colour::ScaleChoice colours;
+    // The library's (Spanish) name of the mineral whose indices these are;
+    // empty when none is, or an index was changed by hand since.
+    QString mineral;
+    Microscope microscope;
+};
+
+// Equal choices draw the same picture and show the same window; an index
+// that is no number equals another that is none.
+bool operator==(const Choices &a, const Choices &b);
+inline bool operator!=(const Choices &a, const Choices &b)
+{
+    return !(a == b);
+}
+
+// One value of the choices, for saying which have changed.
+enum class Field : quint32 {
+    Alfa = 1u << 0,
+    Beta = 1u << 1,
+    Gamma = 1u << 2,
+    Espesor = 1u << 3,
+    Compensador = 1u << 4,
+    Cuna = 1u << 5,
+    Intervalo = 1u << 6,
+    Zoom = 1u << 7,
+    GiroX = 1u << 8,
+    GiroY = 1u << 9,
+    GiroZ = 1u << 10,
+    Graph = 1u << 11,
+    Surface = 1u << 12,
+    Section = 1u << 13,
+    Aperture = 1u << 14,
+    Colours = 1u << 15,
+    Mineral = 1u << 16,
+    Normal = 1u << 17, // the microscope's wave normal
+    Platina = 1u << 18,
+    Luz = 1u << 19,
+    Accesorio = 1u << 20,
+    CunaMicroscopio = 1u << 21,
+};
+Q_DECLARE_FLAGS(Fields, Field)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Fields)
+
+constexpr Fields kIndices = Fields(Field::Alfa) | Field::Beta | Field::Gamma;
+constexpr Fields kRotations = Fields(Field::GiroX) | Field::GiroY | Field::GiroZ;
+// What the main window's graphic is drawn from.
+constexpr Fields kGraphicFields = kIndices | kRotations | Field::Espesor | Field::Compensador
+    | Field::Intervalo | Field::Zoom | Field::Graph | Field::Surface | Field::Section | Field::Aperture
+    | Field::Colours;
+
+// The values in which `a` and `b` differ.
+Fields differences(const Choices &a, const Choices &b);
+
+} // namespace telvandor::model

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/layout.h"
+
+#include <QCoreApplication>
+
+namespace telvandor::model {
+
+namespace {
+
+constexpr Colour kInputBlue = rgb(0xC6, 0xE0, 0xFF);
+constexpr Colour kTitleBlue = rgb(0x03, 0x52, 0xB3);
+
+constexpr FontStyle kPlain {};
+constexpr FontStyle kP14 { 14 };
+constexpr FontStyle kB14 { 14, true };
+constexpr FontStyle kB18 { 18, true };
+constexpr FontStyle kGroupCaption { 16, true, true, true };
+
+constexpr Qt::Alignment kRight = Qt::AlignRight;
+constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
+
+using K = ControlKind;
+
+ControlSpec label(const char *name, const char *parent, QRect rect, const char *caption, FontStyle font,
+    Qt::Alignment alignment = Qt::AlignLeft)
+{
+    ControlSpec c { name, K::Label, parent, rect, caption, font, alignment };
+    return c;
+}
+
+ControlSpec field(const char *name, const char *parent, QRect rect, Colour background,
+    Qt::Alignment alignment = Qt::AlignLeft, FontStyle font = {})
+{
+    ControlSpec c { name, K::Field, parent, rect, nullptr, font, alignment };
+    c.fill = background;
+    return c;
+}
+
+ControlSpec slider(const char *name, const char *parent, QRect rect, SliderRange range)
+{
+    ControlSpec c { name, K::Slider, parent, rect };
+    c.slider = range;
+    return c;
+}
+
+ControlSpec radio(const char *name, const char *parent, QRect rect, const char *caption, FontStyle font)
+{
+    return { name, K::Radio, parent, rect, caption, font };
+}
+
+ControlSpec group(const char *name, const char *parent, QRect rect, const char *caption, FontStyle font)
+{
+    return { name, K::Group, parent, rect, caption, font };
+}
+
+ControlSpec button(const char *name, QRect rect, const char *caption)
+{
+    return { name, K::Button, nullptr, rect, caption };
+}
+
+ControlSpec rectangle(const char *name, QRect rect, Colour fill)
+{
+    ControlSpec c { name, K::Rectangle, nullptr, rect };
+    c.fill = fill;
+    return c;
+}
+
+ControlSpec hidden(ControlSpec c)
+{
+    c.hidden = true;
+    return c;
+}
+
+ControlSpec coloured(ControlSpec c, Colour text)
+{
+    c.text = text;
+    return c;
+}
+
+std::vector<ControlSpec> layout()
+{
+    const char *const grafico = "GroupBoxGrafico";
+    const char *const datos = "GroupBox_datos_opticos";
+    const char *const vars = "GroupBox_variables";
+    const char *const orient = "GroupBoxOrientacion";
+    const char *const options = "GroupBoxOpcionesFiguraInterferencia";
+
+    ControlSpec title = label("Label_titulo", nullptr, { 50, 8, 1000, 57 },
+        QT_TRANSLATE_NOOP(
+            "telvandor::PRINCIPAL", "TELVANDOR: Cálculo de indicatrices ópticas y colores de interferencia"),
+        { 24, true }, kCentre);
+    title.text = kTitleBlue;
+    title.wordWrap = true;
+    ControlSpec recalcular = button(
+        "Recalcular", { 395, 467, 199, 49 }, QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Recalcular gráfico"));
+    ControlSpec labelZoom = label("Label_zoom", nullptr, { 636, 696, 98, 20 },
+        QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Zoom (0.5-3):"), kP14);
+    labelZoom.disabled = true;
+    SliderRange verticalRotation = kRotationSlider;
+    verticalRotation.vertical = true;
+
+    return {
+        group(grafico, nullptr, { 364, 100, 258, 302 }, QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Gráfico"),
+            kGroupCaption),
+        radio("Boton_Isovibracion", grafico, { 367, 140, 177, 16 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "ISOVIBRACIÓN"), kB14),
+        radio("Boton_Isorrefraccion", grafico, { 367, 196, 177, 16 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "ISORREFRACCIÓN"), kB14),
+        hidden(group("GroupBoxN1_N2", grafico, { 397, 215, 221, 66 }, nullptr, kPlain)),
+        radio("Boton_IsorrefraccionN1", "GroupBoxN1_N2", { 417, 225, 200, 16 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "n1 = nα' (α ≤ nα' ≤ β)"), kP14),
+        radio("Boton_IsorrefraccionN2", "GroupBoxN1_N2", { 417, 250, 200, 16 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "n2 = nγ' (β ≤ nγ' ≤ γ)"), kP14),
+        radio("Boton_Isobirrefringencia", grafico, { 367, 312, 247, 16 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "ISOBIRREFRINGENCIA (Telvandor)"), kB14),
+        rectangle("Rectangulo_fondocanvas", kCanvasRect, colours::white),
+        group(datos, nullptr, { 20, 100, 332, 302 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Datos ópticos"), { 16, true, true }),
+        label("Label_Angulo2VZ", datos, { 47, 285, 113, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Ángulo 2Vγ (º):"), kP14, kRight),
+        field("Bisectriz1", datos, { 161, 362, 150, 22 }, colours::white),
+        label("Label_Bisectriz", datos, { 94, 362, 66, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Bisectriz:"), kP14, kRight),
+        field("Signooptico1", datos, { 161, 336, 150, 22 }, colours::white),
+        label("Label_signo_optico", datos, { 68, 337, 92, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Signo óptico:"), kP14, kRight),
+        field("Angulo2Vz", datos, { 160, 285, 150, 22 }, colours::white),
+        field("Birrefringencia1", datos, { 160, 259, 150, 22 }, colours::white),
+        label("Label_birrefringencia", datos, { 37, 259, 123, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Birrefringencia (δ):"), kP14, kRight),
+        label("Label_Angulo2VX", datos, { 47, 311, 113, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Ángulo 2Vα (º):"), kP14, kRight),
+        field("Angulo2Vx", datos, { 160, 311, 150, 22 }, colours::white),
+        coloured(
+            label("Label_biaxico_uniaxico", datos, { 22, 219, 312, 20 },
+                QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "(biáx., α < β < γ    uniáx., α = β = ω, γ = ε)"),
+                { 16, false, true }, kCentre),
+            rgb(0x28, 0x32, 0xAB)),
+        // The index captions end where their fields begin; the
+        // classification writes them without a colon at once.
+        label("Label_n3", datos, { 37, 182, 31, 28 }, QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "nγ"), kB18),
+        label("Label_n2", datos, { 37, 158, 31, 24 }, QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "nβ"), kB18),
+        group(vars, nullptr, { 22, 439, 332, 276 }, QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Variables"),
+            kGroupCaption),
+        // The λ segments name themselves; the caption stands beside them,
+        // not behind them.
+        label("Label_Lambdacuarzo", vars, { 139, 584, 110, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Cuña de cuarzo:"), kP14, kRight),
+        label("Label_Compensadores", vars, { 25, 553, 243, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Compensadores: λ o cuña de cuarzo:"), kP14, kRight),
+        field("Compensador1", vars, { 270, 553, 74, 22 }, kInputBlue),
+        slider("IncrementoSlider", vars, { 251, 636, 97, 16 }, kStepSlider),
+        { "CompensadorSegmentedButton", K::Segments, vars, { 46, 584, 87, 24 } },
+        field("Retardo1", vars, { 166, 506, 80, 22 }, colours::white),
+        field("Espesor1", vars, { 166, 472, 80, 22 }, kInputBlue),
+        label("Label_Espesor", vars, { 54, 475, 110, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Espesor (µm):"), kP14, kRight),
+        label("Label_retardo_maximo", vars, { 41, 508, 124, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Retardo máx. (nm):"), kP14, kRight),
+        label("Label_retardo_maximo_texto", vars, { 254, 506, 89, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "(max. 7000)"), { 14, false, true }),
+        slider("CompensadorSlider", vars, { 251, 588, 92, 16 }, kWedgeSlider),
+        field("Incremento", vars, { 201, 632, 45, 22 }, colours::white, kCentre),
+        label("Label_Incremento", vars, { 27, 631, 171, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Intervalo entre puntos (º):"), kP14, kRight),
+        slider("Espesor_Slider", vars, { 251, 479, 91, 16 }, kThicknessSlider),
+        label("Label_Calidad", vars, { 42, 666, 291, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Calidad del gráfico:"), kP14, kCentre),
+        { "Canvas1", K::Canvas, nullptr, kCanvasRect },
+        title,
+        coloured(label("Label_titulo_firma", "Label_titulo", { 126, 37, 844, 20 },
+                     QT_TRANSLATE_NOOP("telvandor::PRINCIPAL",
+                         "(el equipo de TELVANDOR · versión beta · diciembre de 2026)"),
+                     kPlain, kCentre),
+            kTitleBlue),
+        slider("ngammaSlider", nullptr, { 129, 190, 176, 16 }, kIndexSlider),
+        slider("nbetaSlider", nullptr, { 129, 166, 176, 16 }, kIndexSlider),
+        field("ngamma1", nullptr, { 68, 186, 56, 22 }, kInputBlue),
+        field("nbeta1", nullptr, { 68, 159, 56, 22 }, kInputBlue),
+        field("nalfa1", nullptr, { 68, 133, 56, 22 }, kInputBlue),
+        slider("nalfaSlider", nullptr, { 129, 139, 176, 16 }, kIndexSlider),
+        label(
+            "Label_n1", nullptr, { 37, 132, 31, 20 }, QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "nα"), kB18),
+        button("Salir", { 395, 696, 199, 20 }, QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Salir")),
+        rectangle("Line3", { 0, 65, 1100, 1 }, colours::black),
+        recalcular,
+        slider("zoom", nullptr, { 740, 702, 72, 16 }, kZoomSlider),
+        labelZoom,
+        field("zoom1", nullptr, { 818, 696, 36, 22 }, kInputBlue, kCentre, { 12 }),
+        button("ImprimirPushButton", { 395, 544, 199, 37 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Imprimir o guardar como .pdf")),
+        label("Label_angulodeGiroZ", nullptr, { 635, 664, 184, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Giro según el eje vertical (γ):"), kP14, kRight),
+        slider("angulodeGiroZSlider", nullptr, { 829, 669, 140, 16 }, kRotationSlider),
+        hidden(slider("angulodeGiroXSlider", nullptr, { 465, 741, 28, 128 }, verticalRotation)),
+        hidden(field("angulodeGiroX", nullptr, { 518, 778, 36, 22 }, kInputBlue, kCentre)),
+        field("angulodeGiroZ", nullptr, { 972, 663, 36, 22 }, kInputBlue, kCentre),
+        hidden(slider("angulodeGiroYSlider", nullptr, { 588, 786, 140, 16 }, kRotationSlider)),
+        button("Ayuda1", { 395, 669, 199, 20 }, QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Ayuda")),
+        // The figure's controls take the room of the isorefraction choice
+        // inside the graph group, which they replace while the figure is
+        // shown.
+        hidden(group(orient, nullptr, { 367, 216, 251, 92 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Orientación"), { 14, true, true, true })),
+        field("IndicehorizontalX1", orient, { 534, 237, 76, 22 }, colours::white),
+        field("IndicehorizontalY1", orient, { 534, 260, 76, 22 }, colours::white),
+        field("IndiceverticalZ1", orient, { 534, 283, 76, 22 }, colours::white),
+        label("Label_EnejeZ", orient, { 450, 284, 82, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "En el eje Z:"), kPlain, kRight),
+        label("Label_EnejeY", orient, { 450, 261, 82, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "En el eje Y:"), kPlain, kRight),
+        label("Label_EnejeX", orient, { 450, 238, 82, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "En el eje X:"), kPlain, kRight),
+        radio("Boton_Seccion_AlfaGamma", orient, { 375, 286, 72, 16 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "α - γ"), { 16 }),
+        radio("Boton_Seccion_GammaBeta", orient, { 375, 263, 72, 16 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "γ - β"), { 16 }),
+        radio("Boton_Seccion_AlfaBeta", orient, { 375, 240, 72, 16 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "α - β"), { 16 }),
+        button("Imprimir_png", { 395, 584, 199, 37 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Guardar gráfico como .png")),
+        hidden(field("angulodeGiroY", nullptr, { 731, 778, 36, 22 }, kInputBlue, kCentre)),
+        hidden(field("Numcoordenadas", nullptr, { 337, 786, 75, 22 }, colours::white, kCentre)),
+        hidden(label("Label_Numcoordenadas", nullptr, { 163, 787, 171, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "nº de puntos calculados:"), kP14, kRight)),
+        // The figure is the fourth kind of graph, below the other three;
+        // its apertures sit under it.
+        hidden(group(options, nullptr, { 385, 360, 232, 40 }, nullptr, kPlain)),
+        radio("Boton_FiguraInterferencia65", options, { 391, 381, 108, 16 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "A.N. = 0.65"), kP14),
+        radio("Boton_FiguraInterferencia85", options, { 499, 363, 108, 16 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "A.N. = 0.85"), kP14),
+        radio("Boton_FiguraInterferenciaCompleta", options, { 391, 363, 100, 16 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Completa"), kP14),
+        radio("Boton_FiguraInterferencia", grafico, { 367, 338, 235, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "FIGURA DE INTERFERENCIA"), kB14),
+    };
+}
+
+} // namespace
+
+const std::vector<ControlSpec> &mainWindowLayout()
+{
+    static const std::vector<ControlSpec> controls = layout();
+    return controls;
+}
+
+} // namespace telvandor::model

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The one model of the crystal the program shows: what the user has chosen
+// (choices.h), held here, with one notification for every change that says
+// what changed. The main window, the chart and the microscope are views of
+// it: they write it when the user acts and show it when it changes. The
+// render tool holds one of its own.
+//
+// Two kinds of change reach it. A commit is a value the user has settled
+// (Return in a field, a slider, a button, a menu). Typing is a field's text
+// as it is being typed: the picture follows what the fields show, so the
+// next pass draws it, but the window classifies it only once it is
+// committed or drawn.
+
+#include "model/choices.h"
+
+#include <QObject>
+
+namespace telvandor::model {
+
+enum class Edit { Commit, Typing };
+
+struct Change
+{
+    Fields fields; // the values that changed
+    Edit edit = Edit::Commit;
+    // The classification was applied (Model::classify), and found the order
+    // of the indices without a crystal (nα < nβ > nγ) and put nγ above nβ:
+    // a view says so.
+    bool classified = false;
+    bool invalidOrder = false;
+};
+
+class Model : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Model(QObject *parent = nullptr);
+
+    const Choices &choices() const { return choices_; }
+    // The scale every interference colour is painted with, worked out from
+    // the colour choice when it changes.
+    const colour::InterferenceScale &colourScale() const { return scale_; }
+
+    // Makes `next` the choices, as one change; a wavelength outside the
+    // monochromatic range is brought into it. Notifies and returns true
+    // when anything changed.
+    bool set(Choices next, Edit edit = Edit::Commit);
+    // One value, as one change.
+    template <typename T> bool setValue(T Choices::*member, const T &value, Edit edit = Edit::Commit)
+    {
+        Choices next = choices_;
+        next.*member = value;
+        return set(next, edit);
+    }
+    // `next` with the classification applied (actions.h, classifyInto), as
+    // one change. Notifies even when nothing changed: the indices are then
+    // classified as they stand.
+    void classify(Choices next);
+
+signals:
+    void changed(const telvandor::model::Change &change);
+
+private:
+    Fields apply(Choices next, Change change);
+
+    Choices choices_;
+    colour::InterferenceScale scale_;
+};
+
+} // namespace telvandor::model

@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/windowview.h"
+
+#include "minerals/library.h"
+#include "model/actions.h"
+#include "model/graphic.h"
+#include "model/layout.h"
+#include "presentation/numbertext.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+namespace telvandor::model {
+
+namespace {
+
+QString translated(const char *source)
+{
+    return QCoreApplication::translate(kWindowContext, source);
+}
+
+// The view under construction: one state per control, in the order first
+// named.
+class Builder
+{
+public:
+    ControlState &operator[](const char *name)
+    {
+        for (auto &[named, state] : view.controls) {
+            if (qstrcmp(named, name) == 0)
+                return state;
+        }
+        view.controls.emplace_back(name, ControlState());
+        return view.controls.back().second;
+    }
+    void shown(std::initializer_list<const char *> names, bool visible)
+    {
+        for (const char *name : names)
+            (*this)[name].visible = visible;
+    }
+    void enabled(std::initializer_list<const char *> names, bool enabled)
+    {
+        for (const char *name : names)
+            (*this)[name].enabled = enabled;
+    }
+    void field(const char *name, const QString &text) { (*this)[name].text = text; }
+    void slider(const char *name, int value) { (*this)[name].value = value; }
+
+    WindowView view;
+};
+
+void showInputs(Builder &b, const Choices &c, Fields inputs)
+{
+    const struct
+    {
+        Field field;
+        const char *text, *slider;
+        Index index;
+    } indices[] = { { Field::Alfa, "nalfa1", "nalfaSlider", Index::Alfa },
+        { Field::Beta, "nbeta1", "nbetaSlider", Index::Beta },
+        { Field::Gamma, "ngamma1", "ngammaSlider", Index::Gamma } };
+    for (const auto &i : indices) {
+        if (inputs & i.field) {
+            b.field(i.text, numberToText(indexIn(c, i.index)));
+            b.slider(i.slider, indexPosition(indexIn(c, i.index)));
+        }
+    }
+    if (inputs & Field::Espesor) {
+        b.field("Espesor1", integerToText(c.espesor));
+        b.slider("Espesor_Slider", kThicknessSlider.held(c.espesor));
+    }
+    if (inputs & Field::Compensador)
+        b.field("Compensador1", integerToText(c.compensador));
+    if (inputs & Field::Cuna)
+        b.slider("CompensadorSlider", kWedgeSlider.held(c.cuna));
+    if (inputs & Field::Intervalo) {
+        b.field("Incremento", numberToText(c.intervalo));
+        b.slider("IncrementoSlider", stepPosition(c.intervalo));
+    }
+    if (inputs & Field::Zoom) {
+        b.field("zoom1", numberToText(c.zoom));
+        b.slider("zoom", zoomPosition(c.zoom));
+    }
+    const struct
+    {
+        Field field;
+        const char *text, *slider;
+        long long value;
+    } rotations[] = { { Field::GiroX, "angulodeGiroX", "angulodeGiroXSlider", c.giroX },
+        { Field::GiroY, "angulodeGiroY", "angulodeGiroYSlider", c.giroY },
+        { Field::GiroZ, "angulodeGiroZ", "angulodeGiroZSlider", c.giroZ } };
+    for (const auto &r : rotations) {
+        if (inputs & r.field) {
+            b.field(r.text, integerToText(r.value));
+            b.slider(r.slider, kRotationSlider.held(r.value));
+        }
+    }
+}
+
+void showClassification(
+    Builder &b, const Choices &c, const presentation::Classification &k, const ShownFacts &facts)
+{
+    b.field("Birrefringencia1", k.birrefringenciaText);
+    b.field("Angulo2Vz", k.angles.value_or(k.angulo2VzText));
+    b.field("Angulo2Vx", k.angles.value_or(k.angulo2VxText));
+    b["Retardo1"].text = k.retardo1Text;
+    b["Retardo1"].colour = k.retardo1Colour;
+    if (k.signo)
+        b.field("Signooptico1", *k.signo);
+    if (k.bisectriz)
+        b.field("Bisectriz1", *k.bisectriz);
+    const std::pair<const char *, const presentation::LabelState *> labels[]
+        = { { "Label_n1", &k.labelN1 }, { "Label_n2", &k.labelN2 }, { "Label_n3", &k.labelN3 } };
+    for (const auto &[name, label] : labels) {
+        b[name].text = label->text;
+        b[name].colour = label->colour;
+    }
+    b["nalfa1"].colour = k.nalfa1Colour.value_or(colours::black);
+    b["nbeta1"].colour = k.nbeta1Colour;
+    b["ngamma1"].colour = facts.gammaRepaired ? colours::red : k.ngamma1Colour;
+    b["Boton_Seccion_AlfaBeta"].text = k.captionAlfaBeta;
+    b["Boton_Seccion_GammaBeta"].text = k.captionGammaBeta;
+    b["Boton_Seccion_AlfaGamma"].text = k.captionAlfaGamma;
+    b["Boton_IsorrefraccionN1"].text = k.captionN1;
+    b["Boton_IsorrefraccionN2"].text = k.captionN2;
+    if (k.indiceXText) {
+        b.field("IndicehorizontalX1", *k.indiceXText);
+        b.field("IndicehorizontalY1", *k.indiceYText);
+        b.field("IndiceverticalZ1", *k.indiceZText);
+    }
+    // An isotropic crystal is drawn as isochromes only.
+    const bool spectrum = crystalOf(c).character != optics::Character::Isotropic;
+    b.shown({ "Boton_Isovibracion", "Boton_Isorrefraccion" }, spectrum);
+    b.shown(
+        { "Boton_IsorrefraccionN1", "Boton_IsorrefraccionN2" }, spectrum && c.graph == Graph::Isorefraction);
+}
+
+// The controls that belong to one kind of graph show only with it; the
+// thickness and compensator have no say in the isovibration and
+// isorefraction graphs.
+void showGraph(Builder &b, const Choices &c)
+{
+    b["Boton_Isovibracion"].checked = c.graph == Graph::Isovibration;
+    b["Boton_Isorrefraccion"].checked = c.graph == Graph::Isorefraction;
+    b["Boton_Isobirrefringencia"].checked = c.graph == Graph::Isobirefringence;
+    b["Boton_FiguraInterferencia"].checked = c.graph == Graph::Figure;
+    b["Boton_IsorrefraccionN1"].checked = c.surface == Surface::N1;
+    b["Boton_IsorrefraccionN2"].checked = c.surface == Surface::N2;
+    b["Boton_Seccion_AlfaBeta"].checked = c.section == Section::AlphaBeta;
+    b["Boton_Seccion_GammaBeta"].checked = c.section == Section::GammaBeta;
+    b["Boton_Seccion_AlfaGamma"].checked = c.section == Section::AlphaGamma;
+    b["Boton_FiguraInterferenciaCompleta"].checked = c.aperture == Aperture::Complete;
+    b["Boton_FiguraInterferencia85"].checked = c.aperture == Aperture::NA085;
+    b["Boton_FiguraInterferencia65"].checked = c.aperture == Aperture::NA065;
+
+    b.shown({ "GroupBoxN1_N2" }, c.graph == Graph::Isorefraction);
+    b.shown({ "GroupBoxOrientacion", "GroupBoxOpcionesFiguraInterferencia", "Label_EnejeX", "Label_EnejeY",
+                "Label_EnejeZ", "IndicehorizontalX1", "IndicehorizontalY1", "IndiceverticalZ1", "Bisectriz1",
+                "Label_Bisectriz", "Boton_Seccion_AlfaGamma", "Boton_Seccion_AlfaBeta",
+                "Boton_Seccion_GammaBeta", "Boton_FiguraInterferencia65", "Boton_FiguraInterferencia85",
+                "Boton_FiguraInterferenciaCompleta" },
+        c.graph == Graph::Figure);
+    b.enabled({ "Espesor1", "Espesor_Slider", "Label_Espesor", "Retardo1", "Label_retardo_maximo",
+                  "Compensador1", "Label_Compensadores", "CompensadorSegmentedButton", "CompensadorSlider" },
+        c.graph != Graph::Isovibration && c.graph != Graph::Isorefraction);
+}
+
+} // namespace
+
+QString windowTitle(const Choices &c)
+{
+    const QString title = translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Cálculo de telvandor"));
+    const int mineral = minerals::indexOf(c.mineral);
+    if (c.mineral.isEmpty() || mineral < 0)
+        return title;
+    return translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "%1 — %2"))
+        .arg(title, minerals::shownName(mineral).toLower());
+}
+
+QString invalidOrderWarning()
+{
+    return translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Error:  case not valid"));
+}
+
+Quality stepQuality(double step)
+{
+    if (step > 2)
+        return { translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Calidad del gráfico: borrador")),
+            rgb(255, 0, 0) };
+    if (step > 0.6)
+        return { translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Calidad del gráfico: media")),
+            rgb(0, 100, 0) };
+    return { translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Calidad del gráfico: alta (lento)")),
+        rgb(0, 0, 255) };
+}
+
+std::vector<std::pair<const char *, ControlState>> inputControls(const Choices &c, Fields inputs)
+{
+    Builder b;
+    showInputs(b, c, inputs);
+    return b.view.controls;
+}
+
+WindowView windowView(const Choices &c, const ShownFacts &facts, Fields inputs)
+{
+    Builder b;
+    showInputs(b, c, inputs);
+    const presentation::Classification k = classification(c, facts.retardo);
+    showClassification(b, c, k, facts);
+    showGraph(b, c);
+    if (facts.qualityStep) {
+        const Quality quality = stepQuality(*facts.qualityStep);
+        b["Label_Calidad"].text = quality.text;
+        b["Label_Calidad"].colour = quality.colour;
+    }
+    if (facts.points)
+        b.field("Numcoordenadas", integerToText(*facts.points));
+    b.view.title = windowTitle(c);
+    b.view.texts = outputTexts(k, facts.texts);
+    return b.view;
+}
+
+std::vector<ShownControl> shownControls(const WindowView &view)
+{
+    QHash<QString, const ControlState *> states;
+    for (const auto &[name, state] : view.controls)
+        states.insert(QString::fromLatin1(name), &state);
+    QHash<QString, const ShownControl *> shown;
+    std::vector<ShownControl> controls;
+    controls.reserve(mainWindowLayout().size());
+    for (const ControlSpec &spec : mainWindowLayout()) {
+        ShownControl s;
+        s.name = QString::fromLatin1(spec.name);
+        s.rect = spec.rect;
+        s.colour = spec.text;
+        s.visible = !spec.hidden;
+        s.enabled = !spec.disabled;
+        if (spec.caption)
+            s.text = translated(spec.caption);
+        if (spec.kind == ControlKind::Radio)
+            s.checked = false;
+        if (spec.kind == ControlKind::Segments) {
+            for (int i = 0; i < 3; ++i)
+                s.segments.push_back(i == kLambdaSegmentAtFirst);
+        }
+        if (const ControlState *state = states.value(s.name)) {
+            s.text = state->text.value_or(s.text);
+            s.colour = state->colour.value_or(s.colour);
+            s.visible = state->visible.value_or(s.visible);
+            s.enabled = state->enabled.value_or(s.enabled);
+            if (s.checked)
+                s.checked = state->checked.value_or(*s.checked);
+            s.value = state->value;
+        }
+        // A control shows, and takes input, only while the one it lies in does.
+        if (spec.parent) {
+            if (const ShownControl *parent = shown.value(QString::fromLatin1(spec.parent))) {
+                s.visible = s.visible && parent->visible;
+                s.enabled = s.enabled && parent->enabled;
+            }
+        }
+        controls.push_back(s);
+        shown.insert(s.name, &controls.back());
+    }
+    return controls;
+}
+
+} // namespace telvandor::model

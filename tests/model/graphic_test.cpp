@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The graphic drawn from the choices: the pass's input, and the picture of
+// passes drawn one after another.
+
+#include "model/graphic.h"
+#include "model/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+using namespace telvandor;
+using namespace telvandor::model;
+
+namespace {
+
+QImage picture(const std::function<void(QPainter &)> &draw)
+{
+    QImage image(kCanvasRect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter g(&image);
+    draw(g);
+    g.end();
+    return image;
+}
+
+TEST(Graphic, ThePassTurnsBackByTheFieldsAnglesWithTheCrystalClassified)
+{
+    Choices c;
+    c.giroZ = -45;
+    c.giroX = 30;
+    c.zoom = 1.5;
+    c.graph = Graph::Figure;
+    c.section = Section::GammaBeta;
+    const render::PassInput in = passInput(c, {}, kCanvasRect.size());
+    EXPECT_EQ(in.giroZ, 45);
+    EXPECT_EQ(in.giroX, -30);
+    EXPECT_DOUBLE_EQ(in.escala, 150);
+    EXPECT_TRUE(in.sectionGammaBeta && !in.sectionAlphaBeta && !in.sectionAlphaGamma);
+    EXPECT_TRUE(in.apertureComplete);
+    EXPECT_NEAR(in.dosVz, 71.31, 0.005);
+    EXPECT_DOUBLE_EQ(in.VZ, in.dosVz / 2);
+    EXPECT_NEAR(in.birrefmax, 0.03, 1e-12);
+    EXPECT_EQ(in.windowWidth, kContentSize.width());
+    // Seen along x, the figure's axes carry nγ, nβ and nα.
+    const AxisIndices axes = axisIndices(c);
+    EXPECT_DOUBLE_EQ(axes.x, 1.58);
+    EXPECT_DOUBLE_EQ(axes.z, 1.55);
+}
+
+// An impossible order is drawn with the axes of the repaired crystal.
+TEST(Graphic, AnImpossibleOrderHasTheAxesOfItsRepair)
+{
+    Choices c;
+    c.indices.beta = 1.60;
+    const render::PassInput in = passInput(c, {}, kCanvasRect.size());
+    EXPECT_DOUBLE_EQ(in.beta, 1.60);
+    EXPECT_NEAR(in.birrefmax, 0.06, 1e-12);
+    EXPECT_NEAR(in.dosVz, 133.02, 0.005);
+}
+
+// Each pass starts from what the one before left, as a renderer drawing
+// the same inputs in turn: the graphic is that pass with its output lines.
+TEST(Graphic, PassesFollowOneAnotherAsTheRenderersDo)
+{
+    Choices c;
+    c.graph = Graph::Isovibration;
+    c.indices = { 1.55, 1.55, 1.55 }; // cells without a key keep the colour held before
+    Graphic graphic;
+    render::Renderer renderer;
+    render::PassResult before;
+    for (int pass = 0; pass < 2; ++pass) {
+        const QImage drawn = picture([&](QPainter &g) { graphic.draw(g, c, {}, kCanvasRect.size()); });
+        const QImage expected = picture([&](QPainter &g) {
+            before = renderer.draw(&g, passInput(c, {}, kCanvasRect.size(), before));
+            renderer.drawOutputTexts(&g, outputTexts(classification(c, before.retardo), {}));
+        });
+        EXPECT_EQ(drawn, expected) << pass;
+    }
+    EXPECT_TRUE(graphic.drawn());
+    EXPECT_EQ(graphic.lastPass().points, before.points);
+    EXPECT_EQ(graphic.texts().line2, QStringLiteral("Isótropo"));
+}
+
+} // namespace

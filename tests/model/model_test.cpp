@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The model holder: one notification per change, naming what changed.
+
+#include "model/actions.h"
+#include "model/model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace telvandor;
+using namespace telvandor::model;
+
+namespace {
+
+class ModelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QObject::connect(&m, &Model::changed, [this](const Change &c) { changes.push_back(c); });
+    }
+    Model m;
+    std::vector<Change> changes;
+};
+
+TEST_F(ModelTest, OneChangeNamesEveryValueThatChanged)
+{
+    Choices next = m.choices();
+    next.espesor = 45;
+    next.giroZ = -30;
+    EXPECT_TRUE(m.set(next));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].fields, Fields(Field::Espesor) | Field::GiroZ);
+    EXPECT_EQ(changes[0].edit, Edit::Commit);
+    EXPECT_FALSE(changes[0].classified);
+    EXPECT_EQ(m.choices(), next);
+
+    // The same choices again change nothing and say nothing.
+    EXPECT_FALSE(m.set(next));
+    EXPECT_FALSE(m.setValue(&Choices::espesor, 45LL));
+    EXPECT_EQ(changes.size(), 1u);
+}
+
+TEST_F(ModelTest, TypingIsAChangeOfItsOwnKind)
+{
+    Choices next = m.choices();
+    next.indices.alfa = 1.5;
+    m.set(next, Edit::Typing);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].edit, Edit::Typing);
+    EXPECT_EQ(changes[0].fields, Fields(Field::Alfa));
+}
+
+TEST_F(ModelTest, AnIndexThatIsNoNumberEqualsAnother)
+{
+    Choices next = m.choices();
+    next.indices.beta = std::nan("");
+    m.set(next);
+    m.set(next);
+    EXPECT_EQ(changes.size(), 1u);
+    EXPECT_EQ(m.choices(), next);
+}
+
+TEST_F(ModelTest, TheClassificationIsAChangeEvenWhenNothingMoves)
+{
+    m.classify(m.choices());
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_TRUE(changes[0].classified);
+    EXPECT_FALSE(changes[0].invalidOrder);
+    EXPECT_FALSE(changes[0].fields);
+
+    // nα < nβ > nγ has no crystal: nγ is put above nβ, and the change says so.
+    Choices next = m.choices();
+    next.indices.beta = 1.60;
+    m.classify(next);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_TRUE(changes[1].invalidOrder);
+    EXPECT_TRUE(changes[1].fields & Field::Gamma);
+    EXPECT_DOUBLE_EQ(m.choices().indices.gamma, 1.61);
+}
+
+TEST_F(ModelTest, TheColourScaleFollowsTheChoiceAndTheWavelengthIsHeldInRange)
+{
+    Choices next = m.choices();
+    next.colours.light = colour::Light::Monochromatic;
+    next.colours.wavelength = 900;
+    next.colours.polars = colour::Polars::Parallel;
+    m.set(next);
+    EXPECT_EQ(m.colourScale().choice().light, colour::Light::Monochromatic);
+    EXPECT_EQ(m.choices().colours.wavelength, colour::kMaxWavelength);
+    // Under the table the polars are kept for later, though it paints crossed ones.
+    next = m.choices();
+    next.colours.light = colour::Light::Table;
+    m.set(next);
+    EXPECT_EQ(m.choices().colours.polars, colour::Polars::Parallel);
+    EXPECT_EQ(m.colourScale().choice().polars, colour::Polars::Crossed);
+}
+
+} // namespace

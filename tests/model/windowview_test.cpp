@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the main window shows for the choices, and the whole of each
+// control as the render tool reports it.
+
+#include "model/actions.h"
+#include "model/layout.h"
+#include "model/windowview.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+using namespace telvandor;
+using namespace telvandor::model;
+
+namespace {
+
+ControlState stateOf(const WindowView &view, const char *name)
+{
+    for (const auto &[named, state] : view.controls) {
+        if (qstrcmp(named, name) == 0)
+            return state;
+    }
+    return {};
+}
+
+QHash<QString, ShownControl> byName(const WindowView &view)
+{
+    QHash<QString, ShownControl> controls;
+    for (const ShownControl &c : shownControls(view))
+        controls.insert(c.name, c);
+    return controls;
+}
+
+TEST(WindowView, TheMaximumRetardationTurnsRedBeyondTheColourTables)
+{
+    ShownFacts facts;
+    facts.retardo = 7000;
+    EXPECT_EQ(stateOf(windowView({}, facts, {}), "Retardo1").colour, colours::black);
+    facts.retardo = 7001;
+    const WindowView view = windowView({}, facts, {});
+    EXPECT_EQ(stateOf(view, "Retardo1").colour, colours::red);
+    EXPECT_EQ(stateOf(view, "Retardo1").text, QStringLiteral("900"));
+}
+
+TEST(WindowView, TheFiguresControlsShowOnlyWithIt)
+{
+    Choices c;
+    chooseGraph(c, Graph::Figure);
+    const QHash<QString, ShownControl> figure = byName(windowView(c, {}, {}));
+    for (const char *name : { "GroupBoxOrientacion", "Boton_Seccion_GammaBeta", "IndiceverticalZ1",
+             "Boton_FiguraInterferencia65", "Bisectriz1" })
+        EXPECT_TRUE(figure.value(QString::fromLatin1(name)).visible) << name;
+    EXPECT_FALSE(figure.value(QStringLiteral("Boton_IsorrefraccionN1")).visible);
+    EXPECT_TRUE(*figure.value(QStringLiteral("Boton_FiguraInterferencia")).checked);
+    EXPECT_FALSE(*figure.value(QStringLiteral("Boton_Isobirrefringencia")).checked);
+
+    chooseGraph(c, Graph::Isorefraction);
+    const QHash<QString, ShownControl> isorefraction = byName(windowView(c, {}, {}));
+    EXPECT_FALSE(isorefraction.value(QStringLiteral("Bisectriz1")).visible);
+    EXPECT_TRUE(isorefraction.value(QStringLiteral("Boton_IsorrefraccionN1")).visible);
+    EXPECT_FALSE(isorefraction.value(QStringLiteral("Espesor1")).enabled);
+    EXPECT_FALSE(isorefraction.value(QStringLiteral("CompensadorSlider")).enabled);
+}
+
+TEST(WindowView, AnIsotropicCrystalOffersNoSpectrumGraph)
+{
+    Choices c;
+    c.indices = { 1.55, 1.55, 1.55 };
+    const WindowView view = windowView(c, {}, {});
+    EXPECT_EQ(stateOf(view, "Boton_Isovibracion").visible, false);
+    EXPECT_EQ(stateOf(view, "Signooptico1").text, QStringLiteral("Isótropo"));
+    EXPECT_EQ(view.texts.line3, QStringLiteral("   "));
+}
+
+TEST(WindowView, NamesTheQualityOnceTheStepIsSet)
+{
+    Choices c;
+    EXPECT_FALSE(stateOf(windowView(c, {}, {}), "Label_Calidad").text);
+    ShownFacts facts;
+    facts.qualityStep = 0.6;
+    EXPECT_EQ(stateOf(windowView(c, facts, {}), "Label_Calidad").text,
+        QStringLiteral("Calidad del gráfico: alta (lento)"));
+}
+
+TEST(WindowView, ShowsTheInputsAskedFor)
+{
+    Choices c;
+    commitZoom(c, 1.15);
+    const WindowView view = windowView(c, {}, Fields(Field::Zoom));
+    EXPECT_EQ(stateOf(view, "zoom1").text, QStringLiteral("1.15"));
+    EXPECT_EQ(stateOf(view, "zoom").value, 115);
+    EXPECT_FALSE(stateOf(view, "nalfa1").text);
+}
+
+TEST(WindowView, EveryControlOfTheLayoutIsReportedWhole)
+{
+    const std::vector<ShownControl> controls = shownControls(windowView({}, {}, {}));
+    ASSERT_EQ(controls.size(), 81u);
+    EXPECT_EQ(controls.front().name, QStringLiteral("GroupBoxGrafico"));
+    const QHash<QString, ShownControl> named = byName(windowView({}, {}, {}));
+    EXPECT_EQ(named.value(QStringLiteral("Canvas1")).rect, kCanvasRect);
+    EXPECT_EQ(named.value(QStringLiteral("Salir")).text, QStringLiteral("Salir"));
+    EXPECT_FALSE(named.value(QStringLiteral("Label_zoom")).enabled);
+    // Inside a hidden group a control is hidden too.
+    EXPECT_FALSE(named.value(QStringLiteral("Boton_FiguraInterferencia65")).visible);
+    EXPECT_EQ(named.value(QStringLiteral("CompensadorSegmentedButton")).segments,
+        (std::vector<bool> { false, true, false }));
+}
+
+} // namespace
