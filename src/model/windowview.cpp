@@ -222,9 +222,21 @@ WindowView windowView(const Choices &c, const ShownFacts &facts, Fields inputs)
 
 std::vector<ShownControl> shownControls(const WindowView &view)
 {
-    QHash<QString, const ControlState *> states;
-    for (const auto &[name, state] : view.controls)
-        states.insert(QString::fromLatin1(name), &state);
+    // A later state of a control sets over an earlier one what it sets.
+    QHash<QString, ControlState> states;
+    for (const auto &[name, state] : view.controls) {
+        ControlState &merged = states[QString::fromLatin1(name)];
+        const auto over = [](auto &into, const auto &from) {
+            if (from)
+                into = from;
+        };
+        over(merged.text, state.text);
+        over(merged.colour, state.colour);
+        over(merged.visible, state.visible);
+        over(merged.enabled, state.enabled);
+        over(merged.checked, state.checked);
+        over(merged.value, state.value);
+    }
     QHash<QString, const ShownControl *> shown;
     std::vector<ShownControl> controls;
     controls.reserve(mainWindowLayout().size());
@@ -243,7 +255,8 @@ std::vector<ShownControl> shownControls(const WindowView &view)
             for (int i = 0; i < 3; ++i)
                 s.segments.push_back(i == kLambdaSegmentAtFirst);
         }
-        if (const ControlState *state = states.value(s.name)) {
+        if (const auto found = states.constFind(s.name); found != states.cend()) {
+            const ControlState *state = &*found;
             s.text = state->text.value_or(s.text);
             s.colour = state->colour.value_or(s.colour);
             s.visible = state->visible.value_or(s.visible);

@@ -3,7 +3,6 @@
 
 #include "model/layout.h"
 #include "output/export.h"
-#include "presentation/numbertext.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/translatable.h"
@@ -228,7 +227,7 @@ void PRINCIPAL::Opening()
         move(screen.topLeft()
             + centredOrigin(screen.width(), screen.height(), content_->width(), content_->height()));
     }
-    writeQuietly([this] { zoom1->setText(numberToText(choices().zoom)); });
+    showInputs(model::Field::Zoom, zoom1);
 }
 
 void PRINCIPAL::canvasBackAfterInvalid()
