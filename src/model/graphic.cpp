@@ -12,6 +12,19 @@
 
 namespace telvandor::model {
 
+namespace {
+
+// The section as the pass and the classification's texts read it: one flag
+// for each.
+template <typename Input> void flagSection(Input &in, Section section)
+{
+    in.sectionAlphaBeta = section == Section::AlphaBeta;
+    in.sectionGammaBeta = section == Section::GammaBeta;
+    in.sectionAlphaGamma = section == Section::AlphaGamma;
+}
+
+} // namespace
+
 optics::Crystal crystalOf(const Choices &c)
 {
     return optics::classify(c.indices);
@@ -43,9 +56,7 @@ render::PassInput passInput(const Choices &c, const colour::InterferenceScale &s
     in.windowHeight = kContentSize.height();
     in.graph = c.graph;
     in.isorefractionN1 = c.surface == Surface::N1;
-    in.sectionAlphaBeta = c.section == Section::AlphaBeta;
-    in.sectionGammaBeta = c.section == Section::GammaBeta;
-    in.sectionAlphaGamma = c.section == Section::AlphaGamma;
+    flagSection(in, c.section);
     in.apertureComplete = c.aperture == Aperture::Complete;
     in.aperture085 = c.aperture == Aperture::NA085;
     in.aperture065 = c.aperture == Aperture::NA065;
@@ -85,9 +96,7 @@ presentation::Classification classification(const Choices &c, double lastRetarda
     in.indiceX = axes.x;
     in.indiceY = axes.y;
     in.indiceZ = axes.z;
-    in.sectionAlphaBeta = c.section == Section::AlphaBeta;
-    in.sectionGammaBeta = c.section == Section::GammaBeta;
-    in.sectionAlphaGamma = c.section == Section::AlphaGamma;
+    flagSection(in, c.section);
     in.isovibration = c.graph == Graph::Isovibration;
     in.isorefraction = c.graph == Graph::Isorefraction;
     in.isorefractionN1 = c.surface == Surface::N1;

@@ -30,13 +30,17 @@ const QString kExportTypeKey = QStringLiteral("exportar/tipo");
 
 void PRINCIPAL::ImprimirPushButton_Pressed()
 {
+    bool printed = false;
     printPicture(
-        [this](QPainter &painter, const QPrinter &printer) {
+        [this, &printed](QPainter &painter, const QPrinter &printer) {
             placeGraphic(painter, printer, Canvas1->size());
             SALIDAGRAFICA(painter);
-            afterPass();
+            printed = true;
         },
         PageSetup);
+    // Once the job is over: what a pass ends with may open a warning.
+    if (printed)
+        afterPass();
 }
 
 void PRINCIPAL::Imprimir_png_Pressed()
