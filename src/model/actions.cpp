@@ -6,7 +6,6 @@
 #include "model/layout.h"
 #include "model/model.h"
 #include "optics/classification.h"
-#include "optics/minerals.h"
 #include "presentation/classification.h"
 #include "presentation/numbertext.h"
 
@@ -220,22 +219,26 @@ void chooseAperture(Choices &c, Aperture aperture)
     setStep(c, aperture == Aperture::NA065 ? 1 : aperture == Aperture::NA085 ? 1.5 : 2);
 }
 
-void chooseMineral(Choices &c, const optics::MineralRow &mineral, const QString &name)
+void chooseMineral(Choices &c, const minerals::MineralChoice &mineral)
 {
-    // nγ's slider, moved, picks the zoom from the mineral's nγ as typed.
-    const double gamma = mineral.gamma;
+    // The indices as their texts type them; nγ's slider, moved, picks the
+    // zoom from the nγ typed.
+    const QStringList texts = minerals::indexTextsOf(mineral);
+    const double gamma = textToNumber(texts.value(2));
     if (indexPosition(gamma) != indexPosition(c.indices.gamma))
         c.zoom = zoomForGamma(gamma, c.zoom);
-    c.indices = { heldIndex(mineral.alfa), heldIndex(mineral.beta), heldIndex(gamma) };
-    c.mineral = name;
+    c.indices = { heldIndex(textToNumber(texts.value(0))), heldIndex(textToNumber(texts.value(1))),
+        heldIndex(gamma) };
+    c.mineral = minerals::nombre(mineral.index);
+    c.composition = mineral.composition;
 }
 
-void chooseMineral(Model &m, int index)
+void chooseMineral(Model &m, const minerals::MineralChoice &mineral)
 {
-    if (index < 0 || index >= minerals::count())
+    if (mineral.index < 0 || mineral.index >= minerals::count())
         return;
     Choices next = m.choices();
-    chooseMineral(next, minerals::row(index), minerals::nombre(index));
+    chooseMineral(next, mineral);
     m.classify(next);
 }
 

@@ -13,8 +13,8 @@
 
 #include <optional>
 
-namespace telvandor::optics {
-struct MineralRow;
+namespace telvandor::minerals {
+struct MineralChoice;
 }
 
 namespace telvandor::model {
@@ -87,14 +87,15 @@ void chooseSection(Choices &c, Section section);
 // A.N. 0.85, 1° at 0.65.
 void chooseAperture(Choices &c, Aperture aperture);
 
-// A library mineral: its three indices as typed and committed, the zoom
-// chosen for its nγ when that moves the nγ slider, and its name. The
-// classification is the caller's.
-void chooseMineral(Choices &c, const optics::MineralRow &mineral, const QString &name);
+// A mineral of the library as chosen (minerals/library.h: a row and, for a
+// series, its composition): its three indices as typed and committed, the
+// zoom chosen for its nγ when that moves the nγ slider, its name and
+// composition. The classification is the caller's.
+void chooseMineral(Choices &c, const minerals::MineralChoice &mineral);
 class Model;
-// Library mineral `index` chosen in `m`, classified, as one change; an
-// index outside the library changes nothing.
-void chooseMineral(Model &m, int index);
+// The same in `m`, classified, as one change; a row outside the library
+// changes nothing.
+void chooseMineral(Model &m, const minerals::MineralChoice &mineral);
 
 // The microscope's wave normal (ρ held in 0…180°, φ taken into 0…360°) and
 // stage angle (taken into 0…360°); a value that is no number changes

@@ -37,7 +37,7 @@ Fields differences(const Choices &a, const Choices &b)
     differ(a.section != b.section, Field::Section);
     differ(a.aperture != b.aperture, Field::Aperture);
     differ(a.colours != b.colours, Field::Colours);
-    differ(a.mineral != b.mineral, Field::Mineral);
+    differ(a.mineral != b.mineral || a.composition != b.composition, Field::Mineral);
     const Microscope &m = a.microscope, &n = b.microscope;
     differ(!same(m.rho, n.rho) || !same(m.phi, n.phi), Field::Normal);
     differ(!same(m.platina, n.platina), Field::Platina);

@@ -17,6 +17,8 @@
 #include <QFlags>
 #include <QString>
 
+#include <optional>
+
 namespace telvandor::model {
 
 using render::Graph;
@@ -57,8 +59,11 @@ struct Choices
     // computed colours.
     colour::ScaleChoice colours;
     // The library's (Spanish) name of the mineral whose indices these are;
-    // empty when none is, or an index was changed by hand since.
+    // empty when none is, or an index was changed by hand since. A
+    // solid-solution series has its composition too: the whole percent of
+    // its component (An of a plagioclase, Fo of an olivine).
     QString mineral;
+    std::optional<int> composition;
     Microscope microscope;
 };
 
@@ -88,7 +93,7 @@ enum class Field : quint32 {
     Section = 1u << 13,
     Aperture = 1u << 14,
     Colours = 1u << 15,
-    Mineral = 1u << 16,
+    Mineral = 1u << 16, // the mineral and its composition
     Normal = 1u << 17, // the microscope's wave normal
     Platina = 1u << 18,
     Luz = 1u << 19,

@@ -170,11 +170,14 @@ void showGraph(Builder &b, const Choices &c)
 QString windowTitle(const Choices &c)
 {
     const QString title = translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Cálculo de telvandor"));
-    const int mineral = minerals::indexOf(c.mineral);
-    if (c.mineral.isEmpty() || mineral < 0)
+    const int index = minerals::indexOf(c.mineral);
+    if (c.mineral.isEmpty() || index < 0)
         return title;
-    return translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "%1 — %2"))
-        .arg(title, minerals::shownName(mineral).toLower());
+    // A series adds its composition ("plagioclasa An₄₅").
+    QString mineral = minerals::shownName(index).toLower();
+    if (c.composition && minerals::row(index).series)
+        mineral += QLatin1Char(' ') + minerals::compositionText(*minerals::row(index).series, *c.composition);
+    return translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "%1 — %2")).arg(title, mineral);
 }
 
 QString invalidOrderWarning()

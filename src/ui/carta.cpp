@@ -2,7 +2,6 @@
 #include "ui/carta.h"
 
 #include "minerals/library.h"
-#include "model/actions.h"
 #include "model/graphic.h"
 #include "optics/crystal.h"
 #include "presentation/numbertext.h"
@@ -54,7 +53,6 @@ ChartMineralLink &chartMineralLink()
             }
             return all;
         },
-        [](model::Model &m, const QString &name) { model::chooseMineral(m, minerals::indexOf(name)); },
         [](const model::Choices &c) {
             const int index = c.mineral.isEmpty() ? -1 : minerals::indexOf(c.mineral);
             return index >= 0 ? minerals::shownName(index) : QString();
@@ -167,11 +165,8 @@ CartaWindow::CartaWindow(model::Model &m, QWidget *parent)
     pointAt(std::nullopt);
 
     connect(limitChoice, &QComboBox::currentIndexChanged, view, [this] { view->update(); });
-    connect(candidates, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const ChartMineralLink &link = chartMineralLink();
-        if (link.choose)
-            link.choose(model_, item->data(Qt::UserRole).toString());
-    });
+    connect(candidates, &QListWidget::itemClicked, this,
+        [this](QListWidgetItem *item) { emit mineralChosen(item->data(Qt::UserRole).toString()); });
     connect(savePng, &QPushButton::clicked, this, &CartaWindow::savePicture);
     connect(print, &QPushButton::clicked, this, &CartaWindow::printChart);
 
@@ -301,6 +296,9 @@ CartaWindow *openChart(PRINCIPAL &w)
     auto *window = w.findChild<CartaWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
         window = new CartaWindow(w.model(), &w);
+        // With the composition the window remembers for a series.
+        QObject::connect(window, &CartaWindow::mineralChosen, &w,
+            [&w](const QString &name) { w.applyMineral(minerals::indexOf(name)); });
         window->resize(1180, 640);
     }
     window->show();

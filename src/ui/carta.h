@@ -31,9 +31,6 @@ struct ChartMineralLink
 {
     // Every mineral of the library with its maximum birefringence.
     std::function<std::vector<render::ChartMineral>()> library;
-    // Chooses a mineral by name in the model, as the library's own menu
-    // would.
-    std::function<void(model::Model &m, const QString &name)> choose;
     // The name of the mineral the choices hold, in the language of the
     // interface, or empty.
     std::function<QString(const model::Choices &c)> chosen;
@@ -88,6 +85,11 @@ public:
     // A click at a point of the view: a point of the plot commits its
     // thickness to the model and lists the fitting minerals.
     void clickAt(QPointF point);
+
+signals:
+    // A candidate was clicked: the mineral of that name is to be chosen, as
+    // the library's own menu would choose it.
+    void mineralChosen(const QString &name);
 
 protected:
     void changeEvent(QEvent *event) override;

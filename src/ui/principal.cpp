@@ -326,6 +326,8 @@ void PRINCIPAL::Signooptico()
 void PRINCIPAL::modelChanged(const model::Change &change)
 {
     using model::Field;
+    if (change.fields & Field::Mineral)
+        showMineralChoice();
     if (change.edit == model::Edit::Typing) {
         // What is typed is drawn by the next pass and classified after it
         // or when it is committed; only the title follows at once.
@@ -426,8 +428,10 @@ void PRINCIPAL::typed(TextField *field, model::Field value)
         break;
     }
     // A hand edit of an index forgets the mineral the indices came from.
-    if ((model::Fields(value) & model::kIndices) && field->isModified())
+    if ((model::Fields(value) & model::kIndices) && field->isModified()) {
         next.mineral.clear();
+        next.composition.reset();
+    }
     model_->set(next, model::Edit::Typing);
 }
 

@@ -5,6 +5,7 @@
 // handlers write the model; the model's change updates the fields, sliders,
 // results and canvas.
 
+#include "minerals/library.h"
 #include "model/actions.h"
 #include "model/graphic.h"
 #include "model/model.h"
@@ -33,6 +34,7 @@ namespace telvandor {
 
 class Canvas;
 class FilledRect;
+class CompositionWindow;
 class MineralSearch;
 class SegmentedButton;
 struct GraphicFile;
@@ -299,11 +301,15 @@ public:
     // ---- Minerals (the "Minerales" menu) ----
     // Chooses library mineral `index`: its indices committed as typing them
     // and pressing Return would; the window title then names the mineral
-    // until an index is changed by hand.
-    void applyMineral(int index);
+    // until an index is changed by hand. A series takes `composition` (a
+    // whole percent within its range), else the one last chosen for it,
+    // else the start of its range, and shows the composition window.
+    void applyMineral(int index, std::optional<int> composition = std::nullopt);
     // The mineral last chosen, or -1 when none is or an index was changed
     // by hand since.
-    int chosenMineral() const;
+    int chosenMineral() const { return mineralChoice().index; }
+    // The whole choice: the mineral and, for a series, its composition.
+    minerals::MineralChoice mineralChoice() const;
 
     // ---- Language (the "Idioma / Language" menu) ----
     // Makes `chosen` the interface language at once, remembers it when the
@@ -331,6 +337,10 @@ private:
     void showMineralNames();
     void forgetMineral();
     void showMineralSearch();
+    void showCompositionWindow();
+    // The composition control shows the model's mineral.
+    void showMineralChoice();
+    void chooseComposition(int composition);
     void runOpeningHandlers();
     void attachHandlers();
     void showWarning(const QString &text);
@@ -381,7 +391,9 @@ private:
     model::Fields typed_; // values typed since the last pass or commit
     bool afterPassQueued_ = false;
     QList<QAction *> mineralChoices_;
+    QAction *compositionAction_ = nullptr;
     QPointer<MineralSearch> mineralSearch_;
+    QPointer<CompositionWindow> compositionWindow_;
     QSettings *settings_ = nullptr;
 };
 

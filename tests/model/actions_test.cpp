@@ -151,10 +151,16 @@ TEST(Actions, AMineralBringsItsIndicesItsZoomAndItsName)
     const int index = minerals::indexOf(QStringLiteral("Circón"));
     ASSERT_GE(index, 0);
     Choices c;
-    chooseMineral(c, minerals::row(index), minerals::nombre(index));
+    chooseMineral(c, minerals::choiceOf(index));
     EXPECT_DOUBLE_EQ(c.indices.gamma, minerals::row(index).gamma);
     EXPECT_DOUBLE_EQ(c.zoom, 0.8); // nγ above 1.85
     EXPECT_EQ(c.mineral, QStringLiteral("Circón"));
+    EXPECT_FALSE(c.composition);
+    // A series at a composition: the indices of the series there.
+    const int plagioclase = minerals::indexOf(QStringLiteral("Plagioclasa"));
+    chooseMineral(c, minerals::choiceOf(plagioclase, 45));
+    EXPECT_EQ(c.composition, 45);
+    EXPECT_NEAR(c.indices.beta, minerals::indicesOf(minerals::choiceOf(plagioclase, 45)).beta, 5e-6);
 }
 
 TEST(Actions, TheMicroscopesNormalAndStageAreTakenIntoRange)

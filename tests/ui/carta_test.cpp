@@ -127,10 +127,7 @@ TEST_F(ChartWindowTest, AClickListsTheFittingMineralsAndOneMoreClickChoosesOne)
         return std::vector<render::ChartMineral> { { QStringLiteral("uno"), 0.0096 },
             { QStringLiteral("dos"), 0.02 }, { QStringLiteral("tres"), 0.0101 } };
     };
-    chartMineralLink().choose = [&](model::Model &chosenIn, const QString &name) {
-        EXPECT_EQ(&chosenIn, &w->model());
-        chosen.append(name);
-    };
+    QObject::connect(chart, &CartaWindow::mineralChosen, [&](const QString &name) { chosen.append(name); });
     QTest::mouseClick(chart->view, Qt::LeftButton, {}, pointOf(500, 50));
     ASSERT_EQ(chart->candidates->count(), 2);
     EXPECT_EQ(chart->candidates->item(0)->text(), QStringLiteral("tres (δmax = 0.0101)"));
