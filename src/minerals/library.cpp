@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "minerals/library.h"
 
-#include "presentation/language.h"
-
 #include "core/numbers.h"
+#include "presentation/language.h"
 
 #include <QFile>
 
