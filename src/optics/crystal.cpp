@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "optics/crystal.h"
 
+#include "core/numbers.h"
+
 #include <cmath>
 
 namespace telvandor::optics {
+
+int interferenceOrder(double retardation)
+{
+    return roundIntoRange(std::floor(retardation / kLambdaPlateRetardation), 0, 1000000) + 1;
+}
 
 Vector waveNormal(double rho, double phi)
 {

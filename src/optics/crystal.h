@@ -119,6 +119,11 @@ inline double thicknessOf(double retardation, double birefringence)
 // n · 551 nm.
 constexpr double kLambdaPlateRetardation = 551;
 
+// The interference order of a retardation Γ (nm): 1 below 551 nm, 2 below
+// 1102 nm…; at least 1 and at most 1000001, so that no thickness typed
+// makes it undefined.
+int interferenceOrder(double retardation);
+
 // The optic axes and 2V. Both axes lie in the x-z plane at ±Vγ from z:
 // cos Vγ = (nα / nβ) · √((nγ² − nβ²) / (nγ² − nα²)), and 2Vα = 180° − 2Vγ.
 // The axes as directions: (ρ, φ) = (Vγ, 0) and (Vγ, 180). NaN for indices

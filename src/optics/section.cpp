@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "optics/section.h"
 
-#include "core/numbers.h"
-
 #include <cmath>
 
 namespace telvandor::optics {
@@ -30,8 +28,7 @@ SectionReading readSection(const PrincipalIndices &n, double thickness, const Ve
     const bool circular = !(r.birrefringencia > kCircularSection);
     if (!circular)
         r.extinciones = { 0, 90, 180, 270 };
-    // Held in range, so that no thickness typed makes the count undefined.
-    r.orden = roundIntoRange(std::floor(r.retardo / kLambdaPlateRetardation), 0, 1000000) + 1;
+    r.orden = interferenceOrder(r.retardo);
 
     if (accessory != Accessory::None) {
         const double extra = accessoryRetardation(accessory, wedge);

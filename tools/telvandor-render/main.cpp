@@ -9,6 +9,7 @@
 // writes the interference colour chart of that crystal, with --microscopio
 // the microscope's view.
 
+#include "identificar.h"
 #include "microscopio.h"
 #include "minerals/library.h"
 #include "model/actions.h"
@@ -316,6 +317,7 @@ struct Options
     std::optional<int> composition; // --composicion, for a series
     MicroscopeOptions microscope;
     Language language = Language::Spanish; // --idioma
+    std::optional<optics::Observations> identification; // --identificar
 };
 
 // The options that type a text into one of the window's fields, with the
@@ -597,6 +599,7 @@ Options parseOptions(const QStringList &arguments)
     addMineralOptions(parser);
     addMicroscopeOptions(parser);
     addLanguageOptions(parser);
+    addIdentificationOptions(parser);
 
     // Every option is long; "-x" is never a bundle of one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -648,6 +651,10 @@ Options parseOptions(const QStringList &arguments)
     readMineralOptions(parser, o);
     readMicroscopeOptions(parser, o.microscope);
     readLanguageOptions(parser, o);
+    QString error;
+    o.identification = readIdentificationOptions(parser, o.colours.choice, error);
+    if (!error.isEmpty())
+        usageError(error);
     return o;
 }
 
@@ -742,6 +749,10 @@ int main(int argc, char **argv)
     // Painting text needs a GUI application; no widget is made.
     QGuiApplication app(argc, argv);
     setLanguage(options.language);
+    if (options.identification) {
+        std::fputs(QJsonDocument(identificationJson(*options.identification)).toJson().constData(), stdout);
+        return 0;
+    }
     model::Model m;
     QStringList warnings;
     QObject::connect(&m, &model::Model::changed, [&warnings](const model::Change &change) {
