@@ -49,22 +49,6 @@ Drawn draw(const Renderer &renderer, const PassInput &in, QSize size = QSize(450
     return d;
 }
 
-// The pixels where two pictures of the same size differ; the fast pass
-// must leave none.
-long long differingPixels(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return -1;
-    long long differ = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            differ += pa[x] != pb[x];
-    }
-    return differ;
-}
-
 void expectSameResult(const PassResult &a, const PassResult &b)
 {
     EXPECT_EQ(a.points, b.points);
@@ -80,8 +64,27 @@ void expectSameResult(const PassResult &a, const PassResult &b)
 
 } // namespace
 
-TEST(ParallelPass, MatchesThePlainPassInEveryGraphAndStep)
+// A crystal and a view of it: every graph and step of it must come out of
+// the parallel pass as out of the plain one.
+struct View
 {
+    const char *name;
+    double alfa, beta, gamma;
+    long long giroX, giroY, giroZ;
+    double escala;
+    // The figure's section and aperture; the compensator, in the figure at
+    // 1 degree (it puts the isogyres in a colour of their own).
+    bool gammaBeta, alphaGamma, aperture085, aperture065;
+    long long compensator;
+};
+
+class ParallelPassViews : public ::testing::TestWithParam<View>
+{
+};
+
+TEST_P(ParallelPassViews, MatchesThePlainPassInEveryGraphAndStep)
+{
+    const View &v = GetParam();
     const struct
     {
         const char *name;
@@ -92,24 +95,45 @@ TEST(ParallelPass, MatchesThePlainPassInEveryGraphAndStep)
         { "isovibration", Graph::Isovibration, true },
         { "isorefraction n1", Graph::Isorefraction, true },
         { "isorefraction n2", Graph::Isorefraction, false },
-        { "figure complete alpha-beta", Graph::Figure, true },
+        { "figure", Graph::Figure, true },
     };
     const Renderer parallel(Painting::Parallel, kWorkers), plain(Painting::Plain);
     for (const auto &g : graphs) {
         for (double step : { 4.0, 1.0, 0.5 }) {
             SCOPED_TRACE(::testing::Message() << g.name << " step " << step);
-            PassInput in = defaultInput(g.graph);
+            PassInput in = crystalInput(g.graph, v.alfa, v.beta, v.gamma);
             in.isorefractionN1 = g.n1;
             in.intervalo = step;
-            // A compensator puts the figure's isogyres in a colour of their own.
+            in.giroX = v.giroX;
+            in.giroY = v.giroY;
+            in.giroZ = v.giroZ;
+            in.escala = v.escala;
+            in.sectionGammaBeta = v.gammaBeta;
+            in.sectionAlphaGamma = v.alphaGamma;
+            in.sectionAlphaBeta = !v.gammaBeta && !v.alphaGamma;
+            in.aperture085 = v.aperture085;
+            in.aperture065 = v.aperture065;
+            in.apertureComplete = !v.aperture085 && !v.aperture065;
             if (g.graph == Graph::Figure && step == 1.0)
-                in.compensador = 137;
+                in.compensador = v.compensator;
             const Drawn fast = draw(parallel, in), reference = draw(plain, in);
             EXPECT_EQ(differingPixels(fast.image, reference.image), 0);
             expectSameResult(fast.result, reference.result);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Crystals, ParallelPassViews,
+    ::testing::Values(
+        View { "openingCrystal", 1.55, 1.56, 1.58, 0, 0, 0, 100, false, false, false, false, 137 },
+        // Strongly birefringent, uniaxial negative, turned every way: the
+        // isochromes crowd into slivers.
+        View { "calciteLikeTurned", 1.486, 1.658, 1.658, -30, 15, 20, 100, true, false, true, false, 551 },
+        // Cells several pixels wide, reaching beyond the canvas.
+        View { "biaxialNegativeClose", 1.55, 1.57, 1.58, 0, -40, 0, 260, false, true, false, true, 300 },
+        // Cells a fraction of a pixel wide everywhere.
+        View { "uniaxialPositiveFar", 1.55, 1.55, 1.58, 10, 0, -75, 40, false, false, false, false, 0 }),
+    [](const ::testing::TestParamInfo<View> &info) { return std::string(info.param.name); });
 
 // A renderer keeps its working memory from pass to pass; two passes at once
 // through the same renderer (two threads) must not share it.
