@@ -31,9 +31,9 @@ PassInput openingCrystal(Graph graph, double step)
     return in;
 }
 
-// The polygons a pass paints (its cells, and the figure's overlays over
-// them), each with its brush's colour, caught from the plain pass: a paint
-// device that records what it is asked to fill and draws nothing.
+// The polygons a pass paints (its cells), each with its brush's colour,
+// caught from the plain pass: a paint device that records what it is asked
+// to fill and draws nothing.
 class PolygonRecorder : public QPaintDevice
 {
 public:
@@ -126,11 +126,12 @@ void fillOnlyFloor(benchmark::State &state, const PassInput &in)
     state.counters["polygons"] = static_cast<double>(recorder.polygons().size());
 }
 
-void runPass(benchmark::State &state, const PassInput &in)
+// workers: 0 for one per core.
+void runPassWith(benchmark::State &state, const PassInput &in, unsigned workers)
 {
     QImage picture(450, 550, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);
-    const Renderer renderer;
+    const Renderer renderer(Painting::Parallel, workers);
     long long points = 0;
     for (auto _ : state) {
         QPainter g(&picture);
@@ -139,6 +140,11 @@ void runPass(benchmark::State &state, const PassInput &in)
         benchmark::DoNotOptimize(picture.constBits());
     }
     state.counters["directions"] = static_cast<double>(points);
+}
+
+void runPass(benchmark::State &state, const PassInput &in)
+{
+    runPassWith(state, in, 0);
 }
 
 // What a case times for a graph and step: the pass, or its floor.
@@ -161,10 +167,34 @@ void isorefractionN1(benchmark::State &state, double step, Run run)
     run(state, in);
 }
 
-// Complete aperture, section alpha-beta: the window's defaults for the figure.
+// Complete aperture, section alpha-beta: the window's defaults for the
+// figure, the stage at 45°. At 2° (the default) cells, at 1° and below a
+// picture worked out pixel by pixel, which paints no cell: no floor there.
+PassInput openingFigure(double step, long long compensador)
+{
+    PassInput in = openingCrystal(Graph::Figure, step);
+    in.figure.platina = 45;
+    in.compensador = compensador;
+    return in;
+}
+
 void figureCompleteAlphaBeta(benchmark::State &state, double step, Run run)
 {
-    run(state, openingCrystal(Graph::Figure, step));
+    run(state, openingFigure(step, 0));
+}
+
+// With the λ plate the table gives way to white light: three colours per
+// whole nanometre of the field's retardations, summed over the 95
+// wavelengths, before any point is coloured.
+void figureLambda(benchmark::State &state, double step, Run run)
+{
+    run(state, openingFigure(step, 551));
+}
+
+// The finest picture with the λ plate on one core (target: 1 s).
+void figureLambdaOneCore(benchmark::State &state, double step)
+{
+    runPassWith(state, openingFigure(step, 551), 1);
 }
 
 // The colours computed for white light, built once as the window builds
@@ -186,7 +216,7 @@ void isobirefringenceWhiteLight(benchmark::State &state, double step)
 
 void figureWhiteLight(benchmark::State &state, double step)
 {
-    PassInput in = openingCrystal(Graph::Figure, step);
+    PassInput in = openingFigure(step, 0);
     in.scale = whiteLight();
     runPass(state, in);
 }
@@ -236,9 +266,11 @@ PASS_BENCH(isorefractionN1, 0.5, step_0_5);
 FLOOR_BENCH(isorefractionN1, 0.5, step_0_5);
 PASS_BENCH(figureCompleteAlphaBeta, 2.0, step_2);
 PASS_BENCH(figureCompleteAlphaBeta, 1.0, step_1);
-FLOOR_BENCH(figureCompleteAlphaBeta, 1.0, step_1);
 PASS_BENCH(figureCompleteAlphaBeta, 0.5, step_0_5);
-FLOOR_BENCH(figureCompleteAlphaBeta, 0.5, step_0_5);
+FLOOR_BENCH(figureCompleteAlphaBeta, 2.0, step_2);
+PASS_BENCH(figureLambda, 2.0, step_2);
+PASS_BENCH(figureLambda, 0.5, step_0_5);
+BENCHMARK_CAPTURE(figureLambdaOneCore, step_0_5, 0.5)->Apply(configure);
 BENCHMARK_CAPTURE(isobirefringenceWhiteLight, step_0_5, 0.5)->Apply(configure);
 BENCHMARK_CAPTURE(figureWhiteLight, step_0_5, 0.5)->Apply(configure);
 BENCHMARK(buildWhiteLightScale)->Apply(configure);

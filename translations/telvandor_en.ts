@@ -210,10 +210,6 @@
         <translation>isobirrefringencia (isobirefringence), isovibracion (isovibration), isorrefraccion-n1, isorrefraccion-n2 (isorefraction) or figura (interference figure).</translation>
     </message>
     <message>
-        <source>Sección de la figura: alfa-beta, gamma-beta o alfa-gamma.</source>
-        <translation>Section of the figure: alfa-beta, gamma-beta or alfa-gamma.</translation>
-    </message>
-    <message>
         <source>Apertura de la figura: completa, 0.85 o 0.65.</source>
         <translation>Aperture of the figure: completa (complete), 0.85 or 0.65.</translation>
     </message>
@@ -260,6 +256,10 @@
     <message>
         <source>Retardo de la cuña de cuarzo (0 a 1800 nm).</source>
         <translation>Retardation of the quartz wedge (0 to 1800 nm).</translation>
+    </message>
+    <message>
+        <source>Sección de la figura: alfa-beta, gamma-beta, alfa-gamma o normal (a la normal de onda de --normal-rho y --normal-phi).</source>
+        <translation>Section of the figure: alfa-beta, gamma-beta, alfa-gamma or normal (to the wave normal of --normal-rho and --normal-phi).</translation>
     </message>
     <message>
         <source>Composición de una serie de --mineral: el porcentaje entero de su componente (An, Fo, Di).</source>
@@ -346,7 +346,9 @@ El programa calcula el signo óptico, la birrefringencia, el ángulo 2V y el ret
 
 A partir de los índices de refracción se dibuja la indicatriz óptica con los colores de interferencia o isocromas, con las curvas de isovibración o con las curvas de isorrefracción. Junto a ella aparecen la escala de colores, los ejes principales y los ejes ópticos.
 
-Con «FIGURA DE INTERFERENCIA» se dibuja la figura del mineral en luz convergente entre polarizadores cruzados, según la sección y la apertura elegidas. Con el compensador λ o la cuña de cuarzo, los colores de los cuadrantes indican el signo óptico.
+Con «FIGURA DE INTERFERENCIA» se dibuja, punto a punto, la figura en luz convergente entre polarizadores cruzados (E–O y N–S) de la sección normal a nγ (α - β), a nα (γ - β), a nβ (α - γ) o a la normal de onda del Microscopio, con la apertura elegida. El giro vertical es entonces la platina: a 0º el primer índice queda E–O.
+
+Con la lámina «+ λ» (lenta NE–SO) los colores indican el signo óptico. En un uniáxico, los cuadrantes NE y SO azules (adición) y NO y SE amarillos (sustracción) indican positivo; al revés, negativo. En la bisectriz aguda de un biáxico, con la platina a 45º, la zona entre los melátopos es amarilla si es positivo y azul si es negativo.
 
 En la sección «Variables» pueden ajustarse los colores cambiando el espesor de la muestra, que por defecto es de 30 μm. También pueden añadirse los incrementos de retardo de la cuña de cuarzo o del compensador λ de 551 nm. Estos incrementos pueden ser positivos o negativos, de modo que los compensadores hacen subir o bajar el color.
 
@@ -372,7 +374,9 @@ The program calculates the optic sign, the birefringence, the angle 2V and the m
 
 From the refractive indices it draws the optical indicatrix with the interference colours or isochromes, with the isovibration curves or with the isorefraction curves. Beside it appear the colour scale, the principal axes and the optic axes.
 
-With «INTERFERENCE FIGURE» the figure of the mineral is drawn in convergent light between crossed polars, for the chosen section and aperture. With the λ compensator or the quartz wedge, the colours of the quadrants show the optic sign.
+With «INTERFERENCE FIGURE» the figure is drawn point by point in convergent light between crossed polars (E–W and N–S), for the section normal to nγ (α - β), to nα (γ - β), to nβ (α - γ) or to the wave normal of the Microscope, with the chosen aperture. The vertical rotation is then the stage: at 0° the first index lies E–W.
+
+With the «+ λ» plate (slow NE–SW) the colours show the optic sign. In a uniaxial mineral, NE and SW quadrants blue (addition) and NW and SE yellow (subtraction) mean positive; the other way round, negative. At the acute bisectrix of a biaxial mineral, with the stage at 45°, the area between the melatopes is yellow if it is positive and blue if it is negative.
 
 In the «Variables» section the colours can be adjusted by changing the thickness of the sample, which is 30 μm by default. The retardation increments of the quartz wedge or of the 551 nm λ compensator can also be added. These increments can be positive or negative, so that the compensators raise or lower the colour.
 
@@ -1349,10 +1353,6 @@ Birefringence: %3</translation>
         <translation>Index of the isorefraction curves</translation>
     </message>
     <message>
-        <source>Apertura de la figura</source>
-        <translation>Aperture of the figure</translation>
-    </message>
-    <message>
         <source>&amp;Archivo</source>
         <translation>&amp;File</translation>
     </message>
@@ -1367,6 +1367,58 @@ Birefringence: %3</translation>
     <message>
         <source>escala_colores.csv</source>
         <translation>colour_scale.csv</translation>
+    </message>
+    <message>
+        <source>Giro de la platina (º):</source>
+        <translation>Stage rotation (°):</translation>
+    </message>
+    <message>
+        <source>Giro de la platina (º)</source>
+        <translation>Stage rotation (°)</translation>
+    </message>
+    <message>
+        <source>La platina gira la lámina en sentido antihorario; a 0º el primer índice de la sección queda E–O</source>
+        <translation>The stage turns the plate counterclockwise; at 0° the first index of the section lies E–W</translation>
+    </message>
+    <message>
+        <source>Giro del modelo alrededor del eje vertical</source>
+        <translation>Rotation of the model about the vertical axis</translation>
+    </message>
+    <message>
+        <source>Normal de onda del microscopio</source>
+        <translation>Wave normal of the microscope</translation>
+    </message>
+    <message>
+        <source>ρ (º):</source>
+        <translation>ρ (°):</translation>
+    </message>
+    <message>
+        <source>φ (º):</source>
+        <translation>φ (°):</translation>
+    </message>
+    <message>
+        <source>La figura centrada en la normal de onda de la ventana Microscopio; con esa ventana cerrada, en la de las casillas ρ y φ</source>
+        <translation>The figure centred on the wave normal of the Microscope window; with that window closed, on the one in the ρ and φ boxes</translation>
+    </message>
+    <message>
+        <source>ρ de la normal de onda, desde z (nγ), de 0 a 180º; Intro o Tabulador para aplicar</source>
+        <translation>ρ of the wave normal, from z (nγ), 0 to 180°; Return or Tab to apply</translation>
+    </message>
+    <message>
+        <source>φ de la normal de onda, desde x (nα) hacia y (nβ), de 0 a 360º; Intro o Tabulador para aplicar</source>
+        <translation>φ of the wave normal, from x (nα) towards y (nβ), 0 to 360°; Return or Tab to apply</translation>
+    </message>
+    <message>
+        <source>ρ de la normal de onda (º)</source>
+        <translation>ρ of the wave normal (°)</translation>
+    </message>
+    <message>
+        <source>φ de la normal de onda (º)</source>
+        <translation>φ of the wave normal (°)</translation>
+    </message>
+    <message>
+        <source>Apertura de la figura y normal de onda</source>
+        <translation>Aperture of the figure and wave normal</translation>
     </message>
     <message>
         <source>Composición de la serie…</source>
@@ -1486,6 +1538,26 @@ Birefringence: %3</translation>
     <message>
         <source>Telvandor calculadas, %1</source>
         <translation>Calculated by Telvandor, %1</translation>
+    </message>
+    <message>
+        <source>  nα en la bisectriz aguda</source>
+        <translation>  nα on the acute bisectrix</translation>
+    </message>
+    <message>
+        <source>  nα en la bisectriz obtusa</source>
+        <translation>  nα on the obtuse bisectrix</translation>
+    </message>
+    <message>
+        <source>  nβ en la normal óptica: Figura &apos;Flash&apos;</source>
+        <translation>  nβ on the optic normal: &apos;Flash&apos; figure</translation>
+    </message>
+    <message>
+        <source>Normal de onda</source>
+        <translation>Wave normal</translation>
+    </message>
+    <message>
+        <source>  normal de onda ρ = %1º, φ = %2º</source>
+        <translation>  wave normal ρ = %1°, φ = %2°</translation>
     </message>
 </context>
 <context>
@@ -1850,6 +1922,101 @@ Birefringence: %3</translation>
     <message>
         <source>%1 nm →</source>
         <translation>%1 nm →</translation>
+    </message>
+</context>
+<context>
+    <name>telvandor::render::Figure</name>
+    <message>
+        <source>Normal de onda: ρ = %1°, φ = %2°</source>
+        <translation>Wave normal: ρ = %1°, φ = %2°</translation>
+    </message>
+    <message>
+        <source>eje óptico</source>
+        <translation>optic axis</translation>
+    </message>
+    <message>
+        <source>figura flash</source>
+        <translation>flash figure</translation>
+    </message>
+    <message>
+        <source>normal óptica, figura flash</source>
+        <translation>optic normal, flash figure</translation>
+    </message>
+    <message>
+        <source>bisectriz aguda</source>
+        <translation>acute bisectrix</translation>
+    </message>
+    <message>
+        <source>bisectriz obtusa</source>
+        <translation>obtuse bisectrix</translation>
+    </message>
+    <message>
+        <source>bisectriz, 2V = 90°</source>
+        <translation>bisectrix, 2V = 90°</translation>
+    </message>
+    <message>
+        <source>Sección %1, normal a %2: %3</source>
+        <translation>Section %1, normal to %2: %3</translation>
+    </message>
+    <message>
+        <source>Sin accesorio</source>
+        <translation>No accessory</translation>
+    </message>
+    <message>
+        <source>NE–SO</source>
+        <translation>NE–SW</translation>
+    </message>
+    <message>
+        <source>NO–SE</source>
+        <translation>NW–SE</translation>
+    </message>
+    <message>
+        <source>Lámina λ (551 nm), lenta %1</source>
+        <translation>λ plate (551 nm), slow %1</translation>
+    </message>
+    <message>
+        <source>Cuña de cuarzo (%1 nm), lenta %2</source>
+        <translation>Quartz wedge (%1 nm), slow %2</translation>
+    </message>
+    <message>
+        <source>polarizadores paralelos</source>
+        <translation>parallel polars</translation>
+    </message>
+    <message>
+        <source>polarizadores cruzados</source>
+        <translation>crossed polars</translation>
+    </message>
+    <message>
+        <source>Luz de %1 nm, %2</source>
+        <translation>Light of %1 nm, %2</translation>
+    </message>
+    <message>
+        <source>Luz blanca calculada, %1</source>
+        <translation>Computed white light, %1</translation>
+    </message>
+    <message>
+        <source>Tabla clásica de colores, %1</source>
+        <translation>Classic colour table, %1</translation>
+    </message>
+    <message>
+        <source>A.N. 1 (completa)</source>
+        <translation>N.A. 1 (complete)</translation>
+    </message>
+    <message>
+        <source>A.N. %1</source>
+        <translation>N.A. %1</translation>
+    </message>
+    <message>
+        <source>%1 · platina %2° · espesor %3 µm</source>
+        <translation>%1 · stage %2° · thickness %3 µm</translation>
+    </message>
+    <message>
+        <source>(la tabla clásica no tiene los colores con accesorio)</source>
+        <translation>(the classic table has no colours with an accessory)</translation>
+    </message>
+    <message>
+        <source>Mineral: %1</source>
+        <translation>Mineral: %1</translation>
     </message>
 </context>
 </TS>

@@ -93,16 +93,42 @@ Colour whiteLightColour(double retardation, Polars polars)
     return encodeSrgb(linearSrgb(whiteLightTristimulus(retardation, polars)));
 }
 
-Colour monochromaticColour(double retardation, double lambda, Polars polars)
+std::vector<SpectralLine> whiteLightLines()
+{
+    const double luminance = illuminantLuminance();
+    std::vector<SpectralLine> lines(cie::kRows);
+    for (int i = 0; i < cie::kRows; ++i) {
+        const double light = cie::d65[i] / luminance;
+        lines[static_cast<std::size_t>(i)] = { wavelengthOf(i),
+            linearSrgb({ light * cie::xBar[i], light * cie::yBar[i], light * cie::zBar[i] }) };
+    }
+    return lines;
+}
+
+SpectralLine monochromaticLine(double lambda)
 {
     const LinearRgb hue = linearSrgb(matchingAt(lambda));
     const double largest = std::max({ hue.r, hue.g, hue.b });
     // Outside the observer's range there is nothing to see.
     if (!(largest > 0))
-        return rgb(0, 0, 0);
+        return { lambda, {} };
+    return { lambda, { clipped(hue.r / largest), clipped(hue.g / largest), clipped(hue.b / largest) } };
+}
+
+Colour monochromaticColour(double retardation, double lambda, Polars polars)
+{
+    const LinearRgb hue = monochromaticLine(lambda).weight;
     const double t = optics::plateTransmission(retardation, lambda, polars);
-    return encodeSrgb(LinearRgb {
-        clipped(hue.r / largest) * t, clipped(hue.g / largest) * t, clipped(hue.b / largest) * t });
+    return encodeSrgb(LinearRgb { hue.r * t, hue.g * t, hue.b * t });
+}
+
+LinearRgb decodeSrgb(Colour colour)
+{
+    const auto linear = [](int component) {
+        const double c = component / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return { linear(red(colour)), linear(green(colour)), linear(blue(colour)) };
 }
 
 } // namespace telvandor::colour

@@ -11,6 +11,7 @@
 #include "optics/jones.h"
 
 #include <functional>
+#include <vector>
 
 namespace telvandor::colour {
 
@@ -43,6 +44,27 @@ Tristimulus whiteLightTristimulus(double retardation, Polars polars);
 // components are not clipped.
 LinearRgb linearSrgb(const Tristimulus &xyz);
 
+// The light a computed colour is seen in, one wavelength at a time: what
+// the light of `lambda` nm brings to the linear sRGB of a colour when it
+// passes whole. The sum of weight · T(lambda) over the lines is the linear
+// sRGB of the light that passes with T(λ); being linear in T, it lets a
+// colour made of several transmissions be the sum of their colours.
+struct SpectralLine
+{
+    double lambda = 0;
+    LinearRgb weight;
+};
+
+// White light: D65 seen by the CIE 1931 observer, one line per CIE row, so
+// that the sum over them is linearSrgb(whiteLightTristimulus(T)).
+std::vector<SpectralLine> whiteLightLines();
+
+// Monochromatic light of `lambda` nm: one line, the linear sRGB of the
+// matching functions at `lambda` (linear between the 5 nm rows), scaled so
+// that its largest component is 1 and clipped; no light outside the
+// observer's range.
+SpectralLine monochromaticLine(double lambda);
+
 // A linear component clipped to [0, 1], through the sRGB transfer curve
 // (12.92·c up to 0.0031308, 1.055·c^(1/2.4) − 0.055 beyond), rounded to
 // 0..255; and the three of a colour, packed.
@@ -57,9 +79,12 @@ Colour whiteLightColour(const SpectralTransmission &transmission);
 Colour whiteLightColour(double retardation, Polars polars);
 
 // The colour of a plate of `retardation` nm in monochromatic light of
-// `lambda` nm: the linear sRGB of the matching functions at `lambda` (linear
-// between the 5 nm rows), scaled so that its largest component is 1 and
-// clipped, times the transmission at `lambda`.
+// `lambda` nm: monochromaticLine's colour times the transmission at `lambda`.
 Colour monochromaticColour(double retardation, double lambda, Polars polars);
+
+// The inverse of encodeSrgb: the linear light of each 0..255 component, by
+// the inverse transfer curve (c / 12.92 up to 0.04045, ((c + 0.055) /
+// 1.055)^2.4 beyond); encodeSrgb gives the colour back exactly.
+LinearRgb decodeSrgb(Colour colour);
 
 } // namespace telvandor::colour

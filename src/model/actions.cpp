@@ -22,6 +22,11 @@ void setStep(Choices &c, double step)
     moveStepSlider(c, static_cast<int>(std::trunc(10 * step)));
 }
 
+// The figure opens with the plate at 45°: for the principal sections the
+// trace of the optic axial plane then lies NE–SW, along the slow direction
+// of the λ plate, the position of the classic sign test.
+constexpr long long kFigureStage = 45;
+
 void setRotations(Choices &c, long long x, long long y, long long z)
 {
     c.giroX = x;
@@ -173,16 +178,26 @@ long long &rotationIn(Choices &c, Axis axis)
     return axis == Axis::X ? c.giroX : axis == Axis::Y ? c.giroY : c.giroZ;
 }
 
+long long rotationIn(const Choices &c, Axis axis)
+{
+    return rotationIn(const_cast<Choices &>(c), axis);
+}
+
+const SliderRange &rotationSlider(const Choices &c, Axis axis)
+{
+    return axis == Axis::Z && c.graph == Graph::Figure ? kStageSlider : kRotationSlider;
+}
+
 void commitRotation(Choices &c, Axis axis, double typed)
 {
-    rotationIn(c, axis) = kRotationSlider.held(truncateToInteger(typed));
+    rotationIn(c, axis) = rotationSlider(c, axis).held(truncateToInteger(typed));
 }
 
 void chooseGraph(Choices &c, Graph graph)
 {
     setGraph(c, graph);
     if (graph == Graph::Figure) {
-        setRotations(c, 0, 0, -45);
+        setRotations(c, 0, 0, kFigureStage);
         setStep(c, 2);
         return;
     }
@@ -202,15 +217,16 @@ void chooseSection(Choices &c, Section section)
     c.section = section;
     switch (section) {
     case Section::AlphaGamma:
-        setRotations(c, 90, 0, 0);
+        // The flash figure's broad cross fills the field at 0°.
+        c.giroZ = 0;
         return;
     case Section::GammaBeta:
-        setRotations(c, 0, -90, -45);
-        return;
     case Section::AlphaBeta:
-        break;
+        c.giroZ = kFigureStage;
+        return;
+    case Section::Normal:
+        return;
     }
-    setRotations(c, 0, 0, -45);
 }
 
 void chooseAperture(Choices &c, Aperture aperture)

@@ -10,6 +10,7 @@
 // slider's range, in the slider's steps, and that is the value in use.
 
 #include "model/choices.h"
+#include "model/layout.h"
 
 #include <optional>
 
@@ -70,18 +71,24 @@ void commitZoom(Choices &c, double typed);
 void moveZoomSlider(Choices &c, int position);
 enum class Axis { X, Y, Z };
 long long &rotationIn(Choices &c, Axis axis);
+long long rotationIn(const Choices &c, Axis axis);
+// The slider a rotation is held by: in the figure the vertical turn is the
+// stage's and goes all the way round (a wave-normal section's figure is not
+// the same half a turn on).
+const SliderRange &rotationSlider(const Choices &c, Axis axis);
 void commitRotation(Choices &c, Axis axis, double typed);
 
 // The kinds of graph, each with the view and the step it starts from: the
-// three indicatrix graphs at zoom 1, unturned, every 4°; the figure turned
-// by −45° about z, every 2°. Leaving the figure puts its section and
+// three indicatrix graphs at zoom 1, unturned, every 4°; the figure with
+// the stage at 45°, every 2°. Leaving the figure puts its section and
 // aperture back to α - β and complete, since the section also names the
 // bisectrix in the texts.
 void chooseGraph(Choices &c, Graph graph);
 // The isorefraction graph's index, every 4°.
 void chooseSurface(Choices &c, Surface surface);
-// The figure's section with the turn that shows it: α - β seen along z,
-// turned −45°; γ - β along x; α - γ along y.
+// The figure's section with the stage it is best seen at: the two
+// bisectrix sections at 45°, the flash figure (α - γ) at 0°; the
+// wave-normal section keeps the stage where it stands.
 void chooseSection(Choices &c, Section section);
 // The figure's aperture with its step: 2° for the complete figure, 1.5° at
 // A.N. 0.85, 1° at 0.65.

@@ -47,6 +47,17 @@ Fields differences(const Choices &a, const Choices &b)
     return d;
 }
 
+Fields graphicFields(const Choices &c)
+{
+    Fields fields = kIndices | kRotations | Field::Espesor | Field::Compensador | Field::Intervalo
+        | Field::Zoom | Field::Graph | Field::Surface | Field::Section | Field::Aperture | Field::Colours;
+    if (c.graph == Graph::Figure)
+        fields |= Field::Mineral;
+    if (c.graph == Graph::Figure && c.section == Section::Normal)
+        fields |= Field::Normal;
+    return fields;
+}
+
 bool operator==(const Choices &a, const Choices &b)
 {
     return !differences(a, b);

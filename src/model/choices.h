@@ -25,13 +25,16 @@ using render::Graph;
 
 // The isorefraction graph's index: n1 or n2 of each wave normal.
 enum class Surface { N1, N2 };
-// The interference figure's section, named by the two indices it shows.
-enum class Section { AlphaBeta, GammaBeta, AlphaGamma };
+// The interference figure's section: one of the three principal sections,
+// named by the two indices it shows, or the section normal to the
+// microscope's wave normal.
+enum class Section { AlphaBeta, GammaBeta, AlphaGamma, Normal };
 // The figure's aperture: complete, or the numerical aperture of an objective.
 enum class Aperture { Complete, NA085, NA065 };
 
-// The microscope's choices: the section's wave normal in the crystal frame,
-// the stage, the light and the accessory.
+// The microscope's choices: the section's wave normal in the crystal frame
+// (the interference figure's fourth section too), the stage, the light and
+// the accessory.
 struct Microscope
 {
     double rho = 90, phi = 0; // degrees: ρ from z in [0, 180], φ from x in [0, 360)
@@ -49,7 +52,9 @@ struct Choices
     long long cuna = 0; // nm, where the quartz wedge's slider stands
     double intervalo = 4; // angular step of the sampling, degrees
     double zoom = 1; // drawing scale: 100 × zoom pixels per model unit
-    long long giroX = 0, giroY = 0, giroZ = 0; // turns of the model, degrees, as their fields show them
+    // Turns of the model, degrees, as their fields show them; in the
+    // interference figure the vertical one is the stage's.
+    long long giroX = 0, giroY = 0, giroZ = 0;
     Graph graph = Graph::Isobirefringence;
     Surface surface = Surface::N1;
     Section section = Section::AlphaBeta;
@@ -105,10 +110,10 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(Fields)
 
 constexpr Fields kIndices = Fields(Field::Alfa) | Field::Beta | Field::Gamma;
 constexpr Fields kRotations = Fields(Field::GiroX) | Field::GiroY | Field::GiroZ;
-// What the main window's graphic is drawn from.
-constexpr Fields kGraphicFields = kIndices | kRotations | Field::Espesor | Field::Compensador
-    | Field::Intervalo | Field::Zoom | Field::Graph | Field::Surface | Field::Section | Field::Aperture
-    | Field::Colours;
+// What the main window's graphic of `c` is drawn from: the figure's
+// caption names the mineral, and its fourth section is cut by the
+// microscope's wave normal.
+Fields graphicFields(const Choices &c);
 
 // The values in which `a` and `b` differ.
 Fields differences(const Choices &a, const Choices &b);

@@ -2,6 +2,7 @@
 #include "model/graphic.h"
 
 #include "core/numbers.h"
+#include "minerals/library.h"
 #include "model/layout.h"
 #include "optics/classification.h"
 #include "presentation/numbertext.h"
@@ -14,16 +15,43 @@ namespace telvandor::model {
 
 namespace {
 
-// The section as the pass and the classification's texts read it: one flag
-// for each.
-template <typename Input> void flagSection(Input &in, Section section)
+optics::Cut cutOf(Section section)
 {
-    in.sectionAlphaBeta = section == Section::AlphaBeta;
-    in.sectionGammaBeta = section == Section::GammaBeta;
-    in.sectionAlphaGamma = section == Section::AlphaGamma;
+    switch (section) {
+    case Section::GammaBeta:
+        return optics::Cut::GammaBeta;
+    case Section::AlphaGamma:
+        return optics::Cut::AlphaGamma;
+    case Section::Normal:
+        return optics::Cut::WaveNormal;
+    case Section::AlphaBeta:
+        break;
+    }
+    return optics::Cut::AlphaBeta;
+}
+
+double numericalAperture(Aperture aperture)
+{
+    return aperture == Aperture::NA085 ? optics::kAperture085
+        : aperture == Aperture::NA065  ? optics::kAperture065
+                                       : optics::kApertureComplete;
 }
 
 } // namespace
+
+QString mineralName(const Choices &c, NameCase nameCase)
+{
+    const int index = minerals::indexOf(c.mineral);
+    if (c.mineral.isEmpty() || index < 0)
+        return {};
+    QString name = minerals::shownName(index);
+    if (nameCase == NameCase::Lower)
+        name = name.toLower();
+    // A series adds its composition ("plagioclasa An₄₅").
+    if (c.composition && minerals::row(index).series)
+        name += QLatin1Char(' ') + minerals::compositionText(*minerals::row(index).series, *c.composition);
+    return name;
+}
 
 optics::Crystal crystalOf(const Choices &c)
 {
@@ -56,10 +84,12 @@ render::PassInput passInput(const Choices &c, const colour::InterferenceScale &s
     in.windowHeight = kContentSize.height();
     in.graph = c.graph;
     in.isorefractionN1 = c.surface == Surface::N1;
-    flagSection(in, c.section);
-    in.apertureComplete = c.aperture == Aperture::Complete;
-    in.aperture085 = c.aperture == Aperture::NA085;
-    in.aperture065 = c.aperture == Aperture::NA065;
+    in.figure.cut = cutOf(c.section);
+    in.figure.aperture = numericalAperture(c.aperture);
+    in.figure.platina = static_cast<double>(c.giroZ);
+    in.figure.normalRho = c.microscope.rho;
+    in.figure.normalPhi = c.microscope.phi;
+    in.figure.mineral = mineralName(c);
     // The optic axes and δmax of the indices as read, or of the repaired
     // crystal where they have none.
     const optics::Crystal crystal = crystalOf(c);
@@ -67,15 +97,10 @@ render::PassInput passInput(const Choices &c, const colour::InterferenceScale &s
     in.birrefmax = shownBirefringence(crystal);
     in.dosVz = angles.dosVz;
     in.VZ = angles.VZ;
-    in.rhoEO1 = angles.rhoEO1;
-    in.phiEO1 = angles.phiEO1;
-    in.rhoEO2 = angles.rhoEO2;
-    in.phiEO2 = angles.phiEO2;
     in.scale = scale;
     in.colorz = previous.colorz;
     in.colorEV = previous.colorEV;
     in.retardo = previous.retardo;
-    in.transparencia = previous.transparencia;
     return in;
 }
 
@@ -83,8 +108,8 @@ AxisIndices axisIndices(const Choices &c)
 {
     if (c.graph != Graph::Figure)
         return { c.indices.alfa, c.indices.beta, c.indices.gamma };
-    const render::FigureSetup setup = render::figureSetup(passInput(c, {}, kCanvasRect.size()));
-    return { setup.indiceX, setup.indiceY, setup.indiceZ };
+    const optics::PrincipalIndices along = render::figureIndices(passInput(c, {}, kCanvasRect.size()));
+    return { along.alfa, along.beta, along.gamma };
 }
 
 presentation::Classification classification(const Choices &c, double lastRetardation)
@@ -96,7 +121,12 @@ presentation::Classification classification(const Choices &c, double lastRetarda
     in.indiceX = axes.x;
     in.indiceY = axes.y;
     in.indiceZ = axes.z;
-    flagSection(in, c.section);
+    in.sectionAlphaBeta = c.section == Section::AlphaBeta;
+    in.sectionGammaBeta = c.section == Section::GammaBeta;
+    in.sectionAlphaGamma = c.section == Section::AlphaGamma;
+    in.sectionNormal = c.section == Section::Normal;
+    in.normalRho = c.microscope.rho;
+    in.normalPhi = c.microscope.phi;
     in.isovibration = c.graph == Graph::Isovibration;
     in.isorefraction = c.graph == Graph::Isorefraction;
     in.isorefractionN1 = c.surface == Surface::N1;

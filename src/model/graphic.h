@@ -18,6 +18,12 @@ class QPainter;
 
 namespace telvandor::model {
 
+// The mineral whose indices these are, in the language of the interface,
+// with a series' composition after its name (the name lower-cased for the
+// window's title); empty for none.
+enum class NameCase { AsWritten, Lower };
+QString mineralName(const Choices &c, NameCase nameCase = NameCase::AsWritten);
+
 // The crystal of the choices, classified.
 optics::Crystal crystalOf(const Choices &c);
 // Its δmax as the window shows it: of the indices as read, or of the
@@ -31,7 +37,7 @@ render::PassInput passInput(const Choices &c, const colour::InterferenceScale &s
     const render::PassResult &previous = {});
 
 // The refractive indices along the drawing's X, Y and Z axes: nα, nβ, nγ,
-// or, in the figure, as its section turns them.
+// or, in the figure, those of its plate (render::figureIndices).
 struct AxisIndices
 {
     double x = 0, y = 0, z = 0;

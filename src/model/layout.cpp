@@ -77,6 +77,12 @@ ControlSpec coloured(ControlSpec c, Colour text)
     return c;
 }
 
+ControlSpec tipped(ControlSpec c, const char *tip)
+{
+    c.tip = tip;
+    return c;
+}
+
 std::vector<ControlSpec> layout()
 {
     const char *const grafico = "GroupBoxGrafico";
@@ -98,9 +104,18 @@ std::vector<ControlSpec> layout()
     labelZoom.disabled = true;
     SliderRange verticalRotation = kRotationSlider;
     verticalRotation.vertical = true;
+    // The fourth section stands with the apertures but is one of the
+    // sections.
+    ControlSpec normalSection = tipped(
+        radio("Boton_Seccion_Normal", options, { 391, 405, 216, 16 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Normal de onda del microscopio"), kP14),
+        QT_TRANSLATE_NOOP("telvandor::PRINCIPAL",
+            "La figura centrada en la normal de onda de la ventana Microscopio; con esa ventana cerrada, en "
+            "la de las casillas ρ y φ"));
+    normalSection.radioGroup = orient;
 
     return {
-        group(grafico, nullptr, { 364, 100, 258, 302 }, QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Gráfico"),
+        group(grafico, nullptr, { 364, 100, 258, 358 }, QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Gráfico"),
             kGroupCaption),
         radio("Boton_Isovibracion", grafico, { 367, 140, 177, 16 },
             QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "ISOVIBRACIÓN"), kB14),
@@ -224,8 +239,9 @@ std::vector<ControlSpec> layout()
         hidden(label("Label_Numcoordenadas", nullptr, { 163, 787, 171, 20 },
             QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "nº de puntos calculados:"), kP14, kRight)),
         // The figure is the fourth kind of graph, below the other three;
-        // its apertures sit under it.
-        hidden(group(options, nullptr, { 385, 360, 232, 40 }, nullptr, kPlain)),
+        // its apertures sit under it, and the fourth section with its wave
+        // normal.
+        hidden(group(options, nullptr, { 385, 360, 232, 94 }, nullptr, kPlain)),
         radio("Boton_FiguraInterferencia65", options, { 391, 381, 108, 16 },
             QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "A.N. = 0.65"), kP14),
         radio("Boton_FiguraInterferencia85", options, { 499, 363, 108, 16 },
@@ -234,6 +250,18 @@ std::vector<ControlSpec> layout()
             QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Completa"), kP14),
         radio("Boton_FiguraInterferencia", grafico, { 367, 338, 235, 20 },
             QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "FIGURA DE INTERFERENCIA"), kB14),
+        normalSection,
+        label("Label_NormalRho", options, { 391, 429, 40, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "ρ (º):"), kP14, kRight),
+        tipped(field("NormalRho1", options, { 433, 428, 56, 22 }, kInputBlue),
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL",
+                "ρ de la normal de onda, desde z (nγ), de 0 a 180º; Intro o Tabulador para aplicar")),
+        label("Label_NormalPhi", options, { 495, 429, 40, 20 },
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "φ (º):"), kP14, kRight),
+        tipped(field("NormalPhi1", options, { 537, 428, 56, 22 }, kInputBlue),
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL",
+                "φ de la normal de onda, desde x (nα) hacia y (nβ), de 0 a 360º; Intro o Tabulador para "
+                "aplicar")),
     };
 }
 

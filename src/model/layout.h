@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window as data: its 81 controls in creation (stacking) order,
+// The main window as data: its 86 controls in creation (stacking) order,
 // each with its kind, name, parent, place in window coordinates, caption and
 // font, and the ranges of the sliders. The window builds itself from this
 // table; the render tool reports the window's controls from it without
@@ -45,6 +45,9 @@ constexpr SliderRange kWedgeSlider { -2750, 2750, 1, 2 };
 constexpr SliderRange kStepSlider { 5, 60, 1, 2 };
 constexpr SliderRange kZoomSlider { 50, 300, 1, 20 };
 constexpr SliderRange kRotationSlider { -90, 90, 1, 20 };
+// The vertical turn's slider in the interference figure, where it turns the
+// stage.
+constexpr SliderRange kStageSlider { -180, 180, 1, 20 };
 
 // Font attributes of a caption. Sizes are typographic points of a
 // 72-per-inch layout, one point to a pixel, which is what the window's
@@ -86,6 +89,12 @@ struct ControlSpec
     bool hidden = false;
     bool disabled = false;
     bool wordWrap = false; // a caption on several lines, from the top
+    // Spanish source of the tooltip, translated like the caption; null for
+    // none.
+    const char *tip = nullptr;
+    // A radio button standing in another container than the one whose
+    // exclusive group it joins names that one; null: its parent's.
+    const char *radioGroup = nullptr;
 };
 
 // The λ segments beside the compensator: −λ, none, +λ, each this wide, the

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/windowview.h"
 
-#include "minerals/library.h"
 #include "model/actions.h"
 #include "model/graphic.h"
 #include "model/layout.h"
+#include "presentation/classification.h"
 #include "presentation/numbertext.h"
 
 #include <QCoreApplication>
@@ -85,15 +85,20 @@ void showInputs(Builder &b, const Choices &c, Fields inputs)
     {
         Field field;
         const char *text, *slider;
-        long long value;
-    } rotations[] = { { Field::GiroX, "angulodeGiroX", "angulodeGiroXSlider", c.giroX },
-        { Field::GiroY, "angulodeGiroY", "angulodeGiroYSlider", c.giroY },
-        { Field::GiroZ, "angulodeGiroZ", "angulodeGiroZSlider", c.giroZ } };
+        Axis axis;
+    } rotations[] = { { Field::GiroX, "angulodeGiroX", "angulodeGiroXSlider", Axis::X },
+        { Field::GiroY, "angulodeGiroY", "angulodeGiroYSlider", Axis::Y },
+        { Field::GiroZ, "angulodeGiroZ", "angulodeGiroZSlider", Axis::Z } };
     for (const auto &r : rotations) {
         if (inputs & r.field) {
-            b.field(r.text, integerToText(r.value));
-            b.slider(r.slider, kRotationSlider.held(r.value));
+            const long long value = rotationIn(c, r.axis);
+            b.field(r.text, integerToText(value));
+            b.slider(r.slider, rotationSlider(c, r.axis).held(value));
         }
+    }
+    if (inputs & Field::Normal) {
+        b.field("NormalRho1", presentation::angleForm(c.microscope.rho));
+        b.field("NormalPhi1", presentation::angleForm(c.microscope.phi));
     }
 }
 
@@ -135,6 +140,27 @@ void showClassification(
         { "Boton_IsorrefraccionN1", "Boton_IsorrefraccionN2" }, spectrum && c.graph == Graph::Isorefraction);
 }
 
+// In the figure the vertical turn is the stage's, and goes all the way
+// round.
+void showVerticalTurn(Builder &b, const Choices &c)
+{
+    const bool stage = c.graph == Graph::Figure;
+    const SliderRange &range = rotationSlider(c, Axis::Z);
+    b["angulodeGiroZSlider"].range = std::pair(range.minimum, range.maximum);
+    b["Label_angulodeGiroZ"].text = stage
+        ? translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Giro de la platina (º):"))
+        : translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Giro según el eje vertical (γ):"));
+    ControlState &turn = b["angulodeGiroZ"];
+    turn.accessibleName = stage
+        ? translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Giro de la platina (º)"))
+        : translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Giro según el eje vertical (º)"));
+    turn.toolTip = stage
+        ? translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL",
+            "La platina gira la lámina en sentido antihorario; a 0º el primer índice de la "
+            "sección queda E–O"))
+        : translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Giro del modelo alrededor del eje vertical"));
+}
+
 // The controls that belong to one kind of graph show only with it; the
 // thickness and compensator have no say in the isovibration and
 // isorefraction graphs.
@@ -149,17 +175,20 @@ void showGraph(Builder &b, const Choices &c)
     b["Boton_Seccion_AlfaBeta"].checked = c.section == Section::AlphaBeta;
     b["Boton_Seccion_GammaBeta"].checked = c.section == Section::GammaBeta;
     b["Boton_Seccion_AlfaGamma"].checked = c.section == Section::AlphaGamma;
+    b["Boton_Seccion_Normal"].checked = c.section == Section::Normal;
     b["Boton_FiguraInterferenciaCompleta"].checked = c.aperture == Aperture::Complete;
     b["Boton_FiguraInterferencia85"].checked = c.aperture == Aperture::NA085;
     b["Boton_FiguraInterferencia65"].checked = c.aperture == Aperture::NA065;
 
     b.shown({ "GroupBoxN1_N2" }, c.graph == Graph::Isorefraction);
-    b.shown({ "GroupBoxOrientacion", "GroupBoxOpcionesFiguraInterferencia", "Label_EnejeX", "Label_EnejeY",
-                "Label_EnejeZ", "IndicehorizontalX1", "IndicehorizontalY1", "IndiceverticalZ1", "Bisectriz1",
-                "Label_Bisectriz", "Boton_Seccion_AlfaGamma", "Boton_Seccion_AlfaBeta",
-                "Boton_Seccion_GammaBeta", "Boton_FiguraInterferencia65", "Boton_FiguraInterferencia85",
-                "Boton_FiguraInterferenciaCompleta" },
+    b.shown(
+        { "GroupBoxOrientacion", "GroupBoxOpcionesFiguraInterferencia", "Label_EnejeX", "Label_EnejeY",
+            "Label_EnejeZ", "IndicehorizontalX1", "IndicehorizontalY1", "IndiceverticalZ1", "Bisectriz1",
+            "Label_Bisectriz", "Boton_Seccion_AlfaGamma", "Boton_Seccion_AlfaBeta", "Boton_Seccion_GammaBeta",
+            "Boton_FiguraInterferencia65", "Boton_FiguraInterferencia85", "Boton_FiguraInterferenciaCompleta",
+            "Boton_Seccion_Normal", "Label_NormalRho", "NormalRho1", "Label_NormalPhi", "NormalPhi1" },
         c.graph == Graph::Figure);
+    showVerticalTurn(b, c);
     b.enabled({ "Espesor1", "Espesor_Slider", "Label_Espesor", "Retardo1", "Label_retardo_maximo",
                   "Compensador1", "Label_Compensadores", "CompensadorSegmentedButton", "CompensadorSlider" },
         c.graph != Graph::Isovibration && c.graph != Graph::Isorefraction);
@@ -170,13 +199,9 @@ void showGraph(Builder &b, const Choices &c)
 QString windowTitle(const Choices &c)
 {
     const QString title = translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Cálculo de telvandor"));
-    const int index = minerals::indexOf(c.mineral);
-    if (c.mineral.isEmpty() || index < 0)
+    const QString mineral = mineralName(c, NameCase::Lower);
+    if (mineral.isEmpty())
         return title;
-    // A series adds its composition ("plagioclasa An₄₅").
-    QString mineral = minerals::shownName(index).toLower();
-    if (c.composition && minerals::row(index).series)
-        mineral += QLatin1Char(' ') + minerals::compositionText(*minerals::row(index).series, *c.composition);
     return translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "%1 — %2")).arg(title, mineral);
 }
 

@@ -24,6 +24,8 @@ struct ControlState
     std::optional<Colour> colour; // the text's
     std::optional<bool> visible, enabled, checked;
     std::optional<int> value; // a slider's
+    std::optional<std::pair<int, int>> range; // a slider's, set before its value
+    std::optional<QString> accessibleName, toolTip;
 };
 
 // What the window has seen that the choices do not say.

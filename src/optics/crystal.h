@@ -43,6 +43,17 @@ inline double toDegrees(double radians)
     return radians * 180 / kPi5;
 }
 
+// Degrees -> radians and back with the full π, for the microscope, the
+// Jones calculus and the conoscope.
+inline double fullRadians(double degrees)
+{
+    return degrees * (kPi / 180);
+}
+inline double fullDegrees(double radians)
+{
+    return radians * (180 / kPi);
+}
+
 // An angle in degrees taken into [0, period).
 inline double wrappedAngle(double degrees, double period)
 {

@@ -6,15 +6,6 @@
 
 namespace telvandor::optics {
 
-namespace {
-
-double radians(double degrees)
-{
-    return degrees * (kPi / 180);
-}
-
-} // namespace
-
 JonesVector operator*(const JonesMatrix &m, const JonesVector &v)
 {
     return { m.ee * v.e + m.en * v.n, m.ne * v.e + m.nn * v.n };
@@ -24,7 +15,7 @@ JonesMatrix linearRetarder(double retardation, double slowAngle, double waveleng
 {
     const double halfDelta = kPi * retardation / wavelength;
     const double c = std::cos(halfDelta), s = std::sin(halfDelta);
-    const double c2 = std::cos(2 * radians(slowAngle)), s2 = std::sin(2 * radians(slowAngle));
+    const double c2 = std::cos(2 * fullRadians(slowAngle)), s2 = std::sin(2 * fullRadians(slowAngle));
     const Complex minusIs(0, -s);
     return { c + minusIs * c2, minusIs * s2, minusIs * s2, c - minusIs * c2 };
 }
@@ -60,10 +51,19 @@ double plateTransmission(double retardation, double wavelength, Polars polars)
     return polars == Polars::Crossed ? crossed : 1 - crossed;
 }
 
+CrossedTerms crossedTerms(double retardation, double accessory, double wavelength)
+{
+    const double halfDelta = kPi * retardation / wavelength, halfEpsilon = kPi * accessory / wavelength;
+    const double sd = std::sin(halfDelta), cd = std::cos(halfDelta);
+    const double se = std::sin(halfEpsilon), ce = std::cos(halfEpsilon);
+    // cos ε = cos²(ε/2) − sin²(ε/2), ½ sin ε · sin δ = 2 sin(ε/2) cos(ε/2) sin(δ/2) cos(δ/2).
+    return { (ce * ce - se * se) * sd * sd, 2 * se * ce * sd * cd, se * se };
+}
+
 int accessorySense(double stageAngle, double tolerance)
 {
     // cos 2(θ − 45°) = sin 2θ.
-    const double s = std::sin(2 * radians(stageAngle));
+    const double s = std::sin(2 * fullRadians(stageAngle));
     return s > tolerance ? 1 : s < -tolerance ? -1 : 0;
 }
 

@@ -89,6 +89,27 @@ enum class Polars { Crossed, Parallel };
 // stops, the parallel one lets through).
 double plateTransmission(double retardation, double wavelength, Polars polars);
 
+// The same calculus written out for one section (Γ at slow angle θ)
+// followed by a retarder of C nm whose slow direction lies NE–SW (45°; a
+// negative C is |C| slow NW–SE), between crossed polars: with δ = 2πΓ/λ and
+// ε = 2πC/λ, a · J(C, 45°) · J(Γ, θ) · p is
+// −i (sin(δ/2) cos(ε/2) sin 2θ + cos(δ/2) sin(ε/2)) − sin(δ/2) sin(ε/2) cos 2θ,
+// and its square
+//   T(λ) = sin²2θ · cos ε · sin²(δ/2) + sin 2θ · ½ sin ε · sin δ + sin²(ε/2).
+// Between parallel polars the rest passes, 1 − T. Without the retarder
+// (ε = 0) T is sin²2θ · sin²(δ/2), the share at 45° dimmed by sin²2θ. The
+// three factors of 1, sin 2θ and sin²2θ depend on the wavelength and the
+// retardations only, so the colour of a section at any angle is a sum of
+// three colours worked out once for its Γ (the interference figure has a
+// different θ at every point).
+struct CrossedTerms
+{
+    double dimmed = 0; // cos ε · sin²(δ/2), the factor of sin²2θ
+    double tilted = 0; // ½ sin ε · sin δ, the factor of sin 2θ
+    double constant = 0; // sin²(ε/2)
+};
+CrossedTerms crossedTerms(double retardation, double accessory, double wavelength);
+
 // Whether the accessory raises the section's colour (+1: slow directions
 // within 45° of each other, Γ + Γacc), lowers it (−1: Γ − Γacc) or leaves
 // the section in extinction (0), at the stage angle θ: the sign of

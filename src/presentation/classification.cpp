@@ -37,33 +37,40 @@ const SignRow kAlphaBeta[3] = {
         QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -"),
         QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -  2Vγ=  "), "" },
 };
+// Seen along nα: nα is the acute bisectrix of a negative crystal.
 const SignRow kGammaBeta[3] = {
     { QT_TRANSLATE_NOOP("telvandor::classification", "Bisectriz aguda"),
         QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -"),
         QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -    2Vγ=  "),
-        QT_TRANSLATE_NOOP("telvandor::classification", "  nγ en la bisectriz aguda") },
+        QT_TRANSLATE_NOOP("telvandor::classification", "  nα en la bisectriz aguda") },
     { QT_TRANSLATE_NOOP("telvandor::classification", "Bisectriz obtusa"),
         QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico +"),
         QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico +    2Vγ=  "),
-        QT_TRANSLATE_NOOP("telvandor::classification", "  nγ en la bisectriz obtusa") },
+        QT_TRANSLATE_NOOP("telvandor::classification", "  nα en la bisectriz obtusa") },
     { QT_TRANSLATE_NOOP("telvandor::classification", "-"),
         QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -"),
         QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -    2Vγ=  "), "" },
 };
+// Seen along nβ, the optic normal.
 const SignRow kAlphaGamma[3] = {
     { QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'"),
         QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -"),
         QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico -    2Vγ=  "),
-        QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'") },
+        QT_TRANSLATE_NOOP("telvandor::classification", "  nβ en la normal óptica: Figura 'Flash'") },
     { QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'"),
         QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico +"),
         QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico +    2Vγ=  "),
-        QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'") },
+        QT_TRANSLATE_NOOP("telvandor::classification", "  nβ en la normal óptica: Figura 'Flash'") },
     { QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'"),
         QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -"),
         QT_TRANSLATE_NOOP("telvandor::classification", "Biáxico + -    2Vγ=  "),
-        QT_TRANSLATE_NOOP("telvandor::classification", "Figura 'Flash'") },
+        QT_TRANSLATE_NOOP("telvandor::classification", "  nβ en la normal óptica: Figura 'Flash'") },
 };
+// Seen along a wave normal of the microscope: the sign and 2V as for any
+// section, the normal named instead of a bisectrix.
+const char *const kNormalBisectriz = QT_TRANSLATE_NOOP("telvandor::classification", "Normal de onda");
+const char *const kNormalSuffix
+    = QT_TRANSLATE_NOOP("telvandor::classification", "  normal de onda ρ = %1º, φ = %2º");
 
 // What the indices are called for a biaxial or a uniaxial crystal: the
 // labels beside the fields (nβ's faint when it is nω again) and the
@@ -153,7 +160,7 @@ Classification present(const optics::Crystal &crystal, const ClassificationInput
     if (crystal.invalid)
         c.repairedGammaSlider = indexSliderValue(gamma);
 
-    if (in.sectionAlphaBeta || in.sectionGammaBeta || in.sectionAlphaGamma) {
+    if (in.sectionAlphaBeta || in.sectionGammaBeta || in.sectionAlphaGamma || in.sectionNormal) {
         c.indiceXText = indexForm(in.indiceX);
         c.indiceYText = indexForm(in.indiceY);
         c.indiceZText = indexForm(in.indiceZ);
@@ -172,7 +179,7 @@ Classification present(const optics::Crystal &crystal, const ClassificationInput
         c.captionN2 = QStringLiteral("n2 = nγ' (nβ ≤ nγ' ≤ nγ)");
 
         const SignRow *table = nullptr;
-        if (in.sectionAlphaBeta)
+        if (in.sectionNormal || in.sectionAlphaBeta)
             table = kAlphaBeta;
         else if (in.sectionGammaBeta)
             table = kGammaBeta;
@@ -184,10 +191,12 @@ Classification present(const optics::Crystal &crystal, const ClassificationInput
                                                                            : -1;
         if (table && row >= 0) {
             const SignRow &r = table[row];
-            c.bisectriz = translated(r.bisectriz);
+            c.bisectriz = translated(in.sectionNormal ? kNormalBisectriz : r.bisectriz);
             c.signo = translated(r.signo);
-            c.texto2 = translated(r.prefix) + angleForm(crystal.angles.dosVz) + QStringLiteral("º")
-                + translated(r.suffix);
+            const QString suffix = in.sectionNormal
+                ? translated(kNormalSuffix).arg(angleForm(in.normalRho), angleForm(in.normalPhi))
+                : translated(r.suffix);
+            c.texto2 = translated(r.prefix) + angleForm(crystal.angles.dosVz) + QStringLiteral("º") + suffix;
         }
     } else {
         c.texto1 = QCoreApplication::translate("telvandor::classification", "nε=  %1   nω=  %2   δmax.=  %3")

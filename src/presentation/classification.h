@@ -36,6 +36,9 @@ struct ClassificationInput
     double retardo = 0; // retardation left by the last drawing pass
     double indiceX = 0, indiceY = 0, indiceZ = 0;
     bool sectionAlphaBeta = true, sectionGammaBeta = false, sectionAlphaGamma = false;
+    // The figure's fourth cut, normal to the microscope's wave normal (ρ, φ degrees).
+    bool sectionNormal = false;
+    double normalRho = 90, normalPhi = 0;
     bool isovibration = false, isorefraction = false, isorefractionN1 = true, figure = false;
 };
 

@@ -2,6 +2,7 @@
 #include "render/axes.h"
 
 #include "render/drawing.h"
+#include "render/figure.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -78,12 +79,13 @@ AxisPixel axisOrigin(const PassInput &in)
 
 AxisPixel axisEnd(const Vec3 &p, const Rotation &rotation, const PassInput &in, bool zAxis)
 {
-    const Vec3 r = rotation.apply(p);
     double P, Q;
     if (in.graph == Graph::Figure) {
-        P = r.x / (in.escala / 100);
-        Q = r.y / (in.escala / 100);
+        const Vec3 seen = optics::seenFromAbove(conoscopeOf(in), p);
+        P = seen.x / (in.escala / 100);
+        Q = -seen.y / (in.escala / 100);
     } else {
+        const Vec3 r = rotation.apply(p);
         P = (r.x - r.y) * kIsoCos45;
         if (zAxis)
             P = P / in.gamma;

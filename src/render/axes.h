@@ -21,8 +21,9 @@ struct AxisPixel
 AxisPixel axisOrigin(const PassInput &in);
 
 // Pixel end of the axis through the model point p (turned by `rotation`).
-// The figure's mark is seen along z and does not follow the zoom; the
-// surface graphs' is isometric, with the horizontal extent of the Z axis
+// The figure's mark shows the crystal as the plate lies on the stage, seen
+// from above (east to the right, north up), and does not follow the zoom;
+// the surface graphs' is isometric, with the horizontal extent of the Z axis
 // divided by ngamma. Coordinates far off the canvas are clamped.
 AxisPixel axisEnd(const Vec3 &p, const Rotation &rotation, const PassInput &in, bool zAxis);
 

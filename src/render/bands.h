@@ -56,7 +56,7 @@ BandTarget bandTarget(QPainter *g, const PassInput &in);
 
 // How much painting each band of rows would get, for placing the band
 // edges. A band paints every cell that reaches its rows, whole, so a cell
-// across an edge costs both bands (at the pole of the figure hundreds of
+// across an edge costs both bands (at the centre of the figure hundreds of
 // cells meet). A polygon costs about as much as sixteen of the rows it
 // spans.
 class BandLoad
@@ -68,15 +68,14 @@ public:
         byBottom_.assign(static_cast<std::size_t>(height), 0);
     }
 
-    // polygons: how many the cell paints (two with a see-through overlay).
-    void add(const CellReach &r, int polygons)
+    void add(const CellReach &r)
     {
         tallest_ = std::max(tallest_, r.bottom - r.top);
         left_ = std::min<int>(left_, r.left);
         right_ = std::max<int>(right_, r.right);
         top_ = std::min<int>(top_, r.top);
         bottom_ = std::max<int>(bottom_, r.bottom);
-        const auto cost = static_cast<std::uint64_t>(polygons) * (16 + (r.bottom - r.top + 1));
+        const auto cost = static_cast<std::uint64_t>(16 + (r.bottom - r.top + 1));
         byTop_[static_cast<std::size_t>(r.top)] += cost;
         byBottom_[static_cast<std::size_t>(r.bottom)] += cost;
     }

@@ -153,9 +153,7 @@ const CellTools::Tools &CellTools::get(CellStyle style, Colour c)
     Tools &t = slots_[key >> 20];
     if (!t.made || t.style != style || t.colour != c) {
         const QColor qc = toQColor(c);
-        // The figure's pens are cosmetic: one pixel whatever the device. The
-        // overlay is outlined too, or the figure cell's outline would show as
-        // pale lines through the dark isogyres.
+        // The figure's pens are cosmetic: one pixel whatever the device.
         t.pen = QPen(qc, style == CellStyle::Indicatrix ? 1 : 0);
         t.brush = QBrush(qc);
         t.made = true;

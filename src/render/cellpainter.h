@@ -29,7 +29,6 @@ namespace telvandor::render {
 enum class CellStyle {
     Indicatrix, // a 1-pixel outline and the fill, both in the colour
     Figure, // a hairline outline and the fill
-    Overlay, // the isogyre overlay, outlined and filled like a figure cell
 };
 
 // The pixels a cell painted through a painter that only translates by

@@ -1,287 +1,228 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/figure.h"
 
+#include "presentation/figuretext.h"
+#include "render/drawing.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace telvandor::render {
 
 namespace {
 
-// The extinction sum runs over the visible wavelengths, 380 to 780 nm in
-// steps of 20: 21 terms.
-constexpr double kShortestWavelength = 380;
-constexpr double kLongestWavelength = 780;
-constexpr double kWavelengthStep = 20;
-constexpr int kWavelengths = 21;
-static_assert(kShortestWavelength + (kWavelengths - 1) * kWavelengthStep == kLongestWavelength);
+// A vector target gets the smooth picture at this many pixels per canvas
+// pixel at least (about 216 dpi at the size a PDF page shows the canvas),
+// and a raster one at its own resolution; neither more than the most.
+constexpr double kVectorPixels = 3;
+constexpr double kMostPixels = 4;
+// The largest picture made, in pixels: the canvas at 4× and then some.
+constexpr double kLargestPicture = 2e7;
+
+constexpr Colour kRim = rgb(70, 70, 70);
+constexpr Colour kCaption = rgb(40, 40, 40);
+constexpr int kCaptionSize = 11;
+constexpr double kCaptionLine = 15;
 
 } // namespace
 
-FigureSetup figureSetup(const PassInput &in)
+FigureLayout figureLayout(const PassInput &in)
 {
-    FigureSetup s;
-    s.indiceX = in.alfa;
-    s.indiceY = in.beta;
-    s.indiceZ = in.gamma;
-    auto bounds = [&s](double cutoff, double rho0, double rho1, double phi0, double phi1) {
-        s.cutoff = cutoff;
-        s.rhoStart = rho0;
-        s.rhoEnd = rho1;
-        s.phiStart = phi0;
-        s.phiEnd = phi1;
-    };
-    // Viewing along z (acute bisectrix of a positive crystal): a disc round the pole.
-    if (in.sectionAlphaBeta) {
-        bounds(15, 0, 75, 0, 361);
-        if (in.aperture085)
-            bounds(30, 0, 60, 0, 361);
-        if (in.aperture065)
-            bounds(50, 0, 40, 0, 361);
+    // A little above the middle of the canvas, leaving room for the caption
+    // beneath.
+    return { in.canvasWidth * 0.5, in.canvasHeight * 0.5 - 15, kFigureRadius * in.escala };
+}
+
+optics::Conoscope conoscopeOf(const PassInput &in)
+{
+    optics::Conoscope c;
+    c.n = { in.alfa, in.beta, in.gamma };
+    c.thickness = static_cast<double>(in.espesor);
+    c.aperture = in.figure.aperture;
+    c.view = optics::turned(
+        optics::plateFrame(c.n, in.figure.cut, in.figure.normalRho, in.figure.normalPhi), in.figure.platina);
+    return c;
+}
+
+optics::PrincipalIndices figureIndices(const PassInput &in)
+{
+    const optics::PrincipalIndices n { in.alfa, in.beta, in.gamma };
+    return optics::plateIndices(
+        n, optics::plateFrame(n, in.figure.cut, in.figure.normalRho, in.figure.normalPhi));
+}
+
+optics::FigurePoint figurePointAt(const FigureLayout &layout, double x, double y)
+{
+    return { (x - layout.x) / layout.radius, (layout.y - y) / layout.radius };
+}
+
+QPointF canvasPointOf(const FigureLayout &layout, const optics::FigurePoint &p)
+{
+    return { layout.x + p.x * layout.radius, layout.y - p.y * layout.radius };
+}
+
+FigureGrid figureGrid(const optics::Conoscope &c, const FigureLayout &layout, double step)
+{
+    FigureGrid grid;
+    const double largest = optics::largestAngle(c);
+    if (!(step > 0) || !(largest > 0 && largest <= 90))
+        return grid;
+    const auto rings = static_cast<std::size_t>(std::max(1.0, std::ceil(largest / step - 1e-9)));
+    const auto edge = [&](std::size_t k) { return std::min(static_cast<double>(k) * step, largest); };
+    const auto radius
+        = [&](double theta) { return optics::distanceFromCentre(c, std::sin(optics::fullRadians(theta))); };
+    for (std::size_t k = 0; k < rings; ++k) {
+        grid.inner.push_back(layout.radius * radius(edge(k)));
+        grid.outer.push_back(layout.radius * radius(edge(k + 1)));
+        grid.middle.push_back(radius(0.5 * (edge(k) + edge(k + 1))));
     }
-    // Viewing along x: a patch round the equator at phi = 0.
-    if (in.sectionGammaBeta) {
-        bounds(20, 15, 165, -75, 75);
-        if (in.aperture085)
-            bounds(60, 30, 150, -60, 60);
-        if (in.aperture065)
-            bounds(70, 50, 130, -40, 40);
+    const auto sectors = static_cast<std::size_t>(std::max(3.0, std::ceil(360 / step - 1e-9)));
+    const double width = 360.0 / static_cast<double>(sectors);
+    for (std::size_t j = 0; j <= sectors; ++j) {
+        grid.edgeCos.push_back(std::cos(optics::fullRadians(static_cast<double>(j) * width)));
+        grid.edgeSin.push_back(std::sin(optics::fullRadians(static_cast<double>(j) * width)));
     }
-    // Viewing along y: a patch round the equator at phi = 90.
-    if (in.sectionAlphaGamma) {
-        bounds(20, 15, 165, 15, 165);
-        if (in.aperture085)
-            bounds(60, 30, 150, 30, 150);
-        if (in.aperture065)
-            bounds(70, 60, 120, 60, 120);
+    for (std::size_t j = 0; j < sectors; ++j) {
+        grid.middleCos.push_back(std::cos(optics::fullRadians((static_cast<double>(j) + 0.5) * width)));
+        grid.middleSin.push_back(std::sin(optics::fullRadians((static_cast<double>(j) + 0.5) * width)));
     }
+    return grid;
+}
 
-    if (in.apertureComplete)
-        s.radius = 1.8;
-    if (in.aperture085)
-        s.radius = 2.0;
-    if (in.aperture065)
-        s.radius = 2.5;
-
-    if (in.sectionAlphaBeta) {
-        s.indiceX = in.alfa;
-        s.indiceY = in.beta;
-        s.indiceZ = in.gamma;
+void figureCell(const FigureGrid &grid, std::size_t i, std::size_t j, const FigureLayout &layout,
+    const optics::Conoscope &c, const FigureColours &colours, double (&corner)[8], Colour &colour)
+{
+    const double radii[4] = { grid.inner[i], grid.inner[i], grid.outer[i], grid.outer[i] };
+    const std::size_t edges[4] = { j, j + 1, j + 1, j };
+    for (int k = 0; k < 4; ++k) {
+        corner[2 * k] = layout.x + radii[k] * grid.edgeCos[edges[k]];
+        corner[2 * k + 1] = layout.y - radii[k] * grid.edgeSin[edges[k]];
     }
-    if (in.sectionGammaBeta) {
-        s.indiceX = in.gamma;
-        s.indiceY = in.beta;
-        s.indiceZ = in.alfa;
+    const double r = grid.middle[i];
+    colour = colours.colourOf(optics::figureWave(c, r * grid.middleCos[j], r * grid.middleSin[j]));
+}
+
+FigureRaster figureRaster(QPainter *g, const FigureLayout &layout, const PassInput &in)
+{
+    FigureRaster raster;
+    const QRectF disc(
+        layout.x - layout.radius, layout.y - layout.radius, 2 * layout.radius, 2 * layout.radius);
+    const QRectF shown = disc & QRectF(0, 0, in.canvasWidth, in.canvasHeight);
+    if (!(shown.width() > 0 && shown.height() > 0))
+        return raster;
+    const QTransform device = g->deviceTransform();
+    const QPaintEngine *engine = g->paintEngine();
+    const double deviceScale = std::sqrt(std::fabs(device.determinant()));
+    const bool devicePixels = engine && engine->type() == QPaintEngine::Raster
+        && device.type() <= QTransform::TxScale && deviceScale > 0 && deviceScale <= kMostPixels;
+    // Whole device pixels, each computed at its own centre; or the shown
+    // area at a few pixels per canvas pixel.
+    const double scale = devicePixels ? 1 : deviceScale > kVectorPixels ? kMostPixels : kVectorPixels;
+    const QRectF d = devicePixels ? device.mapRect(shown) : QRectF(QPointF(), shown.size() * scale);
+    const double left = std::floor(d.left()), top = std::floor(d.top());
+    const double width = std::ceil(d.right()) - left, height = std::ceil(d.bottom()) - top;
+    // A picture no device could show is not made.
+    if (!(std::fabs(left) < kPixelLimit && std::fabs(top) < kPixelLimit && width * height <= kLargestPicture))
+        return raster;
+    raster.area = QRect(0, 0, static_cast<int>(width), static_cast<int>(height));
+    if (devicePixels) {
+        const QTransform back = device.inverted();
+        raster.target = back.mapRect(QRectF(left, top, width, height));
+        raster.toCanvas = QTransform::fromTranslate(left + 0.5, top + 0.5) * back;
+        raster.pixelRadius = layout.radius * deviceScale;
+    } else {
+        raster.target = shown;
+        const double sx = shown.width() / width, sy = shown.height() / height;
+        raster.toCanvas = QTransform::fromTranslate(0.5, 0.5) * QTransform::fromScale(sx, sy)
+            * QTransform::fromTranslate(shown.left(), shown.top());
+        raster.pixelRadius = layout.radius / sx;
     }
-    if (in.sectionAlphaGamma) {
-        s.indiceX = in.gamma;
-        s.indiceY = in.alfa;
-        s.indiceZ = in.beta;
+    return raster;
+}
+
+int figureRasterRow(const FigureRaster &raster, int row, const FigureLayout &layout,
+    const optics::Conoscope &c, const FigureColours &colours, QRgb *line)
+{
+    int shown = 0;
+    for (int i = 0; i < raster.area.width(); ++i) {
+        const QPointF at = raster.toCanvas.map(QPointF(i, row));
+        optics::FigurePoint p = figurePointAt(layout, at.x(), at.y());
+        const double d = std::hypot(p.x, p.y);
+        // The share of the pixel inside the rim, as far as a pixel's width
+        // tells.
+        const double coverage = std::clamp((1 - d) * raster.pixelRadius + 0.5, 0.0, 1.0);
+        if (!(coverage > 0)) {
+            line[i] = 0;
+            continue;
+        }
+        ++shown;
+        if (d > 1) {
+            p.x /= d;
+            p.y /= d;
+        }
+        const Colour colour = colours.colourOf(optics::figureWave(c, p.x, p.y));
+        const int alpha = static_cast<int>(std::lround(coverage * 255));
+        line[i] = qPremultiply(qRgba(red(colour), green(colour), blue(colour), alpha));
     }
-    return s;
+    return shown;
 }
 
-static Vec3 axisPoint(double rho, double phi, double radius)
+void drawFigureRaster(QPainter *g, const FigureRaster &raster, const QImage &picture)
 {
-    const double p = toRadians(phi), t = toRadians(180 - rho);
-    return { radius * std::cos(p) * std::sin(t), radius * std::sin(t) * std::sin(p), radius * std::cos(t) };
+    g->drawImage(raster.target, picture);
 }
 
-OpticAxisPoints opticAxisPoints(const PassInput &in, double radius, const Rotation &rotation)
+void drawFigureRim(QPainter *g, const FigureLayout &layout)
 {
-    OpticAxisPoints axes;
-    const Vec3 p1 = axisPoint(in.rhoEO1, in.phiEO1, radius);
-    const Vec3 p2 = axisPoint(in.rhoEO2, in.phiEO2, radius);
-    axes.d12 = std::sqrt((p1.x - p2.x) * (p1.x - p2.x) + (p1.y - p2.y) * (p1.y - p2.y));
-    axes.eo1 = rotation.apply(p1);
-    axes.eo2 = rotation.apply(p2);
-    return axes;
+    if (!(std::isfinite(layout.x) && std::isfinite(layout.y) && std::isfinite(layout.radius)))
+        return;
+    g->save();
+    setDrawingColour(g, kRim, 0);
+    g->setBrush(Qt::NoBrush);
+    g->drawEllipse(QPointF(layout.x, layout.y), layout.radius, layout.radius);
+    g->restore();
 }
 
-double viewingAngle(const PassInput &in, double rhoX, double rhoY, double rhoZ, double previous)
+void drawFigureCaption(QPainter *g, const PassInput &in)
 {
-    double angle = previous;
-    if (in.sectionAlphaBeta)
-        angle = rhoZ;
-    if (in.sectionGammaBeta)
-        angle = rhoX;
-    if (in.sectionAlphaGamma)
-        angle = rhoY;
-    return angle;
-}
-
-InclinedRetardation::InclinedRetardation(long long espesor)
-    : espesor_(static_cast<double>(espesor))
-    , angle_(std::numeric_limits<double>::quiet_NaN()) // equal to no angle: the first is always taken
-{
-}
-
-double InclinedRetardation::operator()(double angle, double birrefringencia)
-{
-    if (!(angle == angle_)) {
-        angle_ = angle;
-        path_ = espesor_ / std::cos(toRadians(angle));
+    presentation::FigureCaptionInput caption;
+    caption.cut = in.figure.cut;
+    caption.alfa = in.alfa;
+    caption.beta = in.beta;
+    caption.gamma = in.gamma;
+    caption.dosVz = in.dosVz;
+    caption.aperture = in.figure.aperture;
+    caption.platina = in.figure.platina;
+    caption.normalRho = in.figure.normalRho;
+    caption.normalPhi = in.figure.normalPhi;
+    caption.espesor = in.espesor;
+    caption.compensador = in.compensador;
+    caption.light = in.scale.choice();
+    caption.computedForTable = tableGivesWay(caption.light, static_cast<double>(in.compensador));
+    caption.mineral = in.figure.mineral;
+    const QStringList lines = presentation::figureCaption(caption);
+    g->save();
+    setDrawingColour(g, kCaption, 1);
+    setTextSize(g, kCaptionSize);
+    double y = in.canvasHeight - 95;
+    for (const QString &line : lines) {
+        g->drawText(QPointF(8, y), line);
+        y += kCaptionLine;
     }
-    return optics::retardation(path_, birrefringencia);
+    g->restore();
 }
 
-double vibrationAngle(const OpticAxisPoints &axes, double px, double py, double phi)
+std::vector<QPointF> melatopePixels(const PassInput &in)
 {
-    const double x1 = axes.eo1.x, y1 = axes.eo1.y, x2 = axes.eo2.x, y2 = axes.eo2.y;
-    const double a = std::sqrt((x1 - px) * (x1 - px) + (y1 - py) * (y1 - py));
-    const double b = std::sqrt((x2 - px) * (x2 - px) + (y2 - py) * (y2 - py));
-    const double c = axes.d12;
-    // Angle at the cell in the triangle (cell, EO1, EO2), by the law of cosines.
-    const double atCell = toDegrees(std::acos((a * a + b * b - c * c) / (2 * a * b)));
-    // Direction from EO2 to the cell against the vertical.
-    const double A = toDegrees(std::atan((px - x2) / (py - y2)));
-    return phi > 180 ? atCell * 0.5 + A : atCell * 0.5 - A;
-}
-
-double extinctionSum(double theta, double retardo)
-{
-    return extinctionSum(theta, retardo, std::numeric_limits<double>::infinity());
-}
-
-// The sum, given the sines its first term is made of: sin 2 theta, and the
-// sine for the first wavelength.
-static double extinctionSumFrom(double s, double tFirst, double retardo, double limit)
-{
-    const double s2 = s * s;
-    double sum = 0;
-    double t = tFirst;
-    for (double lambda = kShortestWavelength; lambda <= kLongestWavelength; lambda += kWavelengthStep) {
-        if (lambda != kShortestWavelength)
-            t = std::sin(toRadians(retardo / lambda));
-        sum = sum + ((s2 * 100) * (t * t)) * 180;
-        if (sum >= limit)
-            break;
-    }
-    return sum;
-}
-
-double extinctionSum(double theta, double retardo, double limit)
-{
-    return extinctionSumFrom(
-        std::sin(toRadians(2 * theta)), std::sin(toRadians(retardo / kShortestWavelength)), retardo, limit);
-}
-
-namespace {
-
-// Sums over the wavelengths of the sum of k^2, k^4, ... k^10, where k is the
-// angle in radians that one nanometre of retardation turns at that
-// wavelength.
-struct WavelengthSums
-{
-    double k2 = 0, k4 = 0, k6 = 0, k8 = 0, k10 = 0;
-};
-
-WavelengthSums wavelengthSums()
-{
-    WavelengthSums sums;
-    for (double lambda = kShortestWavelength; lambda <= kLongestWavelength; lambda += kWavelengthStep) {
-        const double k = toRadians(1 / lambda);
-        const double k2 = k * k;
-        sums.k2 += k2;
-        sums.k4 += k2 * k2;
-        sums.k6 += k2 * k2 * k2;
-        sums.k8 += k2 * k2 * k2 * k2;
-        sums.k10 += k2 * k2 * k2 * k2 * k2;
-    }
-    return sums;
-}
-
-// Whether the sum is known, from an estimate within a relative 1e-9 of it,
-// to give what the full sum gives: no overlay, or an overlay of the same
-// transparency. Near the limit, or near a rounding edge of the
-// transparency, it is not.
-bool settles(double estimate)
-{
-    if (estimate >= kIsogyreLimit * (1 + 1e-8))
-        return true;
-    if (!(estimate < kIsogyreLimit * (1 - 1e-8)))
-        return false;
-    // As overlayTransparency scales it: 1e-9 of a sum below 10 moves it by
-    // less than 1e-6.
-    const double q = overlayShade(estimate);
-    return std::fabs(q - std::floor(q) - 0.5) > 1e-6;
-}
-
-} // namespace
-
-double overlayExtinction(double theta, double retardo)
-{
-    const double s = std::sin(toRadians(2 * theta));
-    static const WavelengthSums sums = wavelengthSums();
-    const double r = std::fabs(retardo);
-    const double x = r * toRadians(1.0 / kShortestWavelength); // the largest angle of the sum
-    // The retardation turns a small angle (a few degrees per thousand nm):
-    // there sin^2 x = x^2 - x^4/3 + 2x^6/45 - x^8/315 + 2x^10/14175 - ...
-    // and, up to 0.3 rad, the terms left out are below 1e-10 of the sum.
-    // Summed over the wavelengths that is a polynomial in r^2, without a
-    // sine; only near a decision is the sum itself taken.
-    if (x <= 0.3) {
-        const double u = r * r;
-        const double series = u
-            * (sums.k2
-                - u
-                    * (sums.k4 / 3
-                        - u * (2 * sums.k6 / 45 - u * (sums.k8 / 315 - u * (2 * sums.k10 / 14175)))));
-        const double estimate = 18000 * (s * s) * series;
-        if (settles(estimate))
-            return estimate;
-    }
-    // Far from the isogyres the sum is large, and a bound without a sine
-    // shows it: with 0 <= x <= sqrt(6), sin x >= x - x^3/6 >= 0, so
-    // sin^2 x >= x^2 (1 - x^2/6)^2 >= x^2 - x^4/3, and the sum is at least
-    // 18000 s^2 r^2 (K2 - r^2 K4 / 3). The margin covers rounding.
-    if (x <= 2) {
-        const double lower = 18000 * (s * s) * (r * r) * (sums.k2 - r * r * sums.k4 / 3);
-        if (lower >= kIsogyreLimit * (1 + 1e-6))
-            return lower;
-    }
-    const double t = std::sin(toRadians(retardo / kShortestWavelength));
-    // Up to a quarter turn the terms fall as the wavelength grows, so 21
-    // times the first bounds the sum; the margin covers the rounding of
-    // the terms and of their sum. Below kOpaqueBelow the transparency
-    // rounds to 0.
-    constexpr double kOpaqueBelow = 2.015;
-    if (std::fabs(retardo) <= kShortestWavelength * 90) {
-        const double bound = kWavelengths * (((s * s * 100) * (t * t)) * 180) * (1 + 1e-9);
-        if (bound < kOpaqueBelow)
-            return bound;
-    }
-    return extinctionSumFrom(s, t, retardo, kIsogyreLimit);
-}
-
-double compensate(double retardo, double theta, double phi, const PassInput &in)
-{
-    const double C = static_cast<double>(in.compensador);
-    // An undefined theta counts as crossed.
-    const bool q = !(theta < 90 && theta > 0);
-    double r = retardo;
-    // `c` is added where the first rule adds.
-    auto apply = [&](double c) {
-        if (phi > 180)
-            r = q ? r + c : r - c;
-        else
-            r = q ? r - c : r + c;
-    };
-    if ((in.alfa == in.beta && in.gamma > in.alfa) || in.dosVz < 90)
-        apply(C);
-    if (in.dosVz >= 90)
-        apply(-C);
-    if (in.alfa > in.gamma)
-        apply(-2 * C);
-    return r;
-}
-
-int overlayTransparency(double extinction)
-{
-    const double t = std::round(overlayShade(extinction));
-    if (!(t > 0))
-        return 0;
-    return t >= 255 ? 255 : static_cast<int>(t);
+    const FigureLayout layout = figureLayout(in);
+    std::vector<QPointF> points;
+    for (const optics::FigurePoint &p : optics::melatopes(conoscopeOf(in)))
+        points.push_back(canvasPointOf(layout, p));
+    return points;
 }
 
 } // namespace telvandor::render

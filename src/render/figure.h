@@ -1,115 +1,104 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The conoscopic interference figure: the plate seen in convergent light
-// between crossed polarisers. Every direction within the aperture becomes a
-// cell of a disc, coloured by the retardation of a ray crossing the plate
-// along it, with a dark overlay where the vibration directions of the two
-// waves lie near the polarisers (the isogyres). Pure arithmetic; the
-// renderer paints.
+// The interference figure on the canvas: where its disc lies, the cells it
+// is painted with at the sampling step, the smooth picture of the finest
+// steps and the caption. The physics is optics/conoscopy.h's and the
+// colours figurecolours.h's; here points become pixels.
 
-#include "core/colour.h"
-#include "render/geometry.h"
+#include "optics/conoscopy.h"
+#include "render/figurecolours.h"
 #include "render/pass.h"
+
+#include <QPointF>
+#include <QRect>
+#include <QRgb>
+#include <QTransform>
+
+#include <vector>
+
+class QImage;
+class QPainter;
 
 namespace telvandor::render {
 
-// Loop bounds, cut-off, sphere radius and the indices along the drawing axes
-// for the selected section and aperture. The buttons are read as they
-// stand: each section test and each aperture test is independent, a later
-// one overriding an earlier one.
-struct FigureSetup
+// The disc's radius in model units (170 pixels at zoom 1), the same for
+// every objective: its back focal plane fills the field, and a smaller
+// aperture shows less of the cone, as at the microscope.
+constexpr double kFigureRadius = 1.7;
+
+// At this step and finer the figure is a smooth picture, pixel by pixel;
+// coarser, it is painted in cells of the step.
+constexpr double kSmoothFigureStep = 1;
+
+// The disc on the canvas: centre and radius in canvas pixels.
+struct FigureLayout
 {
-    double rhoStart = -1, rhoEnd = 181, phiStart = -1, phiEnd = 361;
-    // Cells whose elevation above the plate, 90 - viewing angle, is not above
-    // this are outside the aperture.
-    double cutoff = 0;
-    double radius = 1.0; // figure sphere
-    double indiceX = 0, indiceY = 0, indiceZ = 0;
+    double x = 0, y = 0, radius = 0;
 };
-FigureSetup figureSetup(const PassInput &in);
+FigureLayout figureLayout(const PassInput &in);
 
-// The two optic axes as points on the lower half of the figure sphere,
-// rotated like the cells; d12 is their distance in the x-y plane, taken
-// before the rotation.
-struct OpticAxisPoints
+// The plate the pass shows.
+optics::Conoscope conoscopeOf(const PassInput &in);
+
+// The indices of that plate vibrating E–W, N–S and along the microscope
+// axis with the stage at 0.
+optics::PrincipalIndices figureIndices(const PassInput &in);
+
+// A canvas point as a figure point (units of the radius, y to the north),
+// and back.
+optics::FigurePoint figurePointAt(const FigureLayout &layout, double x, double y);
+QPointF canvasPointOf(const FigureLayout &layout, const optics::FigurePoint &p);
+
+// The cells of the sampling step: rings of the angle θ inside the plate,
+// `step` degrees wide from the axis to the rim of the field (the last one
+// narrower), and sectors of azimuth that go round in steps of about
+// `step` degrees.
+struct FigureGrid
 {
-    Vec3 eo1, eo2;
-    double d12 = 0;
+    std::vector<double> inner, outer; // each ring's radii, canvas pixels
+    std::vector<double> middle; // where its middle direction comes out, units of the radius
+    std::vector<double> edgeCos, edgeSin; // the sector edges, once round (sectors + 1)
+    std::vector<double> middleCos, middleSin; // the sectors' middle azimuths
+    std::size_t rings() const { return middle.size(); }
+    std::size_t sectors() const { return middleCos.size(); }
 };
-OpticAxisPoints opticAxisPoints(const PassInput &in, double radius, const Rotation &rotation);
+FigureGrid figureGrid(const optics::Conoscope &c, const FigureLayout &layout, double step);
 
-// Angle in degrees between a direction and the viewing axis of the selected
-// section (z for alpha-beta, x for gamma-beta, y for alpha-gamma); with no
-// section selected the previous angle stands.
-double viewingAngle(const PassInput &in, double rhoX, double rhoY, double rhoZ, double previous);
+// The cell of ring i and sector j: its corners in canvas pixels, once
+// round, and the colour of its middle direction.
+void figureCell(const FigureGrid &grid, std::size_t i, std::size_t j, const FigureLayout &layout,
+    const optics::Conoscope &c, const FigureColours &colours, double (&corner)[8], Colour &colour);
 
-// The cell is outside the aperture.
-inline bool beyondCutoff(double angle, double cutoff)
+// The smooth picture of the disc, one image pixel per device pixel of a
+// raster target (drawn without resampling), or at a few times the canvas's
+// resolution on a vector one (a PDF, a printer page, an SVG), clipped to
+// the canvas.
+struct FigureRaster
 {
-    return 90 - angle <= cutoff;
-}
-
-// Retardation in nm of a ray crossing the plate at `angle` degrees from its
-// normal: the path grows as 1 / cos. Taken for one plate over a run of
-// cells: seen along z every cell of a row has the same angle, so the path is
-// worked out once for as long as the angle stays the same.
-class InclinedRetardation
-{
-public:
-    explicit InclinedRetardation(long long espesor);
-    double operator()(double angle, double birrefringencia);
-
-private:
-    double espesor_;
-    double angle_;
-    double path_ = 0; // espesor / cos(angle)
+    QRect area; // the picture's pixels, from (0, 0)
+    QRectF target; // the canvas area the picture is drawn into
+    QTransform toCanvas; // the centre of pixel (i, j) of the picture -> canvas point
+    double pixelRadius = 0; // the disc's radius in the picture's pixels
 };
+FigureRaster figureRaster(QPainter *g, const FigureLayout &layout, const PassInput &in);
 
-// Vibration angle theta in degrees at the cell centre (px, py): after Biot
-// and Fresnel the vibration directions bisect the angle the two optic axes
-// subtend at the point; theta measures it against the vertical polariser.
-// NaN where the construction is undefined (centre on an optic axis).
-double vibrationAngle(const OpticAxisPoints &axes, double px, double py, double phi);
+// Row `row` of the picture into `line` (premultiplied ARGB, transparent
+// beyond the disc, its edge anti-aliased); returns how many of its pixels
+// show the figure.
+int figureRasterRow(const FigureRaster &raster, int row, const FigureLayout &layout,
+    const optics::Conoscope &c, const FigureColours &colours, QRgb *line);
 
-// Extinction sum over 21 wavelengths, 380..780 nm: how much light passes the
-// analyser. Small sums mark the isogyres. The retardation over the
-// wavelength is taken as an angle in degrees.
-double extinctionSum(double theta, double retardo);
+void drawFigureRaster(QPainter *g, const FigureRaster &raster, const QImage &picture);
 
-// The same sum, taken only as far as it must be to tell whether it stays
-// below `limit`: the terms are never negative, so once the running sum
-// reaches the limit the rest cannot bring it back. Below the limit the
-// result is the full sum, bit for bit.
-double extinctionSum(double theta, double retardo, double limit);
+// The rim of the field, over either.
+void drawFigureRim(QPainter *g, const FigureLayout &layout);
 
-// The sum as far as the isogyre overlay needs it: whether it is below
-// kIsogyreLimit, and overlayTransparency of it, come out as for the full
-// sum, though the value may not be the sum's. Where a close estimate
-// (small retardations) or a bound already shows what the sum would decide,
-// the terms are not all added up.
-double overlayExtinction(double theta, double retardo);
+// What the picture shows, under the disc: the section and which bisectrix
+// or normal it is, the aperture, the stage, the thickness, the accessory,
+// the light and the mineral.
+void drawFigureCaption(QPainter *g, const PassInput &in);
 
-// The compensator's retardation C added to or taken from the cell's, by the
-// quadrant (phi) and by whether the slow direction lies across the
-// compensator's (theta outside 0..90, or undefined). Three rules applied in
-// turn: optically positive (or dosVz < 90), dosVz >= 90, and the doubled
-// correction for alfa > gamma.
-double compensate(double retardo, double theta, double phi, const PassInput &in);
-
-// The isogyre overlay's transparency before rounding, for an extinction
-// sum E: (E - 2) * 255 * 0.125.
-constexpr double overlayShade(double extinction)
-{
-    return (extinction - 2) * 255 * 0.125;
-}
-
-// Transparency of the isogyre overlay for an extinction sum E < 10:
-// round(overlayShade(E)), held in 0..255 (E < 2 stays opaque).
-int overlayTransparency(double extinction);
-
-// Only cells with an extinction sum below this get the overlay.
-constexpr double kIsogyreLimit = 10;
-// The overlay fades out exactly where it ends: clear at the limit.
-static_assert(overlayShade(kIsogyreLimit) == 255);
+// The melatopes inside the field, canvas pixels.
+std::vector<QPointF> melatopePixels(const PassInput &in);
 
 } // namespace telvandor::render

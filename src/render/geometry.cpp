@@ -2,7 +2,6 @@
 #include "render/geometry.h"
 
 #include <cmath>
-#include <limits>
 
 namespace telvandor::render {
 
@@ -117,10 +116,6 @@ void computeRow(const SamplingGrid &grid, std::size_t i, const CellParams &param
     const double srp = rho.sinPlus[i], crp = rho.cosPlus[i];
     const double srm = rho.sinMinus[i], crm = rho.cosMinus[i];
     const CanvasMapping &canvas = params.canvas;
-    const double unset = std::numeric_limits<double>::quiet_NaN();
-    // Every direction of the row has cos rho for its z, and so one angle to z.
-    const double rhoZ
-        = params.figure && (params.angles & CellParams::kAngleZ) ? toDegrees(std::acos(cr)) : unset;
 
     for (std::size_t j = 0; j < count; ++j) {
         Cell &cell = row[j];
@@ -128,21 +123,8 @@ void computeRow(const SamplingGrid &grid, std::size_t i, const CellParams &param
             = directionValues(params.n, params.espesor, params.compensador, sr, cr, phi.sin[j], phi.cos[j]);
         const DirectionValues &d = cell.values;
 
-        // Indicatrix cells lie on the sphere through their centre point, the
-        // figure's on the figure sphere.
-        double radius = d.distancia;
-        if (params.figure) {
-            radius = params.figureRadius;
-            cell.rhoX = (params.angles & CellParams::kAngleX) ? toDegrees(std::acos(d.x)) : unset;
-            cell.rhoY = (params.angles & CellParams::kAngleY) ? toDegrees(std::acos(d.y)) : unset;
-            cell.rhoZ = rhoZ;
-            const Vec3 centre = rotation.apply({ radius * d.x, radius * d.y, radius * d.z });
-            cell.centreX = centre.x;
-            cell.centreY = centre.y;
-        } else {
-            cell.rhoX = cell.rhoY = cell.rhoZ = 0;
-            cell.centreX = cell.centreY = 0;
-        }
+        // A cell lies on the sphere through its centre point.
+        const double radius = d.distancia;
 
         const double spm = phi.sinMinus[j], cpm = phi.cosMinus[j];
         const double spp = phi.sinPlus[j], cpp = phi.cosPlus[j];
@@ -155,8 +137,7 @@ void computeRow(const SamplingGrid &grid, std::size_t i, const CellParams &param
         for (int k = 0; k < 4; ++k) {
             const double s = cs[k][0], c = cs[k][1], sp = cs[k][2], cp = cs[k][3];
             const Vec3 p = rotation.apply({ radius * (s * cp), radius * (s * sp), radius * c });
-            // The figure is seen along the rotated z axis, the indicatrix isometrically.
-            const PlanePoint q = params.figure ? PlanePoint { p.x, p.y } : isometric(p);
+            const PlanePoint q = isometric(p);
             cell.corner[2 * k] = canvas.x(q.u);
             cell.corner[2 * k + 1] = canvas.y(q.v);
         }

@@ -148,14 +148,7 @@ struct CellParams
 {
     Indices n;
     long long espesor = 0, compensador = 0;
-    bool figure = false; // cells on the figure sphere, seen along z
-    double figureRadius = 1.0; // radius of that sphere
-    // Figure: which of a cell's angles to the axes to work out (kAngleX |
-    // kAngleY | kAngleZ); the others are left NaN.
-    unsigned angles = kAllAngles;
     CanvasMapping canvas;
-
-    static constexpr unsigned kAngleX = 1, kAngleY = 2, kAngleZ = 4, kAllAngles = 7;
 };
 
 // One sampled direction and its cell. Corners run once round the cell:
@@ -164,8 +157,6 @@ struct Cell
 {
     double corner[8]; // pixel x, y of corners 1..4
     DirectionValues values;
-    double centreX, centreY; // figure: the rotated centre, model units
-    double rhoX, rhoY, rhoZ; // figure: angles to the x, y, z axes, degrees
 };
 
 // Fills `row` (resized to the azimuth count, reused between rows) with the

@@ -5,6 +5,7 @@
 #include "optics/crystal.h"
 #include "presentation/numbertext.h"
 #include "render/drawing.h"
+#include "render/figure.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -102,6 +103,7 @@ void drawLegend(QPainter *g, const PassInput &in, PassResult &state)
         retardationBar(g, in, state);
         break;
     case Graph::Figure:
+        drawFigureCaption(g, in);
         break;
     }
 }

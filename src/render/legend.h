@@ -23,7 +23,7 @@ double retardationStrokeValue(int i, long long espesor, double birrefmax, long l
 // Where the nbeta tick stands on the spectrum bar.
 double betaTickX(double alfa, double beta, double gamma);
 
-// Draws the legend of the selected graph (none for the figure), leaving the
+// Draws the legend of the selected graph (the figure's caption), leaving the
 // working values of the lookups in `state`.
 void drawLegend(QPainter *g, const PassInput &in, PassResult &state);
 

@@ -72,7 +72,7 @@ MicroscopeReading readMicroscope(const MicroscopeInput &in)
 double viewAngle(const QRectF &area, double x, double y)
 {
     const QPointF c = area.center();
-    return std::atan2(c.y() - y, x - c.x()) * (180 / optics::kPi);
+    return optics::fullDegrees(std::atan2(c.y() - y, x - c.x()));
 }
 
 void drawMicroscope(QPainter &g, const QRectF &area, const MicroscopeInput &in, const MicroscopeReading &r)

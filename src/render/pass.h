@@ -11,6 +11,7 @@
 
 #include "colour/interferencescale.h"
 #include "core/colour.h"
+#include "optics/conoscopy.h"
 
 #include <QString>
 
@@ -21,6 +22,19 @@ class QPainter;
 namespace telvandor::render {
 
 enum class Graph { Isobirefringence, Isovibration, Isorefraction, Figure };
+
+// What the interference figure shows: which plate lies on the stage, how
+// it is turned and through which objective it is seen.
+struct FigureInput
+{
+    optics::Cut cut = optics::Cut::AlphaBeta;
+    double aperture = optics::kApertureComplete; // NA of the objective
+    // The stage, degrees counterclockwise: at 0 the first-named index of the
+    // section (the slow direction of a wave-normal cut) lies E–W.
+    double platina = 0;
+    double normalRho = 90, normalPhi = 0; // the wave normal of that cut, degrees
+    QString mineral; // the chosen mineral's name, for the caption; empty for none
+};
 
 struct PassInput
 {
@@ -41,13 +55,10 @@ struct PassInput
     Graph graph = Graph::Isobirefringence;
     bool isorefractionN1 = true; // n1 (true) or n2 surface
 
-    // Interference figure selection (radio buttons, read as they stand).
-    bool sectionAlphaBeta = true, sectionGammaBeta = false, sectionAlphaGamma = false;
-    bool apertureComplete = true, aperture085 = false, aperture065 = false;
+    FigureInput figure;
 
     // Results of the last classification.
     double birrefmax = 0, dosVz = 0, VZ = 0;
-    double rhoEO1 = 0, phiEO1 = 0, rhoEO2 = 0, phiEO2 = 180;
 
     // The colours every interference colour of the pass takes (cells,
     // legend bar, figure): the classic table unless the caller chose another.
@@ -56,11 +67,9 @@ struct PassInput
     // Held colours carried over from the previous pass.
     Colour colorz = 0, colorEV = 0;
 
-    // Working values the previous pass left, kept when this pass does not
-    // write them: the retardation (a spectrum graph with no cell, or an empty
-    // figure) and the isogyre transparency (written by the figure only).
+    // The retardation the previous pass left, kept when this pass does not
+    // write it (a spectrum graph with no cell).
     double retardo = 0;
-    int transparencia = 0;
 };
 
 struct PassResult
@@ -69,10 +78,9 @@ struct PassResult
     // Working values as the last phase left them.
     double rho = 0, phi = 0, distancia = 0, retardo = 0;
     double coordX = 0, coordY = 0, coordZ = 0, n1 = 0, n2 = 0, birrefringencia = 0;
-    double rhoX = 0, rhoY = 0, rhoZ = 0;
-    int transparencia = 0;
     Colour colorz = 0, colorEV = 0;
-    // Indices along the drawing axes (the figure permutes them).
+    // Indices along the drawing axes: for the figure, those vibrating E–W,
+    // N–S and along the microscope axis with the stage at 0.
     double indiceX = 0, indiceY = 0, indiceZ = 0;
 };
 

@@ -52,24 +52,14 @@ std::optional<DirectionAngles> indicatrixPoint(
     return one.rho >= other.rho ? one : other;
 }
 
-std::optional<DirectionAngles> figurePoint(const PassInput &in, const Rotation &rotation, double u, double v)
+std::optional<DirectionAngles> figurePoint(const PassInput &in, double x, double y)
 {
-    const FigureSetup setup = figureSetup(in);
-    const double h = setup.radius * setup.radius - u * u - v * v;
-    if (!(h >= 0))
+    const optics::FigurePoint p = figurePointAt(figureLayout(in), x, y);
+    optics::Vector normal;
+    double cosTheta = 1;
+    if (!optics::waveNormalAt(conoscopeOf(in), p.x, p.y, normal, cosTheta))
         return std::nullopt;
-    std::optional<DirectionAngles> best;
-    double bestAngle = 0;
-    for (const double w : { std::sqrt(h), -std::sqrt(h) }) {
-        const Vec3 p = rotation.unapply({ u, v, w });
-        const double r = setup.radius;
-        const double angle = viewingAngle(in, angleOf(p.x / r), angleOf(p.y / r), angleOf(p.z / r), 90);
-        if (!beyondCutoff(angle, setup.cutoff) && (!best || angle < bestAngle)) {
-            best = anglesOf(p);
-            bestAngle = angle;
-        }
-    }
-    return best;
+    return anglesOf(normal);
 }
 
 } // namespace
@@ -78,10 +68,11 @@ std::optional<DirectionAngles> pickDirection(const PassInput &in, double x, doub
 {
     if (!(in.escala > 0))
         return std::nullopt;
+    if (in.graph == Graph::Figure)
+        return figurePoint(in, x, y);
     const double u = (x - in.canvasWidth * 0.5) / in.escala;
     const double v = (y - in.canvasHeight * 0.5) / in.escala;
-    const Rotation rotation(in.giroX, in.giroY, in.giroZ);
-    return in.graph == Graph::Figure ? figurePoint(in, rotation, u, v) : indicatrixPoint(in, rotation, u, v);
+    return indicatrixPoint(in, Rotation(in.giroX, in.giroY, in.giroZ), u, v);
 }
 
 } // namespace telvandor::render

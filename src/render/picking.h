@@ -3,7 +3,8 @@
 // From a pixel of the picture back to the direction drawn there: a click on
 // the indicatrix or on the interference figure chooses a wave normal. The
 // inverse of the pass's canvas mapping, projection and rotation
-// (render/geometry.h), for the picture the pass drew from `in`.
+// (render/geometry.h) or of the figure's (render/figure.h), for the picture
+// the pass drew from `in`.
 
 #include "render/pass.h"
 
@@ -27,10 +28,8 @@ struct DirectionAngles
 // the one painted last: the pass paints in rising ρ with no hidden-surface
 // removal, so it is the point of larger ρ.
 //
-// Interference figure: the cell of a direction d lies at R·d turned, seen
-// along the turned z, so the pixel gives x and y on the figure sphere of
-// radius R and z = ±√(R² − x² − y²); the sign is the one that lies inside
-// the aperture round the section's viewing axis.
+// Interference figure: the wave normal whose light reaches that point of
+// the disc (optics/conoscopy.h), pointing up through the plate.
 std::optional<DirectionAngles> pickDirection(const PassInput &in, double x, double y);
 
 } // namespace telvandor::render

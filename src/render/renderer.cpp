@@ -28,27 +28,24 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <numeric>
+#include <optional>
 #include <vector>
 
 namespace telvandor::render {
 namespace {
 
-enum CellFlag : std::uint8_t {
-    kDrawn = 1, // the cell goes to the painter (figure cells outside the aperture do not)
-    kFound = 2, // its colour lookup found a key
-    kOverlay = 4, // it lies on an isogyre
-};
-
 // What painting needs of a cell. Computing fills `fill` with the lookup's
-// colour and `overlay` with the overlay's transparency; resolving the held
-// colours turns them into the colours painted.
+// colour; resolving the held colours turns it into the colour painted.
 struct PaintCell
 {
     double corner[8];
     Colour fill;
-    Colour overlay;
-    std::uint8_t flags;
+    bool found; // the colour lookup found a key
 };
+
+// The indicatrix graphs sample the whole sphere, a step beyond each end.
+constexpr double kRhoStart = -1, kRhoEnd = 181, kPhiStart = -1, kPhiEnd = 361;
 
 } // namespace
 
@@ -134,31 +131,42 @@ public:
             scratch_.tools.resize(workers_);
     }
 
-    void run(const FigureSetup &setup, double step)
+    void run(double step)
     {
         figure_ = in_.graph == Graph::Figure;
-        grid_ = makeGrid(setup.rhoStart, setup.rhoEnd, setup.phiStart, setup.phiEnd, step);
-        params_.n = { in_.alfa, in_.beta, in_.gamma };
-        params_.espesor = in_.espesor;
-        params_.compensador = in_.compensador;
-        params_.figure = figure_;
-        params_.figureRadius = setup.radius;
-        params_.canvas = { in_.escala, in_.canvasWidth, in_.canvasHeight };
         if (figure_) {
-            axes_ = opticAxisPoints(in_, setup.radius, rotation_);
-            cutoff_ = setup.cutoff;
-            Colour c = 0;
-            compensatorFound_
-                = in_.scale.lookup(static_cast<double>(in_.compensador), compensatorRetardo_, c);
-            compensatorColour_ = c;
+            conoscope_ = conoscopeOf(in_);
+            layout_ = figureLayout(in_);
+            const double accessory = static_cast<double>(in_.compensador);
+            colours_.emplace(in_.scale, accessory, optics::largestRetardation(conoscope_));
+            // The largest retardation the field's light meets, accessory
+            // included: beyond the table's colours it shows in red.
+            state_.retardo
+                = colour::quantisedRetardation(optics::largestRetardation(conoscope_) + std::fabs(accessory));
+            if (step <= kSmoothFigureStep) {
+                runSmoothFigure();
+                drawFigureRim(g_, layout_);
+                return;
+            }
+            figureGrid_ = figureGrid(conoscope_, layout_, step);
+            rows_ = figureGrid_.rings();
+            width_ = figureGrid_.sectors();
+        } else {
+            grid_ = makeGrid(kRhoStart, kRhoEnd, kPhiStart, kPhiEnd, step);
+            params_.n = { in_.alfa, in_.beta, in_.gamma };
+            params_.espesor = in_.espesor;
+            params_.compensador = in_.compensador;
+            params_.canvas = { in_.escala, in_.canvasWidth, in_.canvasHeight };
+            rows_ = grid_.rho.value.size();
+            width_ = grid_.phi.value.size();
+            state_.rho = grid_.rho.beyond;
         }
-
-        state_.points = static_cast<long long>(grid_.directions());
-        state_.rho = grid_.rho.beyond;
-        count_ = grid_.directions();
+        count_ = rows_ * width_;
+        state_.points = static_cast<long long>(count_);
         if (count_ == 0)
             return;
-        state_.phi = grid_.phi.beyond;
+        if (!figure_)
+            state_.phi = grid_.phi.beyond;
 
         // Bands pay off even with one worker: the cells are written to a
         // band picture's pixels (whatever the target), and the surface
@@ -172,13 +180,12 @@ public:
             std::vector<BandLoad> loads(workers_);
             std::vector<std::vector<Cell>> rowBuffers(workers_);
             for (unsigned t = 0; t < workers_; ++t) {
-                rowBuffers[t].reserve(grid_.phi.value.size());
+                rowBuffers[t].reserve(width_);
                 if (bands_)
                     loads[t].reset(target_.height);
             }
-            // The rows are handed out one at a time, so that cheap rows
-            // (figure rows outside the aperture) do not leave a core idle;
-            // so are the bands.
+            // The rows are handed out one at a time, so that rows of
+            // different cost do not leave a core idle; so are the bands.
             std::atomic<std::size_t> nextRow { 0 };
             std::atomic<unsigned> nextBand { 0 };
             const auto computeCells = [&](unsigned t) {
@@ -186,15 +193,15 @@ public:
                 // vector unit slow for the arithmetic that follows.
                 clearUpperVectorState();
                 BandLoad *load = bands_ ? &loads[t] : nullptr;
-                const std::size_t rows = grid_.rho.value.size();
-                for (std::size_t i = nextRow++; i < rows; i = nextRow++)
+                for (std::size_t i = nextRow++; i < rows_; i = nextRow++)
                     computeRowCells(i, rowBuffers[t], load);
             };
             const auto paintCells = [&](unsigned t) { paintBands(nextBand, t); };
             Crew crew(workers_ - 1, computeCells, paintCells);
             computeCells(0);
             crew.finishComputing();
-            resolveColours();
+            if (!figure_)
+                resolveColours();
             if (bands_) {
                 placeBands(loads);
                 painted = prepareBands();
@@ -210,56 +217,86 @@ public:
         }
         if (!painted)
             paintInOrder();
-        leaveLastDirection();
+        if (figure_)
+            drawFigureRim(g_, layout_);
+        else
+            leaveLastDirection();
     }
 
 private:
     void computeRowCells(std::size_t i, std::vector<Cell> &row, BandLoad *load)
     {
-        const bool lastRow = i + 1 == grid_.rho.value.size();
-        if (figure_ && !lastRow) {
-            // Only the selected sections' angles decide; the last direction
-            // hands all three on.
-            CellParams params = params_;
-            params.angles = (in_.sectionGammaBeta ? CellParams::kAngleX : 0)
-                | (in_.sectionAlphaGamma ? CellParams::kAngleY : 0)
-                | (in_.sectionAlphaBeta ? CellParams::kAngleZ : 0);
-            computeRow(grid_, i, params, rotation_, row);
+        PaintCell *out = cells_ + i * width_;
+        if (figure_) {
+            for (std::size_t j = 0; j < width_; ++j) {
+                figureCell(figureGrid_, i, j, layout_, conoscope_, *colours_, out[j].corner, out[j].fill);
+                out[j].found = true;
+            }
         } else {
-            computeRow(grid_, i, params_, rotation_, row);
+            indicatrixRowCells(i, row, out);
         }
-        const std::size_t width = row.size();
-        PaintCell *out = cells_ + i * width;
+        if (!load)
+            return;
         const QRect device(0, 0, target_.width, target_.height);
         const QPointF offset(target_.world.dx(), target_.world.dy());
-        double retardo = 0, distancia = 0;
-        InclinedRetardation inclined(in_.espesor);
-        for (std::size_t j = 0; j < width; ++j) {
-            const Cell &cell = row[j];
-            PaintCell &p = out[j];
-            std::copy(cell.corner, cell.corner + 8, p.corner);
-            if (figure_)
-                figureCell(cell, grid_.phi.value[j], inclined, p, retardo);
-            else
-                indicatrixCell(cell, p, retardo, distancia);
-            if (!load)
-                continue;
-            CellReach &r = reach_[i * width + j];
+        for (std::size_t j = 0; j < width_; ++j) {
+            const PaintCell &p = out[j];
+            CellReach &r = reach_[i * width_ + j];
             QRect box;
-            if ((p.flags & kDrawn) && reachedPixels(p.corner, offset, device, box)) {
+            if (reachedPixels(p.corner, offset, device, box)) {
                 r = { static_cast<std::int16_t>(box.left()), static_cast<std::int16_t>(box.top()),
                     static_cast<std::int16_t>(box.right()), static_cast<std::int16_t>(box.bottom()) };
-                // An opaque overlay is painted instead of its cell.
-                load->add(r, (p.flags & kOverlay) && p.overlay != 0 ? 2 : 1);
+                load->add(r);
             } else {
                 r = kNowhere;
             }
         }
-        if (lastRow && width > 0) {
+    }
+
+    void indicatrixRowCells(std::size_t i, std::vector<Cell> &row, PaintCell *out)
+    {
+        computeRow(grid_, i, params_, rotation_, row);
+        double retardo = 0, distancia = 0;
+        for (std::size_t j = 0; j < width_; ++j) {
+            std::copy(row[j].corner, row[j].corner + 8, out[j].corner);
+            indicatrixCell(row[j], out[j], retardo, distancia);
+        }
+        if (i + 1 == rows_ && width_ > 0) {
             last_ = row.back();
             lastRetardo_ = retardo;
             lastDistancia_ = distancia;
         }
+    }
+
+    // The smooth picture: its rows computed on every core, then drawn.
+    void runSmoothFigure()
+    {
+        const FigureRaster raster = figureRaster(g_, layout_, in_);
+        if (raster.area.isEmpty())
+            return;
+        QImage picture(raster.area.size(), QImage::Format_ARGB32_Premultiplied);
+        if (picture.isNull())
+            return;
+        // The rows are had here, once: the threads only write into them.
+        uchar *bits = picture.bits();
+        const auto stride = static_cast<std::size_t>(picture.bytesPerLine());
+        std::atomic<int> nextRow { 0 };
+        std::vector<long long> shown(workers_, 0);
+        const auto computeRows = [&](unsigned t) {
+            clearUpperVectorState();
+            for (int row = nextRow++; row < raster.area.height(); row = nextRow++) {
+                auto *line = reinterpret_cast<QRgb *>(bits + static_cast<std::size_t>(row) * stride);
+                shown[t] += figureRasterRow(raster, row, layout_, conoscope_, *colours_, line);
+            }
+        };
+        {
+            Crew crew(workers_ - 1, computeRows, [](unsigned) {});
+            computeRows(0);
+            crew.finishComputing();
+            crew.skipPainting();
+        }
+        state_.points = std::accumulate(shown.begin(), shown.end(), 0LL);
+        drawFigureRaster(g_, raster, picture);
     }
 
     // retardo and distancia receive what the cell leaves in the working values.
@@ -278,59 +315,19 @@ private:
             found = colour::spectrum(distancia, c);
         }
         p.fill = c;
-        p.overlay = 0;
-        p.flags = found ? kDrawn | kFound : kDrawn;
-    }
-
-    void figureCell(
-        const Cell &cell, double phi, InclinedRetardation &inclined, PaintCell &p, double &retardo) const
-    {
-        const DirectionValues &d = cell.values;
-        p.fill = 0;
-        p.overlay = 0;
-        // The angle a cell inherits when no section is selected is the one
-        // the pass starts with: no cell ever sets another.
-        const double angle = viewingAngle(in_, cell.rhoX, cell.rhoY, cell.rhoZ, 0);
-        if (beyondCutoff(angle, cutoff_)) {
-            retardo = d.retardo;
-            p.flags = 0;
-            return;
-        }
-        double r = inclined(angle, d.birrefringencia);
-        const double theta = vibrationAngle(axes_, cell.centreX, cell.centreY, phi);
-        const double extinction = overlayExtinction(theta, r);
-        r = compensate(r, theta, phi, in_);
-        Colour c = 0;
-        const bool found = in_.scale.lookup(r, retardo, c);
-        p.fill = c;
-        p.flags = found ? kDrawn | kFound : kDrawn;
-        // Near extinction the cell darkens towards the compensator's colour.
-        if (extinction < kIsogyreLimit) {
-            p.flags |= kOverlay;
-            p.overlay = static_cast<Colour>(overlayTransparency(extinction));
-            retardo = compensatorRetardo_;
-        }
+        p.found = found;
     }
 
     // A lookup without a key paints the colour held from the cells before.
     void resolveColours()
     {
-        Colour &held = figure_ || in_.graph == Graph::Isobirefringence ? state_.colorz : state_.colorEV;
+        Colour &held = in_.graph == Graph::Isobirefringence ? state_.colorz : state_.colorEV;
         for (std::size_t k = 0; k < count_; ++k) {
             PaintCell &p = cells_[k];
-            if (!(p.flags & kDrawn))
-                continue;
-            if (p.flags & kFound)
+            if (p.found)
                 held = p.fill;
             p.fill = held;
             opaque_ = opaque_ && transparency(held) == 0;
-            if (p.flags & kOverlay) {
-                if (compensatorFound_)
-                    held = compensatorColour_;
-                const int t = static_cast<int>(p.overlay);
-                state_.transparencia = t;
-                p.overlay = rgb(red(held), green(held), blue(held), t);
-            }
         }
     }
 
@@ -339,17 +336,13 @@ private:
     void paintCell(CellPainter &painter, const PaintCell &p) const
     {
         painter.paint(p.corner, style(), p.fill);
-        if (p.flags & kOverlay)
-            painter.paint(p.corner, CellStyle::Overlay, p.overlay);
     }
 
     void paintInOrder()
     {
         CellPainter painter(g_, in_.canvasWidth, in_.canvasHeight, fills_, &scratch_.toolsFor(0), pixels_);
-        for (std::size_t k = 0; k < count_; ++k) {
-            if (cells_[k].flags & kDrawn)
-                paintCell(painter, cells_[k]);
-        }
+        for (std::size_t k = 0; k < count_; ++k)
+            paintCell(painter, cells_[k]);
         // Cells written to the pixels leave the painter's pen as it was.
         if (pixels_ == CellPainter::Pixels::Direct)
             leaveLastPen();
@@ -469,14 +462,7 @@ private:
         for (std::size_t k = 0; k < count_; ++k) {
             if (!reachesRows(reach_[k], rows))
                 continue;
-            const PaintCell &p = cells_[k];
-            // An opaque overlay covers exactly the pixels of its cell (same
-            // corners, same hairline), so the cell beneath it never shows.
-            // Without anti-aliasing that holds pixel for pixel.
-            if ((p.flags & kOverlay) && transparency(p.overlay) == 0)
-                painter.paint(p.corner, CellStyle::Overlay, p.overlay);
-            else
-                paintCell(painter, p);
+            paintCell(painter, cells_[k]);
         }
     }
 
@@ -520,12 +506,9 @@ private:
             g_, in_.canvasWidth, in_.canvasHeight, CellPainter::Fills::Always, &scratch_.toolsFor(0));
         for (std::size_t k = count_; k-- > 0;) {
             const PaintCell &p = cells_[k];
-            if (!(p.flags & kDrawn) || !painter.draws(p.corner))
+            if (!painter.draws(p.corner))
                 continue;
-            if (p.flags & kOverlay)
-                painter.select(CellStyle::Overlay, p.overlay);
-            else
-                painter.select(style(), p.fill);
+            painter.select(style(), p.fill);
             return;
         }
     }
@@ -540,12 +523,7 @@ private:
         state_.n1 = d.n1;
         state_.n2 = d.n2;
         state_.birrefringencia = d.birrefringencia;
-        if (figure_) {
-            state_.rhoX = last_.rhoX;
-            state_.rhoY = last_.rhoY;
-            state_.rhoZ = last_.rhoZ;
-        }
-        if (in_.graph == Graph::Isobirefringence || figure_) {
+        if (in_.graph == Graph::Isobirefringence) {
             state_.distancia = d.distancia;
             state_.retardo = lastRetardo_;
         } else {
@@ -566,13 +544,12 @@ private:
     bool figure_ = false;
     SamplingGrid grid_;
     CellParams params_;
-    OpticAxisPoints axes_;
-    double cutoff_ = 0;
-    bool compensatorFound_ = false;
-    double compensatorRetardo_ = 0;
-    Colour compensatorColour_ = 0;
+    optics::Conoscope conoscope_;
+    FigureLayout layout_;
+    FigureGrid figureGrid_;
+    std::optional<FigureColours> colours_;
 
-    std::size_t count_ = 0;
+    std::size_t rows_ = 0, width_ = 0, count_ = 0;
     Renderer::Scratch &scratch_;
     PaintCell *cells_ = nullptr;
     CellReach *reach_ = nullptr; // when painting in bands
@@ -602,7 +579,6 @@ PassResult Renderer::draw(QPainter *g, const PassInput &in) const
     state.colorz = in.colorz;
     state.colorEV = in.colorEV;
     state.retardo = in.retardo;
-    state.transparencia = in.transparencia;
 
     // The whole window's area: on a printed page the graphic gets a white
     // ground of the window's size.
@@ -612,22 +588,23 @@ PassResult Renderer::draw(QPainter *g, const PassInput &in) const
     font.setPixelSize(12);
     g->setFont(font);
 
-    FigureSetup setup;
-    setup.indiceX = in.alfa;
-    setup.indiceY = in.beta;
-    setup.indiceZ = in.gamma;
-    if (in.graph == Graph::Figure)
-        setup = figureSetup(in);
-    state.indiceX = setup.indiceX;
-    state.indiceY = setup.indiceY;
-    state.indiceZ = setup.indiceZ;
+    if (in.graph == Graph::Figure) {
+        const optics::PrincipalIndices along = figureIndices(in);
+        state.indiceX = along.alfa;
+        state.indiceY = along.beta;
+        state.indiceZ = along.gamma;
+    } else {
+        state.indiceX = in.alfa;
+        state.indiceY = in.beta;
+        state.indiceZ = in.gamma;
+    }
 
     const double step = effectiveStep(in.intervalo);
     if (step > 0) {
         std::unique_lock<std::mutex> held(scratch_->inUse, std::try_to_lock);
         Scratch own;
         Pass pass(g, in, state, painting_, workers_, held.owns_lock() ? *scratch_ : own);
-        pass.run(setup, step);
+        pass.run(step);
     }
 
     g->setPen(QPen(g->pen().color(), 1));

@@ -244,12 +244,20 @@ void applyControlState(QWidget *control, const model::ControlState &state)
         control->setVisible(*state.visible);
     if (state.enabled)
         control->setEnabled(*state.enabled);
+    if (state.accessibleName)
+        control->setAccessibleName(*state.accessibleName);
+    if (state.toolTip)
+        control->setToolTip(*state.toolTip);
     const QSignalBlocker quiet(control);
     // In an exclusive group a button is unchecked by checking another.
     if (auto *radio = qobject_cast<QRadioButton *>(control); radio && state.checked && *state.checked)
         radio->setChecked(true);
-    if (auto *slider = qobject_cast<QSlider *>(control); slider && state.value)
-        slider->setValue(*state.value);
+    if (auto *slider = qobject_cast<QSlider *>(control)) {
+        if (state.range)
+            slider->setRange(state.range->first, state.range->second);
+        if (state.value)
+            slider->setValue(*state.value);
+    }
 }
 
 } // namespace telvandor

@@ -420,4 +420,33 @@ void PRINCIPAL::Boton_Seccion_AlfaBeta_Action()
     act([](model::Choices &c) { model::chooseSection(c, model::Section::AlphaBeta); });
 }
 
+void PRINCIPAL::Boton_Seccion_Normal_Action()
+{
+    act([](model::Choices &c) { model::chooseSection(c, model::Section::Normal); });
+}
+
+// The figure's wave normal is the microscope's: both fields commit it
+// together, held in range, and show it as it is then.
+bool PRINCIPAL::normalKeyDown(const QString &key)
+{
+    return keystrokeRule(
+        key,
+        [this] {
+            commitField(model::Field::Normal, [this](model::Choices &c) {
+                model::setNormal(c, fieldNumber(NormalRho1), fieldNumber(NormalPhi1));
+            });
+        },
+        nullptr);
+}
+
+bool PRINCIPAL::NormalRho1_KeyDown(const QString &key)
+{
+    return normalKeyDown(key);
+}
+
+bool PRINCIPAL::NormalPhi1_KeyDown(const QString &key)
+{
+    return normalKeyDown(key);
+}
+
 } // namespace telvandor

@@ -118,6 +118,8 @@ void PRINCIPAL::runOpeningHandlers()
     angulodeGiroZ_Opening();
     angulodeGiroYSlider_Open();
     angulodeGiroY_Open();
+    // The figure's wave normal, as the microscope holds it.
+    showInputs(model::Field::Normal);
 }
 
 void PRINCIPAL::attachHandlers()
@@ -173,6 +175,8 @@ void PRINCIPAL::attachHandlers()
     keyDown(angulodeGiroY, &PRINCIPAL::angulodeGiroY_KeyDown);
     keyDown(angulodeGiroZ, &PRINCIPAL::angulodeGiroZ_KeyDown);
     keyDown(Incremento, &PRINCIPAL::Incremento_KeyDown);
+    keyDown(NormalRho1, &PRINCIPAL::NormalRho1_KeyDown);
+    keyDown(NormalPhi1, &PRINCIPAL::NormalPhi1_KeyDown);
 
     // What the fields the pass reads hold is drawn as it is typed (the zoom
     // only once it is committed).
@@ -180,7 +184,8 @@ void PRINCIPAL::attachHandlers()
         = { { nalfa1, model::Field::Alfa }, { nbeta1, model::Field::Beta }, { ngamma1, model::Field::Gamma },
               { Espesor1, model::Field::Espesor }, { Compensador1, model::Field::Compensador },
               { Incremento, model::Field::Intervalo }, { angulodeGiroX, model::Field::GiroX },
-              { angulodeGiroY, model::Field::GiroY }, { angulodeGiroZ, model::Field::GiroZ } };
+              { angulodeGiroY, model::Field::GiroY }, { angulodeGiroZ, model::Field::GiroZ },
+              { NormalRho1, model::Field::Normal }, { NormalPhi1, model::Field::Normal } };
     for (const auto &[field, value] : live) {
         connect(field, &QLineEdit::textChanged, this,
             [this, field = field, value = value] { typed(field, value); });
@@ -210,6 +215,7 @@ void PRINCIPAL::attachHandlers()
     action(Boton_Seccion_AlfaGamma, &PRINCIPAL::Boton_Seccion_AlfaGamma_Action);
     action(Boton_Seccion_GammaBeta, &PRINCIPAL::Boton_Seccion_GammaBeta_Action);
     action(Boton_Seccion_AlfaBeta, &PRINCIPAL::Boton_Seccion_AlfaBeta_Action);
+    action(Boton_Seccion_Normal, &PRINCIPAL::Boton_Seccion_Normal_Action);
 }
 
 QPoint PRINCIPAL::centredOrigin(int screenWidth, int screenHeight, int windowWidth, int windowHeight)
@@ -354,7 +360,7 @@ void PRINCIPAL::modelChanged(const model::Change &change)
     // What was typed is committed with it, and asks for a picture too.
     const model::Fields drawn = change.fields | typed_;
     typed_ = {};
-    if (!(drawn & model::kGraphicFields))
+    if (!(drawn & model::graphicFields(choices())))
         return;
     // Turning the model is cheap to follow by eye, so it always redraws.
     if (change.fields & model::kRotations) {
@@ -422,6 +428,10 @@ void PRINCIPAL::typed(TextField *field, model::Field value)
         break;
     case Field::GiroY:
         type(next.giroY);
+        break;
+    case Field::Normal:
+        model::setNormal(next, model::typedNumber(NormalRho1->text(), next.microscope.rho),
+            model::typedNumber(NormalPhi1->text(), next.microscope.phi));
         break;
     default:
         type(next.giroZ);

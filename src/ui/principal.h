@@ -141,6 +141,12 @@ public:
     QRadioButton *Boton_FiguraInterferencia85 = nullptr;
     QRadioButton *Boton_FiguraInterferenciaCompleta = nullptr;
     QRadioButton *Boton_FiguraInterferencia = nullptr;
+    // The figure's fourth cut: normal to the microscope's wave normal.
+    QRadioButton *Boton_Seccion_Normal = nullptr;
+    QLabel *Label_NormalRho = nullptr;
+    TextField *NormalRho1 = nullptr;
+    QLabel *Label_NormalPhi = nullptr;
+    TextField *NormalPhi1 = nullptr;
 
     QAction *FilePageSetUp = nullptr;
     QAction *FileExport = nullptr;
@@ -258,6 +264,9 @@ public:
     void Boton_Seccion_AlfaGamma_Action();
     void Boton_Seccion_GammaBeta_Action();
     void Boton_Seccion_AlfaBeta_Action();
+    void Boton_Seccion_Normal_Action();
+    bool NormalRho1_KeyDown(const QString &key);
+    bool NormalPhi1_KeyDown(const QString &key);
 
     void ImprimirPushButton_Pressed();
     void Imprimir_png_Pressed();
@@ -368,6 +377,7 @@ private:
     void indexSliderMoved(model::Index which, QSlider *slider);
     bool indexKeyDown(const QString &key, TextField *field, QSlider *slider, model::Field value);
     bool rotationKeyDown(const QString &key, TextField *field, model::Axis axis, model::Field value);
+    bool normalKeyDown(const QString &key);
     // What every pass ends with, once it has been drawn: Recalcular is
     // disabled, and what was typed is classified.
     void afterPass();

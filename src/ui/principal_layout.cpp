@@ -42,7 +42,9 @@ void PRINCIPAL::buildControls()
 {
     // Radio buttons form one exclusive group per container. Qt's automatic
     // exclusivity would also reach into nested group boxes (the n1 / n2
-    // choice inside the graph group), so each container gets its own group.
+    // choice inside the graph group), so each container gets its own group;
+    // a button that stands in another container names the one whose group
+    // it joins.
     QHash<QWidget *, QButtonGroup *> radioGroups;
     for (const model::ControlSpec &spec : model::mainWindowLayout()) {
         QWidget *parent = spec.parent ? controlsByName_.value(QString::fromLatin1(spec.parent)) : content_;
@@ -69,7 +71,9 @@ void PRINCIPAL::buildControls()
         }
         case model::ControlKind::Radio: {
             auto *radio = new QRadioButton(parent);
-            QButtonGroup *&exclusive = radioGroups[parent];
+            QWidget *groupOf
+                = spec.radioGroup ? controlsByName_.value(QString::fromLatin1(spec.radioGroup)) : parent;
+            QButtonGroup *&exclusive = radioGroups[groupOf];
             if (!exclusive) {
                 exclusive = new QButtonGroup(parent);
                 exclusive->setExclusive(true);
@@ -121,6 +125,8 @@ void PRINCIPAL::buildControls()
                                                                    : -1;
             setTranslatedText(w, model::kWindowContext, spec.caption, fit);
         }
+        if (spec.tip)
+            setTranslatedToolTip(w, model::kWindowContext, spec.tip);
         if (spec.hidden)
             w->setVisible(false);
         if (spec.disabled)
@@ -214,6 +220,11 @@ void PRINCIPAL::buildControls()
     TELVANDOR_CONTROL(Boton_FiguraInterferencia85);
     TELVANDOR_CONTROL(Boton_FiguraInterferenciaCompleta);
     TELVANDOR_CONTROL(Boton_FiguraInterferencia);
+    TELVANDOR_CONTROL(Boton_Seccion_Normal);
+    TELVANDOR_CONTROL(Label_NormalRho);
+    TELVANDOR_CONTROL(NormalRho1);
+    TELVANDOR_CONTROL(Label_NormalPhi);
+    TELVANDOR_CONTROL(NormalPhi1);
 #undef TELVANDOR_CONTROL
     Recalcular->setDefault(true);
 }
@@ -235,8 +246,8 @@ void PRINCIPAL::buildTabChain()
         Boton_Isovibracion, Boton_Isorrefraccion, Boton_IsorrefraccionN1, Boton_IsorrefraccionN2,
         Boton_Isobirrefringencia, Boton_FiguraInterferencia, Boton_Seccion_AlfaBeta, Boton_Seccion_GammaBeta,
         Boton_Seccion_AlfaGamma, Boton_FiguraInterferenciaCompleta, Boton_FiguraInterferencia85,
-        Boton_FiguraInterferencia65, Recalcular, ImprimirPushButton, Imprimir_png, Ayuda1, Salir,
-        angulodeGiroZ, zoom1 };
+        Boton_FiguraInterferencia65, Boton_Seccion_Normal, NormalRho1, NormalPhi1, Recalcular,
+        ImprimirPushButton, Imprimir_png, Ayuda1, Salir, angulodeGiroZ, zoom1 };
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
@@ -272,15 +283,16 @@ void PRINCIPAL::nameUncaptionedControls()
             { angulodeGiroXSlider, QT_TR_NOOP("Deslizador del giro según el eje X") },
             { angulodeGiroY, QT_TR_NOOP("Giro según el eje Y (º)") },
             { angulodeGiroYSlider, QT_TR_NOOP("Deslizador del giro según el eje Y") },
-            { angulodeGiroZ, QT_TR_NOOP("Giro según el eje vertical (º)") },
             { angulodeGiroZSlider, QT_TR_NOOP("Deslizador del giro según el eje vertical") },
             { IndicehorizontalX1, QT_TR_NOOP("Índice en el eje X") },
             { IndicehorizontalY1, QT_TR_NOOP("Índice en el eje Y") },
             { IndiceverticalZ1, QT_TR_NOOP("Índice en el eje Z") },
+            { NormalRho1, QT_TR_NOOP("ρ de la normal de onda (º)") },
+            { NormalPhi1, QT_TR_NOOP("φ de la normal de onda (º)") },
             { Numcoordenadas, QT_TR_NOOP("Número de puntos calculados") },
             { Canvas1, QT_TR_NOOP("Gráfico de la indicatriz") },
             { GroupBoxN1_N2, QT_TR_NOOP("Índice de las curvas de isorrefracción") },
-            { GroupBoxOpcionesFiguraInterferencia, QT_TR_NOOP("Apertura de la figura") },
+            { GroupBoxOpcionesFiguraInterferencia, QT_TR_NOOP("Apertura de la figura y normal de onda") },
         });
 }
 

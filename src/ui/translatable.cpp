@@ -22,6 +22,7 @@ constexpr const char *kSource = "telvandorTrSource";
 constexpr const char *kFitExtra = "telvandorTrFitExtra";
 constexpr const char *kFitFont = "telvandorTrFitFont";
 constexpr const char *kSpokenSource = "telvandorTrSpokenSource";
+constexpr const char *kTipSource = "telvandorTrTipSource";
 
 QString translation(const QObject *object, const char *sourceProperty)
 {
@@ -97,6 +98,13 @@ void setTranslatedAccessibleNames(
         setTranslatedAccessibleName(widget, context, source);
 }
 
+void setTranslatedToolTip(QWidget *widget, const char *context, const char *source)
+{
+    widget->setProperty(kContext, QByteArray(context));
+    widget->setProperty(kTipSource, QByteArray(source));
+    widget->setToolTip(translation(widget, kTipSource));
+}
+
 void retranslateTexts(QObject *root)
 {
     QList<QObject *> objects = root->findChildren<QObject *>();
@@ -106,6 +114,8 @@ void retranslateTexts(QObject *root)
             applyText(object);
         if (object->property(kSpokenSource).isValid())
             static_cast<QWidget *>(object)->setAccessibleName(translation(object, kSpokenSource));
+        if (object->property(kTipSource).isValid())
+            static_cast<QWidget *>(object)->setToolTip(translation(object, kTipSource));
     }
 }
 

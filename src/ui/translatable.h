@@ -39,7 +39,10 @@ void setTranslatedAccessibleName(QWidget *widget, const char *context, const cha
 void setTranslatedAccessibleNames(
     const char *context, std::initializer_list<std::pair<QWidget *, const char *>> names);
 
-// Writes every translated text and accessible name of `root` and of all its
+// The tooltip of a control, in the active language.
+void setTranslatedToolTip(QWidget *widget, const char *context, const char *source);
+
+// Writes every translated text, accessible name and tooltip of `root` and of all its
 // descendants (widgets, menus, actions) again in the active language.
 void retranslateTexts(QObject *root);
 

@@ -229,6 +229,40 @@ TEST(ComputedColours, SrgbEncodingClipsAndRounds)
     EXPECT_EQ(encodeSrgb(LinearRgb { 0.5, -1, 2 }), rgb(188, 0, 255));
 }
 
+TEST(ComputedColours, DecodingUndoesTheEncoding)
+{
+    for (int v = 0; v <= 255; ++v)
+        EXPECT_EQ(encodeSrgb(decodeSrgb(rgb(v, 255 - v, v / 2))), rgb(v, 255 - v, v / 2)) << v;
+    EXPECT_NEAR(decodeSrgb(rgb(188, 0, 0)).r, 0.5029, 0.0001); // ((188 / 255 + 0.055) / 1.055)^2.4
+}
+
+// The light's lines add up to the colour of the light that passes: the
+// same sums as the tristimulus values, wavelength by wavelength.
+TEST(ComputedColours, LinesAddUpToTheLightThatPasses)
+{
+    const std::vector<SpectralLine> lines = whiteLightLines();
+    for (double gamma : { 0.0, 300.0, 551.0, 1700.0 }) {
+        const auto passes
+            = [gamma](double lambda) { return optics::plateTransmission(gamma, lambda, Polars::Parallel); };
+        LinearRgb sum;
+        for (const SpectralLine &line : lines) {
+            const double t = passes(line.lambda);
+            sum = { sum.r + t * line.weight.r, sum.g + t * line.weight.g, sum.b + t * line.weight.b };
+        }
+        const LinearRgb expected = linearSrgb(whiteLightTristimulus(passes));
+        EXPECT_NEAR(sum.r, expected.r, 1e-12) << gamma;
+        EXPECT_NEAR(sum.g, expected.g, 1e-12) << gamma;
+        EXPECT_NEAR(sum.b, expected.b, 1e-12) << gamma;
+    }
+    // One line of monochromatic light, as bright as sRGB allows; none
+    // beyond the observer's range.
+    const SpectralLine sodium = monochromaticLine(589);
+    EXPECT_EQ(sodium.lambda, 589);
+    EXPECT_EQ(std::max({ sodium.weight.r, sodium.weight.g, sodium.weight.b }), 1);
+    const SpectralLine none = monochromaticLine(900);
+    EXPECT_EQ(std::max({ none.weight.r, none.weight.g, none.weight.b }), 0);
+}
+
 TEST(InterferenceScale, TheDefaultIsTheClassicTableWithItsCallingRule)
 {
     const InterferenceScale table;

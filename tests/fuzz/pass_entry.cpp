@@ -59,8 +59,8 @@ void selectGraph(PRINCIPAL &w, std::uint8_t choice)
     w.Boton_FiguraInterferencia->click();
     QRadioButton *const apertures[] = { w.Boton_FiguraInterferenciaCompleta, w.Boton_FiguraInterferencia85,
         w.Boton_FiguraInterferencia65, nullptr };
-    QRadioButton *const sections[]
-        = { w.Boton_Seccion_AlfaBeta, w.Boton_Seccion_GammaBeta, w.Boton_Seccion_AlfaGamma, nullptr };
+    QRadioButton *const sections[] = { w.Boton_Seccion_AlfaBeta, w.Boton_Seccion_GammaBeta,
+        w.Boton_Seccion_AlfaGamma, w.Boton_Seccion_Normal };
     if (QRadioButton *aperture = apertures[(choice >> 5) & 3])
         aperture->click();
     if (QRadioButton *section = sections[(choice >> 3) & 3])
@@ -126,7 +126,7 @@ int passEntry(const std::uint8_t *data, std::size_t size)
     selectGraph(w, graph);
 
     TextField *const fields[] = { w.nalfa1, w.nbeta1, w.ngamma1, w.Espesor1, w.Compensador1, w.Incremento,
-        w.zoom1, w.angulodeGiroX, w.angulodeGiroY, w.angulodeGiroZ };
+        w.zoom1, w.angulodeGiroX, w.angulodeGiroY, w.angulodeGiroZ, w.NormalRho1, w.NormalPhi1 };
     if (size > 3) {
         const QByteArray rest(reinterpret_cast<const char *>(data) + 3, static_cast<qsizetype>(size - 3));
         const QList<QByteArray> texts = rest.split('\n');
@@ -167,6 +167,8 @@ int passEntry(const std::uint8_t *data, std::size_t size)
         key(w, &PRINCIPAL::angulodeGiroX_KeyDown, w.angulodeGiroX, k);
         key(w, &PRINCIPAL::angulodeGiroY_KeyDown, w.angulodeGiroY, k);
         key(w, &PRINCIPAL::angulodeGiroZ_KeyDown, w.angulodeGiroZ, k);
+        key(w, &PRINCIPAL::NormalRho1_KeyDown, w.NormalRho1, k);
+        key(w, &PRINCIPAL::NormalPhi1_KeyDown, w.NormalPhi1, k);
     }
     if (commits & 128)
         w.Recalcular->click();

@@ -45,14 +45,20 @@ TEST_P(Choosing, ResetsTheViewAndTheStep)
 INSTANTIATE_TEST_SUITE_P(Actions, Choosing,
     ::testing::Values(
         ChoiceCase { "isovibracion", [](Choices &c) { chooseGraph(c, Graph::Isovibration); }, 1, 4, 0, 0, 0 },
-        ChoiceCase { "figura", [](Choices &c) { chooseGraph(c, Graph::Figure); }, 1.5, 2, 0, 0, -45 },
+        ChoiceCase { "figura", [](Choices &c) { chooseGraph(c, Graph::Figure); }, 1.5, 2, 0, 0, 45 },
         ChoiceCase { "n2", [](Choices &c) { chooseSurface(c, Surface::N2); }, 1.5, 4, 30, 0, 0 },
         ChoiceCase { "an085", [](Choices &c) { chooseAperture(c, Aperture::NA085); }, 1.5, 1.5, 30, 0, 0 },
         ChoiceCase { "an065", [](Choices &c) { chooseAperture(c, Aperture::NA065); }, 1.5, 1, 30, 0, 0 },
         ChoiceCase {
-            "gammabeta", [](Choices &c) { chooseSection(c, Section::GammaBeta); }, 1.5, 1, 0, -90, -45 },
+            "gammabeta", [](Choices &c) { chooseSection(c, Section::GammaBeta); }, 1.5, 1, 30, 0, 45 },
         ChoiceCase {
-            "alfagamma", [](Choices &c) { chooseSection(c, Section::AlphaGamma); }, 1.5, 1, 90, 0, 0 }),
+            "alfagamma", [](Choices &c) { chooseSection(c, Section::AlphaGamma); }, 1.5, 1, 30, 0, 0 },
+        ChoiceCase { "normal",
+            [](Choices &c) {
+                c.giroZ = -20;
+                chooseSection(c, Section::Normal);
+            },
+            1.5, 1, 30, 0, -20 }),
     [](const ::testing::TestParamInfo<ChoiceCase> &info) { return std::string(info.param.name); });
 
 TEST(Actions, LeavingTheFigurePutsItsSectionAndApertureBack)

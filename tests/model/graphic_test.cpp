@@ -37,8 +37,9 @@ TEST(Graphic, ThePassTurnsBackByTheFieldsAnglesWithTheCrystalClassified)
     EXPECT_EQ(in.giroZ, 45);
     EXPECT_EQ(in.giroX, -30);
     EXPECT_DOUBLE_EQ(in.escala, 150);
-    EXPECT_TRUE(in.sectionGammaBeta && !in.sectionAlphaBeta && !in.sectionAlphaGamma);
-    EXPECT_TRUE(in.apertureComplete);
+    EXPECT_EQ(in.figure.cut, optics::Cut::GammaBeta);
+    EXPECT_DOUBLE_EQ(in.figure.aperture, optics::kApertureComplete);
+    EXPECT_DOUBLE_EQ(in.figure.platina, -45);
     EXPECT_NEAR(in.dosVz, 71.31, 0.005);
     EXPECT_DOUBLE_EQ(in.VZ, in.dosVz / 2);
     EXPECT_NEAR(in.birrefmax, 0.03, 1e-12);

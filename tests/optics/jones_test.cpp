@@ -76,6 +76,27 @@ INSTANTIATE_TEST_SUITE_P(Plates, LambdaPlate,
     ::testing::Values(AccessoryCase { 45, 951 }, AccessoryCase { 225, 951 }, AccessoryCase { 135, 151 },
         AccessoryCase { 315, 151 }));
 
+// The written-out terms give the matrix product a · J(C, 45°) · J(Γ, θ) · p
+// at any angle, accessory (of either sign) and wavelength.
+TEST(Jones, CrossedTermsAreTheProductWrittenOut)
+{
+    for (double retardation : { 0.0, 130.0, 551.0, 1234.5 }) {
+        for (double accessory : { 0.0, 551.0, -551.0, 1200.0 }) {
+            for (double angle : { 0.0, 17.0, 45.0, 100.0, -30.0 }) {
+                for (double lambda : { 400.0, 551.0, 700.0 }) {
+                    const JonesVector out = linearRetarder(accessory, 45, lambda)
+                        * (linearRetarder(retardation, angle, lambda) * JonesVector { 1, 0 });
+                    const CrossedTerms t = crossedTerms(retardation, accessory, lambda);
+                    const double s = std::sin(2 * angle * kPi / 180);
+                    EXPECT_NEAR(s * s * t.dimmed + s * t.tilted + t.constant, std::norm(out.n), 1e-12)
+                        << retardation << " " << accessory << " " << angle << " " << lambda;
+                    EXPECT_NEAR(1 - (s * s * t.dimmed + s * t.tilted + t.constant), std::norm(out.e), 1e-12);
+                }
+            }
+        }
+    }
+}
+
 TEST(Jones, AccessoryRetardations)
 {
     EXPECT_EQ(accessoryRetardation(Accessory::None, 700), 0);

@@ -208,6 +208,9 @@ INSTANTIATE_TEST_SUITE_P(Graphs, GraphTexts,
             "ISORREFRACCIÓN     n2 = nε' (nω ≤ nε' ≤ nε)", false },
         GraphCase { false, false, true, true, 1.55, 1.56, 1.58, "", true }));
 
+// Each section names the index along the microscope: γ - β looks along
+// nα, the acute bisectrix of a negative crystal; α - γ along nβ, the optic
+// normal; the fourth cut along the microscope's wave normal.
 TEST(Classify, SectionsChooseTheBisectrix)
 {
     Input in = input(1.55, 1.56, 1.58);
@@ -215,12 +218,24 @@ TEST(Classify, SectionsChooseTheBisectrix)
     in.sectionGammaBeta = true;
     Classified c = classify(in);
     EXPECT_EQ(c.bisectriz->toStdString(), "Bisectriz obtusa");
-    EXPECT_EQ(c.texto2->toStdString(), "Biáxico +    2Vγ=  71.31º  nγ en la bisectriz obtusa");
+    EXPECT_EQ(c.texto2->toStdString(), "Biáxico +    2Vγ=  71.31º  nα en la bisectriz obtusa");
+    Input negative = in;
+    negative.n = { 1.50, 1.60, 1.62 };
+    c = classify(negative);
+    EXPECT_EQ(c.bisectriz->toStdString(), "Bisectriz aguda");
+    EXPECT_EQ(c.texto2->toStdString(), "Biáxico -    2Vγ=  134.24º  nα en la bisectriz aguda");
     in.sectionGammaBeta = false;
     in.sectionAlphaGamma = true;
     c = classify(in);
     EXPECT_EQ(c.bisectriz->toStdString(), "Figura 'Flash'");
-    EXPECT_EQ(c.texto2->toStdString(), "Biáxico +    2Vγ=  71.31ºFigura 'Flash'");
+    EXPECT_EQ(c.texto2->toStdString(), "Biáxico +    2Vγ=  71.31º  nβ en la normal óptica: Figura 'Flash'");
+    in.sectionAlphaGamma = false;
+    in.sectionNormal = true;
+    in.normalRho = 35.25;
+    in.normalPhi = 300;
+    c = classify(in);
+    EXPECT_EQ(c.bisectriz->toStdString(), "Normal de onda");
+    EXPECT_EQ(c.texto2->toStdString(), "Biáxico +    2Vγ=  71.31º  normal de onda ρ = 35.25º, φ = 300º");
 }
 
 TEST(Classify, NonNumbersNeverReachTheSliders)

@@ -1,210 +1,335 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The interference figure as painted: every sampled pixel in the colour the
+// tests' own computation gives (common/figurereference.h, then the Jones
+// calculus and the white-light recipe), the classic table dimmed by
+// sin²2θ, the λ test by the sign, isogyres that widen outward, dark
+// melatopes where they are reported, and cells that approach the smooth
+// picture.
+
+#include "colour/computedcolours.h"
+#include "common/figurereference.h"
+#include "optics/jones.h"
 #include "render/figure.h"
 #include "render_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
+using namespace telvandor;
 using namespace telvandor::render;
-using telvandor::render::testing::defaultInput;
+using namespace telvandor::render::testing;
+using telvandor::testing::RefCrystal;
+using telvandor::testing::RefCut;
+using telvandor::testing::RefWave;
 
 namespace {
 
-enum Section { AB, GB, AG };
-enum Aperture { Complete, A085, A065 };
+const RefCrystal kPositive { 1.55, 1.56, 1.58 };
+const RefCrystal kNegative { 1.50, 1.60, 1.62 };
 
-PassInput select(Section s, Aperture a)
+PassInput figureInput(const RefCrystal &n, optics::Cut cut, double na, double stage, long long accessory)
 {
     PassInput in = defaultInput(Graph::Figure);
-    in.sectionAlphaBeta = s == AB;
-    in.sectionGammaBeta = s == GB;
-    in.sectionAlphaGamma = s == AG;
-    in.apertureComplete = a == Complete;
-    in.aperture085 = a == A085;
-    in.aperture065 = a == A065;
+    in.alfa = n.a;
+    in.beta = n.b;
+    in.gamma = n.g;
+    in.figure.cut = cut;
+    in.figure.aperture = na;
+    in.figure.platina = stage;
+    in.compensador = accessory;
+    in.intervalo = 0.5;
     return in;
 }
 
+RefCut refCut(optics::Cut cut)
+{
+    return cut == optics::Cut::AlphaBeta ? RefCut::AlphaBeta
+        : cut == optics::Cut::GammaBeta  ? RefCut::GammaBeta
+                                         : RefCut::AlphaGamma;
+}
+
+// The white light that passes a point, by the Jones matrices: the plate,
+// then the accessory at 45°, between the polariser E–W and the analyser
+// N–S (E–W for parallel polars).
+Colour expectedColour(const RefWave &w, double accessory, colour::Polars polars)
+{
+    return colour::whiteLightColour([&](double lambda) {
+        const optics::JonesVector out = optics::linearRetarder(accessory, 45, lambda)
+            * (optics::linearRetarder(w.retardation, w.slowAngle, lambda) * optics::JonesVector { 1, 0 });
+        return polars == colour::Polars::Crossed ? std::norm(out.n) : std::norm(out.e);
+    });
+}
+
+int channelDifference(Colour a, Colour b)
+{
+    return std::max(
+        { std::abs(red(a) - red(b)), std::abs(green(a) - green(b)), std::abs(blue(a) - blue(b)) });
+}
+
+// Pixels spread over the disc, and the figure points at their centres.
+struct Sample
+{
+    int x, y;
+    double fx, fy;
+};
+
+std::vector<Sample> samples(const PassInput &in)
+{
+    const FigureLayout layout = figureLayout(in);
+    std::vector<Sample> out;
+    for (double r : { 0.0, 0.3, 0.6, 0.93 }) {
+        for (double psi : { 20.0, 110.0, 250.0 }) {
+            const double a = psi * telvandor::testing::kRefPi / 180;
+            const int x = static_cast<int>(std::floor(layout.x + r * layout.radius * std::cos(a)));
+            const int y = static_cast<int>(std::floor(layout.y - r * layout.radius * std::sin(a)));
+            out.push_back(
+                { x, y, (x + 0.5 - layout.x) / layout.radius, (layout.y - (y + 0.5)) / layout.radius });
+        }
+    }
+    return out;
+}
+
+bool nearMelatope(const PassInput &in, const Sample &s)
+{
+    for (const QPointF &m : melatopePixels(in)) {
+        if (std::hypot(m.x() - (s.x + 0.5), m.y() - (s.y + 0.5)) < 4)
+            return true;
+    }
+    return false;
+}
+
+struct ColourCase
+{
+    const char *crystal;
+    RefCrystal n;
+    optics::Cut cut;
+    double na, stage;
+    long long accessory;
+};
+
+std::vector<ColourCase> colourCases()
+{
+    std::vector<ColourCase> cases;
+    for (const auto &[name, n] : { std::pair { "positive", kPositive }, std::pair { "negative", kNegative } })
+        for (optics::Cut cut : { optics::Cut::AlphaBeta, optics::Cut::GammaBeta, optics::Cut::AlphaGamma })
+            for (double na : { optics::kApertureComplete, optics::kAperture085, optics::kAperture065 })
+                for (double stage : { 0.0, 30.0 })
+                    for (long long accessory : { 0, 551 })
+                        cases.push_back({ name, n, cut, na, stage, accessory });
+    return cases;
+}
+
+std::string caseName(const ::testing::TestParamInfo<ColourCase> &info)
+{
+    const ColourCase &c = info.param;
+    static const char *const cuts[] = { "alphaBeta", "gammaBeta", "alphaGamma" };
+    return std::string(c.crystal) + "_" + cuts[static_cast<int>(c.cut)] + "_na"
+        + std::to_string(std::lround(c.na * 100)) + "_stage" + std::to_string(std::lround(c.stage))
+        + (c.accessory ? "_lambda" : "");
+}
+
+class FigureColour : public ::testing::TestWithParam<ColourCase>
+{
+};
+
 } // namespace
 
-TEST(FigureSetup, BoundsCutoffRadiusAndIndicesBySectionAndAperture)
+TEST_P(FigureColour, EveryPixelIsTheLightThatPassesThere)
 {
-    const struct
-    {
-        Section s;
-        Aperture a;
-        double cutoff, rho0, rho1, phi0, phi1, radius;
-    } cases[] = {
-        { AB, Complete, 15, 0, 75, 0, 361, 1.8 },
-        { AB, A085, 30, 0, 60, 0, 361, 2.0 },
-        { AB, A065, 50, 0, 40, 0, 361, 2.5 },
-        { GB, Complete, 20, 15, 165, -75, 75, 1.8 },
-        { GB, A085, 60, 30, 150, -60, 60, 2.0 },
-        { GB, A065, 70, 50, 130, -40, 40, 2.5 },
-        { AG, Complete, 20, 15, 165, 15, 165, 1.8 },
-        { AG, A085, 60, 30, 150, 30, 150, 2.0 },
-        { AG, A065, 70, 60, 120, 60, 120, 2.5 },
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(::testing::Message() << "section " << c.s << " aperture " << c.a);
-        const FigureSetup s = figureSetup(select(c.s, c.a));
-        EXPECT_EQ(s.cutoff, c.cutoff);
-        EXPECT_EQ(s.rhoStart, c.rho0);
-        EXPECT_EQ(s.rhoEnd, c.rho1);
-        EXPECT_EQ(s.phiStart, c.phi0);
-        EXPECT_EQ(s.phiEnd, c.phi1);
-        EXPECT_EQ(s.radius, c.radius);
-        const double expected[3][3] = { { 1.55, 1.56, 1.58 }, { 1.58, 1.56, 1.55 }, { 1.58, 1.55, 1.56 } };
-        EXPECT_EQ(s.indiceX, expected[c.s][0]);
-        EXPECT_EQ(s.indiceY, expected[c.s][1]);
-        EXPECT_EQ(s.indiceZ, expected[c.s][2]);
+    const ColourCase c = GetParam();
+    PassInput in = figureInput(c.n, c.cut, c.na, c.stage, c.accessory);
+    in.scale = colour::InterferenceScale({ colour::Light::White });
+    const Picture p = renderPass(in);
+    for (const Sample &s : samples(in)) {
+        if (nearMelatope(in, s))
+            continue;
+        const RefWave w
+            = telvandor::testing::referenceWave(c.n, refCut(c.cut), c.na, c.stage, 30, s.fx, s.fy);
+        const Colour expected = expectedColour(w, static_cast<double>(c.accessory), colour::Polars::Crossed);
+        EXPECT_LE(channelDifference(pixelAt(p.image, s.x, s.y), expected), 2)
+            << "pixel " << s.x << ", " << s.y << " Γ " << w.retardation << " θ " << w.slowAngle;
     }
 }
 
-TEST(FigureSetup, NoButtonKeepsTheSurfaceDefaults)
+INSTANTIATE_TEST_SUITE_P(Figures, FigureColour, ::testing::ValuesIn(colourCases()), caseName);
+
+// The classic table has the colour of Γ at 45°; elsewhere it is dimmed in
+// linear light by sin²2θ. With an accessory it gives way to white light,
+// and parallel polars pass what crossed ones stop.
+TEST(FigureScales, TableDimmedAndTheOtherLights)
 {
-    PassInput in = select(AB, Complete);
-    in.sectionAlphaBeta = false;
-    in.apertureComplete = false;
-    const FigureSetup s = figureSetup(in);
-    EXPECT_EQ(s.rhoStart, -1);
-    EXPECT_EQ(s.rhoEnd, 181);
-    EXPECT_EQ(s.radius, 1.0);
-    EXPECT_EQ(s.cutoff, 0);
+    PassInput in = figureInput(kNegative, optics::Cut::GammaBeta, optics::kAperture085, 30, 0);
+    const Picture table = renderPass(in);
+    const std::vector<Colour> colours = in.scale.colours(7000);
+    for (const Sample &s : samples(in)) {
+        if (nearMelatope(in, s))
+            continue;
+        const RefWave w
+            = telvandor::testing::referenceWave(kNegative, RefCut::GammaBeta, 0.85, 30, 30, s.fx, s.fy);
+        const double k = std::pow(std::sin(2 * w.slowAngle * telvandor::testing::kRefPi / 180), 2);
+        const colour::LinearRgb full
+            = colour::decodeSrgb(colours[static_cast<std::size_t>(std::lround(w.retardation))]);
+        const Colour expected = colour::encodeSrgb(colour::LinearRgb { k * full.r, k * full.g, k * full.b });
+        EXPECT_LE(channelDifference(pixelAt(table.image, s.x, s.y), expected), 1) << s.x << ", " << s.y;
+    }
+
+    in.compensador = 551;
+    const Picture tableWithPlate = renderPass(in);
+    in.scale = colour::InterferenceScale({ colour::Light::White });
+    const Picture white = renderPass(in);
+    const FigureLayout layout = figureLayout(in);
+    for (int y = 0; y < 550; y += 3) {
+        for (int x = 0; x < 450; x += 3) {
+            if (std::hypot(x + 0.5 - layout.x, y + 0.5 - layout.y) < layout.radius - 2) {
+                ASSERT_EQ(pixelAt(tableWithPlate.image, x, y), pixelAt(white.image, x, y)) << x << ", " << y;
+            }
+        }
+    }
+
+    in.scale = colour::InterferenceScale(
+        { colour::Light::White, colour::kDefaultWavelength, colour::Polars::Parallel });
+    const Picture parallel = renderPass(in);
+    for (const Sample &s : samples(in)) {
+        if (nearMelatope(in, s))
+            continue;
+        const RefWave w
+            = telvandor::testing::referenceWave(kNegative, RefCut::GammaBeta, 0.85, 30, 30, s.fx, s.fy);
+        EXPECT_LE(channelDifference(
+                      pixelAt(parallel.image, s.x, s.y), expectedColour(w, 551, colour::Polars::Parallel)),
+            2)
+            << s.x << ", " << s.y;
+    }
 }
 
-TEST(FigureCutoff, OnlyTheApertureConeIsDrawn)
+// A plate of about 100 nm at its acute bisectrix: first-order grey at the
+// centre; with the λ plate, the optic axial plane along its slow direction
+// (the stage at 45°), yellow for a positive crystal (subtraction) and blue
+// for a negative one (addition).
+TEST(FigureLambdaTest, AThinPlatesCentreTellsTheSign)
 {
-    // Half-angles of the cone: 90 - cut-off.
-    EXPECT_FALSE(beyondCutoff(39.9, 50));
-    EXPECT_TRUE(beyondCutoff(40, 50));
-    EXPECT_FALSE(beyondCutoff(74.9, 15));
-    EXPECT_TRUE(beyondCutoff(30.1, 60));
-}
-
-TEST(ViewingAngle, FollowsTheSectionAxis)
-{
-    const double rx = 10, ry = 20, rz = 30;
-    EXPECT_EQ(viewingAngle(select(AB, Complete), rx, ry, rz, 99), rz);
-    EXPECT_EQ(viewingAngle(select(GB, Complete), rx, ry, rz, 99), rx);
-    EXPECT_EQ(viewingAngle(select(AG, Complete), rx, ry, rz, 99), ry);
-    PassInput none = select(AB, Complete);
-    none.sectionAlphaBeta = false;
-    EXPECT_EQ(viewingAngle(none, rx, ry, rz, 99), 99);
-}
-
-TEST(InclinedRetardation, GrowsWithThePath)
-{
-    EXPECT_NEAR(InclinedRetardation(30)(0, 0.01), 300, 1e-9);
-    EXPECT_NEAR(InclinedRetardation(30)(60, 0.01), 600, 1e-3);
-}
-
-// Taken over a run of cells, the path is kept while the angle stays; an
-// angle coming back, or a NaN one, must not be answered from a stale path.
-TEST(InclinedRetardation, OverARunGivesEachCellItsOwnAngle)
-{
-    const double nan = std::nan("");
-    const double angles[] = { 10, 10, 37.5, 10, nan, nan, 0, -0.0, 74, 74, 89.9 };
-    const double birefringence[] = { 0.01, 0.02, 0.01, 0.005, 0.01, 0.01, 0.03, 0.03, 0.01, 0.011, 0.01 };
-    InclinedRetardation run(30);
-    for (std::size_t k = 0; k < std::size(angles); ++k) {
-        const double expected = ((30.0 / std::cos(toRadians(angles[k]))) * birefringence[k]) * 1000;
-        const double got = run(angles[k], birefringence[k]);
-        if (std::isnan(expected))
-            EXPECT_TRUE(std::isnan(got)) << k;
+    const struct
+    {
+        RefCrystal n;
+        optics::Cut cut;
+        long long espesor;
+        bool positive;
+    } crystals[] = {
+        { kPositive, optics::Cut::AlphaBeta, 10, true }, // Γ = 10 × 0.01 × 1000
+        { kNegative, optics::Cut::GammaBeta, 5, false }, // Γ = 5 × 0.02 × 1000
+    };
+    for (const auto &c : crystals) {
+        PassInput in = figureInput(c.n, c.cut, optics::kAperture085, 45, 0);
+        in.espesor = c.espesor;
+        const FigureLayout layout = figureLayout(in);
+        const int x = static_cast<int>(layout.x), y = static_cast<int>(layout.y);
+        const Colour grey = pixelAt(renderPass(in).image, x, y);
+        EXPECT_LE(std::abs(red(grey) - blue(grey)), 40); // the table's lavender grey
+        EXPECT_GT(red(grey), 60);
+        EXPECT_LT(red(grey), 200);
+        in.compensador = 551;
+        const Colour plate = pixelAt(renderPass(in).image, x, y);
+        if (c.positive)
+            EXPECT_GT(red(plate), blue(plate) + 80) << "yellow";
         else
-            EXPECT_EQ(got, expected) << k;
+            EXPECT_GT(blue(plate), red(plate) + 40) << "blue";
     }
 }
 
-TEST(OverlayTransparency, FadesFromOpaqueAtTwoToClearAtTen)
+// A uniaxial crystal's isogyres are the directions whose vibrations lie
+// along the polarisers, the same azimuths at every distance: a brush of the
+// same angle, so the wider the farther out.
+TEST(FigureIsogyres, UniaxialArmsWidenOutward)
 {
-    const struct
-    {
-        double e;
-        int t;
-    } cases[]
-        = { { 2, 0 }, { 6, 128 }, { 9, 223 }, { 1, 0 }, { 0, 0 }, { -50, 0 }, { 9.999, 255 }, { 1e6, 255 } };
-    for (const auto &c : cases)
-        EXPECT_EQ(overlayTransparency(c.e), c.t) << c.e;
-}
-
-TEST(ExtinctionSum, VanishesWhereTheVibrationsMeetThePolarisers)
-{
-    EXPECT_NEAR(extinctionSum(0, 300), 0, 1e-9);
-    EXPECT_NEAR(extinctionSum(90, 300), 0, 1e-6);
-    EXPECT_NEAR(extinctionSum(45, 0), 0, 1e-12);
-    // Diagonal position: 21 wavelengths, the retardation over each as an angle in degrees.
-    double expected = 0;
-    for (int l = 380; l <= 780; l += 20) {
-        const double s = std::sin(300.0 / l * 3.14159 / 180);
-        expected += 100 * s * s * 180;
-    }
-    EXPECT_NEAR(extinctionSum(45, 300), expected, 1e-6);
-    EXPECT_TRUE(std::isnan(extinctionSum(std::nan(""), 300)));
-}
-
-TEST(Compensate, ThreeRulesInTurn)
-{
-    const double nan = std::nan("");
-    const struct
-    {
-        double alfa, beta, gamma, dosVz;
-        double theta, phi;
-        double expected; // for retardo 1000, C = 100
-    } cases[] = {
-        // Biaxial positive: rule 1 only.
-        { 1.55, 1.56, 1.58, 71.3, 95, 200, 1100 },
-        { 1.55, 1.56, 1.58, 71.3, 45, 200, 900 },
-        { 1.55, 1.56, 1.58, 71.3, 95, 100, 900 },
-        { 1.55, 1.56, 1.58, 71.3, 45, 100, 1100 },
-        { 1.55, 1.56, 1.58, 71.3, 0, 100, 900 },
-        { 1.55, 1.56, 1.58, 71.3, nan, 200, 1100 }, // undefined counts as crossed
-        // Biaxial negative: rule 2 only, the other way.
-        { 1.55, 1.57, 1.58, 110.25, 95, 200, 900 },
-        { 1.55, 1.57, 1.58, 110.25, 45, 100, 900 },
-        // Uniaxial positive with dosVz 0: rule 1 (both of its conditions).
-        { 1.55, 1.55, 1.58, 0, 95, 200, 1100 },
-        // nalfa = nbeta > ngamma, dosVz < 90: rules 1 and 3, net the opposite of rule 1.
-        { 1.58, 1.58, 1.55, 0, 95, 200, 900 },
-        { 1.58, 1.58, 1.55, 0, 95, 100, 1100 },
-        { 1.58, 1.58, 1.55, 0, 45, 200, 1100 },
-        { 1.58, 1.58, 1.55, 0, 45, 100, 900 },
+    PassInput in = defaultInput(Graph::Figure);
+    in.alfa = in.beta = 1.658;
+    in.gamma = 1.486;
+    in.intervalo = 0.5;
+    in.scale = colour::InterferenceScale({ colour::Light::White });
+    const Picture p = renderPass(in);
+    const FigureLayout layout = figureLayout(in);
+    const auto luminance = [&](double r, double degrees) {
+        const double a = degrees * telvandor::testing::kRefPi / 180;
+        const Colour c = pixelAt(p.image, static_cast<int>(layout.x + r * layout.radius * std::cos(a)),
+            static_cast<int>(layout.y - r * layout.radius * std::sin(a)));
+        return 0.2126 * red(c) + 0.7152 * green(c) + 0.0722 * blue(c);
     };
-    for (const auto &c : cases) {
-        PassInput in = defaultInput(Graph::Figure);
-        in.alfa = c.alfa;
-        in.beta = c.beta;
-        in.gamma = c.gamma;
-        in.dosVz = c.dosVz;
-        in.compensador = 100;
-        EXPECT_DOUBLE_EQ(compensate(1000, c.theta, c.phi, in), c.expected)
-            << c.alfa << " " << c.beta << " " << c.gamma << " theta " << c.theta << " phi " << c.phi;
+    // The arm's width in pixels across the east arm at distance r: where
+    // the light is below a fifth of what it is at 45° there.
+    const auto armWidth = [&](double r) {
+        const double bright = luminance(r, 45);
+        double width = 0;
+        for (double a = -44; a <= 44; a += 0.25)
+            width += luminance(r, a) < 0.2 * bright ? 0.25 : 0;
+        return width * telvandor::testing::kRefPi / 180 * r * layout.radius;
+    };
+    EXPECT_GT(armWidth(0.9), 1.8 * armWidth(0.4));
+    EXPECT_GT(armWidth(0.4), 2);
+}
+
+// Where the optic axes come out the plate has no retardation: black
+// between crossed polars, at the points the tool reports.
+TEST(FigureMelatopes, AreDarkWhereReported)
+{
+    for (double stage : { 0.0, 45.0, 120.0 }) {
+        const PassInput in = figureInput(kNegative, optics::Cut::GammaBeta, optics::kAperture085, stage, 0);
+        const Picture p = renderPass(in);
+        const std::vector<QPointF> melatopes = melatopePixels(in);
+        ASSERT_EQ(melatopes.size(), 2u);
+        for (const QPointF &m : melatopes) {
+            const Colour c = pixelAt(p.image, static_cast<int>(m.x()), static_cast<int>(m.y()));
+            EXPECT_LT(std::max({ red(c), green(c), blue(c) }), 40) << stage;
+        }
     }
 }
 
-TEST(OpticAxisPoints, LieOnTheLowerSphereAtVzFromTheAxis)
+// The same disc at every aperture: the objective's back focal plane fills
+// the field. Outside it the canvas stays white.
+TEST(FigureLayout, OneDiscForEveryAperture)
 {
-    const PassInput in = defaultInput(Graph::Figure);
-    const OpticAxisPoints p = opticAxisPoints(in, 1.8, Rotation(0, 0, 0));
-    const double s = 1.8 * std::sin(in.VZ * 3.14159 / 180);
-    EXPECT_NEAR(p.eo1.x, s, 1e-5);
-    EXPECT_NEAR(p.eo2.x, -s, 1e-5);
-    EXPECT_NEAR(p.eo1.z, -1.8 * std::cos(in.VZ * 3.14159 / 180), 1e-5);
-    EXPECT_NEAR(p.d12, 2 * s, 1e-5);
-    // A turn about z moves the points, not their distance.
-    const OpticAxisPoints r = opticAxisPoints(in, 1.8, Rotation(0, 0, -90));
-    EXPECT_NEAR(r.eo1.y, s, 1e-5);
-    EXPECT_EQ(r.d12, p.d12);
+    for (double na : { optics::kApertureComplete, optics::kAperture085, optics::kAperture065 }) {
+        PassInput in = figureInput(kPositive, optics::Cut::AlphaBeta, na, 30, 0);
+        for (double step : { 0.5, 2.0 }) {
+            in.intervalo = step;
+            const Picture p = renderPass(in);
+            const FigureLayout layout = figureLayout(in);
+            EXPECT_EQ(layout.radius, 170);
+            const int y = static_cast<int>(layout.y);
+            int left = static_cast<int>(layout.x), right = left;
+            while (left > 0 && pixelAt(p.image, left - 1, y) != colours::white)
+                --left;
+            while (right < 449 && pixelAt(p.image, right + 1, y) != colours::white)
+                ++right;
+            EXPECT_NEAR(right - layout.x, 170, 1.5) << na << " step " << step;
+            EXPECT_NEAR(layout.x - left, 170, 1.5) << na << " step " << step;
+        }
+    }
 }
 
-TEST(VibrationAngle, OnTheBisectorOfTheAxesTheVibrationsAreUpright)
+// At the sampling step the figure is cells of the step: rings of the angle
+// in the plate, sectors round; they come close to the smooth picture.
+TEST(FigureCells, ApproachTheSmoothPicture)
 {
-    const OpticAxisPoints p = opticAxisPoints(defaultInput(Graph::Figure), 1.8, Rotation(0, 0, 0));
-    // On the y axis the optic axes are seen symmetrically: theta 0 above and below.
-    EXPECT_NEAR(vibrationAngle(p, 0, 0.8, 90), 0, 1e-3);
-    EXPECT_NEAR(vibrationAngle(p, 0, -0.8, 270), 0, 1e-3);
-    // On an optic axis the construction is undefined.
-    EXPECT_TRUE(std::isnan(vibrationAngle(p, p.eo1.x, p.eo1.y, 10)));
+    PassInput in = figureInput(kPositive, optics::Cut::AlphaBeta, optics::kAperture085, 30, 551);
+    const Picture smooth = renderPass(in);
+    in.intervalo = 1.5;
+    const Picture cells = renderPass(in);
+    const optics::Conoscope c = conoscopeOf(in);
+    EXPECT_EQ(cells.result.points, std::ceil(optics::largestAngle(c) / 1.5) * 240);
+    EXPECT_GT(smooth.result.points, 3.14 * 169 * 169);
+    EXPECT_LT(smooth.result.points, 3.15 * 171 * 171);
+    const FigureLayout layout = figureLayout(in);
+    long long sum = 0, count = 0;
+    for (int y = 0; y < 550; ++y) {
+        for (int x = 0; x < 450; ++x) {
+            if (std::hypot(x + 0.5 - layout.x, y + 0.5 - layout.y) > 165)
+                continue;
+            sum += channelDifference(pixelAt(smooth.image, x, y), pixelAt(cells.image, x, y));
+            ++count;
+        }
+    }
+    EXPECT_LT(static_cast<double>(sum) / static_cast<double>(count), 5);
 }

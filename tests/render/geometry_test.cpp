@@ -159,39 +159,29 @@ TEST(ComputeRow, CornersMatchTheDirectConstruction)
     const double step = 4, h = 2;
     const SamplingGrid grid = makeGrid(-1, 181, -1, 361, step);
     const Rotation rotation(-30, 12, 45);
-    for (bool figure : { false, true }) {
-        CellParams p;
-        p.n = kDefault;
-        p.espesor = 30;
-        p.figure = figure;
-        p.figureRadius = 1.8;
-        p.canvas = { 100, 450, 550 };
-        std::vector<Cell> row;
-        for (std::size_t i : { std::size_t(0), std::size_t(17), std::size_t(45) }) {
-            computeRow(grid, i, p, rotation, row);
-            ASSERT_EQ(row.size(), 91u);
-            for (std::size_t j : { std::size_t(0), std::size_t(50), std::size_t(90) }) {
-                const double rho = grid.rho.value[i], phi = grid.phi.value[j];
-                const Cell &cell = row[j];
-                const DirectionValues d = directionValues(kDefault, 30, 0, rho, phi);
-                EXPECT_EQ(cell.values.retardo, d.retardo);
-                const double radius = figure ? 1.8 : d.distancia;
-                const double corners[4][2] = { { rho + h, phi - h }, { rho + h, phi + h },
-                    { rho - h, phi + h }, { rho - h, phi - h } };
-                for (int k = 0; k < 4; ++k) {
-                    const double r = toRadians(corners[k][0]), f = toRadians(corners[k][1]);
-                    const Vec3 q = rotation.apply({ radius * (std::sin(r) * std::cos(f)),
-                        radius * (std::sin(r) * std::sin(f)), radius * std::cos(r) });
-                    const PlanePoint pp = figure ? PlanePoint { q.x, q.y } : isometric(q);
-                    EXPECT_EQ(cell.corner[2 * k], pp.u * 100 + 225) << i << " " << j << " " << k;
-                    EXPECT_EQ(cell.corner[2 * k + 1], pp.v * 100 + 275) << i << " " << j << " " << k;
-                }
-                if (figure) {
-                    EXPECT_EQ(cell.rhoZ, toDegrees(std::acos(d.z)));
-                    const Vec3 c = rotation.apply({ 1.8 * d.x, 1.8 * d.y, 1.8 * d.z });
-                    EXPECT_EQ(cell.centreX, c.x);
-                    EXPECT_EQ(cell.centreY, c.y);
-                }
+    CellParams p;
+    p.n = kDefault;
+    p.espesor = 30;
+    p.canvas = { 100, 450, 550 };
+    std::vector<Cell> row;
+    for (std::size_t i : { std::size_t(0), std::size_t(17), std::size_t(45) }) {
+        computeRow(grid, i, p, rotation, row);
+        ASSERT_EQ(row.size(), 91u);
+        for (std::size_t j : { std::size_t(0), std::size_t(50), std::size_t(90) }) {
+            const double rho = grid.rho.value[i], phi = grid.phi.value[j];
+            const Cell &cell = row[j];
+            const DirectionValues d = directionValues(kDefault, 30, 0, rho, phi);
+            EXPECT_EQ(cell.values.retardo, d.retardo);
+            const double radius = d.distancia;
+            const double corners[4][2]
+                = { { rho + h, phi - h }, { rho + h, phi + h }, { rho - h, phi + h }, { rho - h, phi - h } };
+            for (int k = 0; k < 4; ++k) {
+                const double r = toRadians(corners[k][0]), f = toRadians(corners[k][1]);
+                const Vec3 q = rotation.apply({ radius * (std::sin(r) * std::cos(f)),
+                    radius * (std::sin(r) * std::sin(f)), radius * std::cos(r) });
+                const PlanePoint pp = isometric(q);
+                EXPECT_EQ(cell.corner[2 * k], pp.u * 100 + 225) << i << " " << j << " " << k;
+                EXPECT_EQ(cell.corner[2 * k + 1], pp.v * 100 + 275) << i << " " << j << " " << k;
             }
         }
     }

@@ -75,7 +75,9 @@ TEST(Axes, OriginAndZAxisOfTheDefaultView)
     EXPECT_EQ(x.y, static_cast<int>(475 - 100 * 0.4082482904638631 * k * 1.55));
 }
 
-TEST(Axes, FigureMarkIsSeenAlongZIndependentOfZoom)
+// The figure's mark shows the plate from above, turned by the stage, and
+// does not follow the zoom: α - β has nα E–W and nβ N–S at 0°.
+TEST(Axes, FigureMarkShowsThePlateFromAbove)
 {
     PassInput in = defaultInput(Graph::Figure);
     in.escala = 200;
@@ -83,6 +85,14 @@ TEST(Axes, FigureMarkIsSeenAlongZIndependentOfZoom)
     const AxisPixel x = axisEnd({ k * in.alfa, 0, 0 }, Rotation(0, 0, 0), in, false);
     EXPECT_EQ(x.x, static_cast<int>(375 + 100 * 0.33 * 1.55));
     EXPECT_EQ(x.y, 475);
+    const AxisPixel y = axisEnd({ 0, k * in.beta, 0 }, Rotation(0, 0, 0), in, false);
+    EXPECT_EQ(y.x, 375);
+    EXPECT_EQ(y.y, static_cast<int>(475 - 100 * 0.33 * 1.56));
+    // A quarter turn counterclockwise puts nα N–S.
+    in.figure.platina = 90;
+    const AxisPixel turned = axisEnd({ k * in.alfa, 0, 0 }, Rotation(0, 0, 0), in, false);
+    EXPECT_EQ(turned.x, 375);
+    EXPECT_EQ(turned.y, static_cast<int>(475 - 100 * 0.33 * 1.55));
 }
 
 TEST(Axes, WithXTurnTheZAxisExtentIsDividedByNgamma)

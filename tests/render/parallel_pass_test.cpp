@@ -4,7 +4,6 @@
 // paints every cell in order through the caller's painter.
 
 #include "render/cellpainter.h"
-#include "render/figure.h"
 #include "render_test_support.h"
 
 #include <gtest/gtest.h>
@@ -55,11 +54,10 @@ void expectSameResult(const PassResult &a, const PassResult &b)
     EXPECT_EQ(a.retardo, b.retardo);
     EXPECT_EQ(a.colorz, b.colorz);
     EXPECT_EQ(a.colorEV, b.colorEV);
-    EXPECT_EQ(a.transparencia, b.transparencia);
     EXPECT_EQ(a.distancia, b.distancia);
     EXPECT_EQ(a.coordX, b.coordX);
     EXPECT_EQ(a.n2, b.n2);
-    EXPECT_EQ(a.rhoZ, b.rhoZ);
+    EXPECT_EQ(a.indiceX, b.indiceX);
 }
 
 } // namespace
@@ -72,9 +70,11 @@ struct View
     double alfa, beta, gamma;
     long long giroX, giroY, giroZ;
     double escala;
-    // The figure's section and aperture; the compensator, in the figure at
-    // 1 degree (it puts the isogyres in a colour of their own).
-    bool gammaBeta, alphaGamma, aperture085, aperture065;
+    // The figure's section, aperture and stage; the compensator, in the
+    // figure's cells at 1.5° and its smooth picture at 0.5° (it mixes in a
+    // retarder of its own).
+    optics::Cut cut;
+    double aperture, stage;
     long long compensator;
 };
 
@@ -90,16 +90,19 @@ TEST_P(ParallelPassViews, MatchesThePlainPassInEveryGraphAndStep)
         const char *name;
         Graph graph;
         bool n1;
+        optics::Cut cut = optics::Cut::AlphaBeta;
     } graphs[] = {
         { "isobirefringence", Graph::Isobirefringence, true },
         { "isovibration", Graph::Isovibration, true },
         { "isorefraction n1", Graph::Isorefraction, true },
         { "isorefraction n2", Graph::Isorefraction, false },
         { "figure", Graph::Figure, true },
+        { "figure wave normal", Graph::Figure, true, optics::Cut::WaveNormal },
     };
     const Renderer parallel(Painting::Parallel, kWorkers), plain(Painting::Plain);
     for (const auto &g : graphs) {
-        for (double step : { 4.0, 1.0, 0.5 }) {
+        // The figure is cells of the step above 1°, a smooth picture at 1° and below.
+        for (double step : { 4.0, 1.5, 1.0, 0.5 }) {
             SCOPED_TRACE(::testing::Message() << g.name << " step " << step);
             PassInput in = crystalInput(g.graph, v.alfa, v.beta, v.gamma);
             in.isorefractionN1 = g.n1;
@@ -108,13 +111,12 @@ TEST_P(ParallelPassViews, MatchesThePlainPassInEveryGraphAndStep)
             in.giroY = v.giroY;
             in.giroZ = v.giroZ;
             in.escala = v.escala;
-            in.sectionGammaBeta = v.gammaBeta;
-            in.sectionAlphaGamma = v.alphaGamma;
-            in.sectionAlphaBeta = !v.gammaBeta && !v.alphaGamma;
-            in.aperture085 = v.aperture085;
-            in.aperture065 = v.aperture065;
-            in.apertureComplete = !v.aperture085 && !v.aperture065;
-            if (g.graph == Graph::Figure && step == 1.0)
+            in.figure.cut = g.cut == optics::Cut::WaveNormal ? g.cut : v.cut;
+            in.figure.aperture = v.aperture;
+            in.figure.platina = v.stage;
+            in.figure.normalRho = 30;
+            in.figure.normalPhi = 40;
+            if (g.graph == Graph::Figure && (step == 1.5 || step == 0.5))
                 in.compensador = v.compensator;
             const Drawn fast = draw(parallel, in), reference = draw(plain, in);
             EXPECT_EQ(differingPixels(fast.image, reference.image), 0);
@@ -124,15 +126,18 @@ TEST_P(ParallelPassViews, MatchesThePlainPassInEveryGraphAndStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Crystals, ParallelPassViews,
-    ::testing::Values(
-        View { "openingCrystal", 1.55, 1.56, 1.58, 0, 0, 0, 100, false, false, false, false, 137 },
+    ::testing::Values(View { "openingCrystal", 1.55, 1.56, 1.58, 0, 0, 0, 100, optics::Cut::AlphaBeta,
+                          optics::kApertureComplete, 45, 137 },
         // Strongly birefringent, uniaxial negative, turned every way: the
         // isochromes crowd into slivers.
-        View { "calciteLikeTurned", 1.486, 1.658, 1.658, -30, 15, 20, 100, true, false, true, false, 551 },
+        View { "calciteLikeTurned", 1.486, 1.658, 1.658, -30, 15, 20, 100, optics::Cut::GammaBeta,
+            optics::kAperture085, -20, 551 },
         // Cells several pixels wide, reaching beyond the canvas.
-        View { "biaxialNegativeClose", 1.55, 1.57, 1.58, 0, -40, 0, 260, false, true, false, true, 300 },
+        View { "biaxialNegativeClose", 1.55, 1.57, 1.58, 0, -40, 0, 260, optics::Cut::AlphaGamma,
+            optics::kAperture065, 0, 300 },
         // Cells a fraction of a pixel wide everywhere.
-        View { "uniaxialPositiveFar", 1.55, 1.55, 1.58, 10, 0, -75, 40, false, false, false, false, 0 }),
+        View { "uniaxialPositiveFar", 1.55, 1.55, 1.58, 10, 0, -75, 40, optics::Cut::AlphaBeta,
+            optics::kApertureComplete, 75, 0 }),
     [](const ::testing::TestParamInfo<View> &info) { return std::string(info.param.name); });
 
 // A renderer keeps its working memory from pass to pass; two passes at once
@@ -226,7 +231,7 @@ TEST(ParallelPass, CellsStayWithinTheirReach)
         { CellStyle::Indicatrix, 6, QPointF(0.37, -0.81) },
         { CellStyle::Figure, 0.6, QPointF() },
         { CellStyle::Figure, 3, QPointF(-5.5, 2.25) },
-        { CellStyle::Overlay, 25, QPointF() },
+        { CellStyle::Figure, 25, QPointF() },
     };
     std::mt19937 random(2024);
     for (const auto &c : cases) {
@@ -274,7 +279,7 @@ TEST(ParallelPass, OutliningSmallCellsAloneChangesNoPixel)
         { CellStyle::Indicatrix, rgb(200, 100, 50), QPointF(0.5, 0.5) },
         { CellStyle::Indicatrix, rgb(10, 200, 90), QPointF(137, -12.25) },
         { CellStyle::Figure, rgb(0, 0, 255), QPointF(0.25, 0.75) },
-        { CellStyle::Overlay, rgb(0, 0, 0, 135), QPointF(0.5, 0) },
+        { CellStyle::Figure, rgb(0, 0, 0, 135), QPointF(0.5, 0) },
     };
     std::mt19937 random(99);
     std::uniform_real_distribution<double> place(20, 24), extent(0, 1.6), unit(0, 1);
@@ -288,7 +293,7 @@ TEST(ParallelPass, OutliningSmallCellsAloneChangesNoPixel)
                 y + extent(random) };
             if (n % 2 == 1) {
                 // A turned sliver, up to 7 pixels long (the cells round the
-                // pole of the figure), or a turned small box.
+                // centre of the figure), or a turned small box.
                 const double angle = 6.3 * unit(random), length = 7 * unit(random) + 0.1;
                 const double width = n % 4 == 1 ? 0.3 * unit(random) : 1.2 * unit(random);
                 const double ux = std::cos(angle), uy = std::sin(angle);
@@ -335,66 +340,4 @@ TEST(ParallelPass, AntialiasedPainterGetsThePlainPicture)
     const Drawn fast = draw(parallel, in, QSize(450, 550), QPointF(), true);
     const Drawn reference = draw(plain, in, QSize(450, 550), QPointF(), true);
     EXPECT_EQ(fast.image, reference.image);
-}
-
-// The figure adds up the extinction only as far as the isogyre overlay
-// needs: whether there is one and how transparent it is come out as from
-// the full sum, which the stopped sum equals wherever it stays below the
-// limit.
-TEST(ParallelPass, ShortenedExtinctionGivesTheSameOverlay)
-{
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> theta(-200, 200), retardo(-3000, 3000);
-    int overlays = 0, opaque = 0;
-    for (int n = 0; n < 20000; ++n) {
-        // Near the polarisers too, where the overlay is dense.
-        const double t = n % 2 ? theta(random) : theta(random) / 100;
-        const double r = retardo(random);
-        const double full = extinctionSum(t, r);
-        const double stopped = extinctionSum(t, r, kIsogyreLimit);
-        const double needed = overlayExtinction(t, r);
-        ASSERT_EQ(needed < kIsogyreLimit, full < kIsogyreLimit) << t << " " << r;
-        if (full < kIsogyreLimit) {
-            ASSERT_EQ(stopped, full) << t << " " << r;
-            ASSERT_EQ(overlayTransparency(needed), overlayTransparency(full)) << t << " " << r;
-            ++overlays;
-            opaque += overlayTransparency(full) == 0;
-        } else {
-            ASSERT_GE(stopped, kIsogyreLimit) << t << " " << r;
-        }
-    }
-    // Both kinds of overlay were met.
-    EXPECT_GT(opaque, 100);
-    EXPECT_GT(overlays - opaque, 100);
-
-    // Right at the edges, where an estimate or a bound that is not quite
-    // right would show: the retardation where the full sum crosses the
-    // limit, or where the transparency turns from one value to the next
-    // (from 0 to 1, in the middle, from 254 to 255), and a hair either side.
-    const double edges[]
-        = { kIsogyreLimit, 2 + 0.5 / 31.875, 2 + 1.5 / 31.875, 2 + 127.5 / 31.875, 2 + 254.5 / 31.875 };
-    int crossings = 0;
-    for (double t : { 0.3, 2.0, 7.5, 21.0, 44.0, 88.0, 135.0 }) {
-        for (double edge : edges) {
-            double below = 0, above = 7000;
-            if (!(extinctionSum(t, above) >= edge))
-                continue;
-            ++crossings;
-            for (int n = 0; n < 200; ++n) {
-                const double middle = 0.5 * (below + above);
-                (extinctionSum(t, middle) < edge ? below : above) = middle;
-            }
-            for (double r :
-                { below, above, std::nextafter(below, 0.0), std::nextafter(above, 1e9), -below, -above }) {
-                const double full = extinctionSum(t, r);
-                const double needed = overlayExtinction(t, r);
-                ASSERT_EQ(needed < kIsogyreLimit, full < kIsogyreLimit) << t << " " << r;
-                if (full < kIsogyreLimit) {
-                    ASSERT_EQ(overlayTransparency(needed), overlayTransparency(full)) << t << " " << r;
-                }
-            }
-        }
-    }
-    EXPECT_GT(crossings, 25);
-    EXPECT_TRUE(std::isnan(overlayExtinction(std::nan(""), 300)));
 }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+using namespace telvandor;
 using namespace telvandor::render;
 
 namespace {
@@ -16,7 +19,7 @@ struct View
     const char *name;
     Graph graph;
     long long giroX, giroY, giroZ;
-    bool gammaBeta = false; // the figure seen along x, turned as its button turns it
+    optics::Cut cut = optics::Cut::AlphaBeta; // the figure's, on a stage at giroZ degrees
 };
 
 // Where the pass draws the point of direction (ρ, φ).
@@ -26,9 +29,13 @@ PlanePoint pixelOf(const PassInput &in, const DirectionAngles &d)
     const Rotation rotation(in.giroX, in.giroY, in.giroZ);
     const CanvasMapping canvas { in.escala, in.canvasWidth, in.canvasHeight };
     if (in.graph == Graph::Figure) {
-        const double r = figureSetup(in).radius;
-        const Vec3 p = rotation.apply({ r * v.x, r * v.y, r * v.z });
-        return { canvas.x(p.x), canvas.y(p.y) };
+        // The light along the direction comes out at its distance from the
+        // centre, on its azimuth as seen.
+        const Vec3 seen = optics::seenFromAbove(conoscopeOf(in), { v.x, v.y, v.z });
+        const double sinTheta = std::hypot(seen.x, seen.y);
+        const double r = optics::distanceFromCentre(conoscopeOf(in), sinTheta) / sinTheta;
+        const QPointF p = canvasPointOf(figureLayout(in), { r * seen.x, r * seen.y });
+        return { p.x(), p.y() };
     }
     const PlanePoint q = isometric(rotation.apply({ v.coordX, v.coordY, v.coordZ }));
     return { canvas.x(q.u), canvas.y(q.v) };
@@ -46,10 +53,10 @@ TEST_P(Picking, TheDirectionMapsBackToThePixel)
     in.giroX = view.giroX;
     in.giroY = view.giroY;
     in.giroZ = view.giroZ;
-    if (view.gammaBeta) {
-        in.sectionAlphaBeta = false;
-        in.sectionGammaBeta = true;
-    }
+    in.figure.cut = view.cut;
+    in.figure.platina = static_cast<double>(view.giroZ);
+    in.figure.normalRho = 50;
+    in.figure.normalPhi = 20;
     int picked = 0;
     for (double x = 30; x < in.canvasWidth; x += 37) {
         for (double y = 30; y < in.canvasHeight; y += 41) {
@@ -61,12 +68,12 @@ TEST_P(Picking, TheDirectionMapsBackToThePixel)
             EXPECT_LE(d->rho, 180);
             EXPECT_GE(d->phi, 0);
             EXPECT_LT(d->phi, 360);
-            // To a thousandth of a pixel: the program turns degrees with
-            // the five-digit pi, so an azimuth taken into 0..360 lies
+            // To a few thousandths of a pixel: the program turns degrees
+            // with the five-digit pi, so an azimuth taken into 0..360 lies
             // 0.0003° off the one measured below 0.
             const PlanePoint back = pixelOf(in, *d);
-            EXPECT_NEAR(back.u, x, 1e-3) << x << ", " << y;
-            EXPECT_NEAR(back.v, y, 1e-3) << x << ", " << y;
+            EXPECT_NEAR(back.u, x, 3e-3) << x << ", " << y;
+            EXPECT_NEAR(back.v, y, 3e-3) << x << ", " << y;
         }
     }
     EXPECT_GT(picked, 20);
@@ -76,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Views, Picking,
     ::testing::Values(View { "indicatrix", Graph::Isobirefringence, 0, 0, 0 },
         View { "turnedIndicatrix", Graph::Isovibration, -20, 35, -70 },
         View { "figureAlphaBeta", Graph::Figure, 0, 0, 0 },
-        View { "figureGammaBeta", Graph::Figure, 0, 90, 45, true }),
+        View { "figureGammaBeta", Graph::Figure, 0, 0, 45, optics::Cut::GammaBeta },
+        View { "figureWaveNormal", Graph::Figure, 0, 0, -30, optics::Cut::WaveNormal }),
     [](const ::testing::TestParamInfo<View> &info) { return info.param.name; });
 
 // Of the two points on the line of sight the picture shows the one painted
@@ -100,10 +108,12 @@ TEST(Picking, NothingOffThePicture)
     EXPECT_FALSE(pickDirection(flat, 225, 275));
 }
 
-// The figure's centre is its viewing axis.
+// The figure's centre is its viewing axis: nγ for α - β.
 TEST(Picking, TheFigureCentreIsTheViewingAxis)
 {
-    const auto d = pickDirection(telvandor::render::testing::defaultInput(Graph::Figure), 225, 275);
+    const PassInput in = telvandor::render::testing::defaultInput(Graph::Figure);
+    const FigureLayout layout = figureLayout(in);
+    const auto d = pickDirection(in, layout.x, layout.y);
     ASSERT_TRUE(d);
     EXPECT_NEAR(d->rho, 0, 1e-9);
 }

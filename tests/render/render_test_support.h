@@ -31,10 +31,6 @@ inline PassInput crystalInput(Graph graph, double alfa, double beta, double gamm
     in.dosVz = std::acos((in.alfa / in.beta) * s) * 2 * 57.295827908797776;
     in.VZ = in.dosVz * 0.5;
     in.birrefmax = std::fabs(in.gamma - in.alfa);
-    in.rhoEO1 = in.VZ;
-    in.phiEO1 = 0;
-    in.rhoEO2 = in.VZ;
-    in.phiEO2 = 180;
     return in;
 }
 

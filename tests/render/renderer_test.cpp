@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace telvandor;
@@ -82,41 +83,28 @@ TEST(RendererPicture, HeldColourCarriesIntoAPassWithoutKeys)
     EXPECT_EQ(p.result.colorEV, spectrumColour(349));
 }
 
-TEST(RendererPicture, FigureCentreAndIsogyre)
+TEST(RendererPicture, FigureCrossAtZeroAndThePlatesColourAtFortyFive)
 {
-    // Optic axial plane along the horizontal polariser: the vertical line
-    // through the centre is an isogyre, dark in the colour of 0 nm.
+    // The stage at 0: nα E–W and nβ N–S, the vibration directions along the
+    // polarisers through the centre, dark in both.
     PassInput in = defaultInput(Graph::Figure);
     const Picture upright = renderPass(in);
-    EXPECT_EQ(upright.result.points, static_cast<long long>(makeGrid(0, 75, 0, 361, 4).directions()));
-    for (int dy : { -80, 80, -120, 120 })
-        EXPECT_GT(shareOf(upright.image, 225, 275 + dy, rgb(0, 0, 0)), 0.7) << dy;
+    const auto dark = [&](int x, int y) {
+        const Colour c = pixelAt(upright.image, x, y);
+        return std::max({ red(c), green(c), blue(c) }) < 30;
+    };
+    for (int d : { -80, 80, -120, 120 }) {
+        EXPECT_TRUE(dark(225, 260 + d)) << d;
+        EXPECT_TRUE(dark(225 + d, 260)) << d;
+    }
     // Diagonally the field is bright.
-    EXPECT_FALSE(isDark(pixelAt(upright.image, 225 + 60, 275 + 60)));
+    EXPECT_FALSE(isDark(pixelAt(upright.image, 225 + 100, 260 + 100)));
     EXPECT_EQ(pixelAt(upright.image, 445, 5), colours::white);
 
     // Turned 45 degrees, the centre shows the plate's own 300 nm.
-    in.giroZ = -45;
+    in.figure.platina = 45;
     const Picture turned = renderPass(in);
-    EXPECT_EQ(pixelAt(turned.image, 225, 275), rgb(255, 255, 215));
-}
-
-TEST(RendererPicture, FigureApertureDiscRadius)
-{
-    PassInput in = defaultInput(Graph::Figure);
-    in.apertureComplete = false;
-    in.aperture065 = true;
-    const Picture p = renderPass(in);
-    // Only directions within 40 degrees of the axis: radius about 2.5 sin 40 * escala.
-    const double radius = 2.5 * std::sin(40 * 3.14159 / 180) * 100;
-    int left = 225, right = 225;
-    while (left > 0 && pixelAt(p.image, left - 1, 275) != colours::white)
-        --left;
-    while (right < 449 && pixelAt(p.image, right + 1, 275) != colours::white)
-        ++right;
-    EXPECT_NEAR(right - 225, radius, 8);
-    EXPECT_NEAR(225 - left, radius, 8);
-    EXPECT_EQ(p.result.indiceX, 1.55);
+    EXPECT_EQ(pixelAt(turned.image, 225, 260), rgb(255, 255, 215));
 }
 
 TEST(RendererResult, WorkingValuesFollowTheLastPhase)
@@ -124,13 +112,11 @@ TEST(RendererResult, WorkingValuesFollowTheLastPhase)
     // Isobirefringence: the legend's last stroke, 900 nm, is what the
     // classification reads afterwards.
     PassInput in = defaultInput();
-    in.transparencia = 77;
     in.colorEV = rgb(4, 5, 6);
     PassResult r = renderPass(in).result;
     EXPECT_EQ(r.retardo, 900);
     EXPECT_EQ(r.colorz, interference(900));
     EXPECT_EQ(r.colorEV, rgb(4, 5, 6));
-    EXPECT_EQ(r.transparencia, 77);
     EXPECT_EQ(r.indiceX, 1.55);
     EXPECT_EQ(r.indiceY, 1.56);
     EXPECT_EQ(r.indiceZ, 1.58);
@@ -147,18 +133,17 @@ TEST(RendererResult, WorkingValuesFollowTheLastPhase)
     EXPECT_EQ(r.colorz, rgb(7, 8, 9));
     EXPECT_EQ(r.colorEV, spectrumColour(349));
 
-    // The figure permutes the indices and writes the overlay's transparency.
+    // The figure gives the indices vibrating E–W, N–S and along the
+    // microscope, and the largest retardation the light can meet there:
+    // δmax on the path of the rim, with the accessory.
     in = defaultInput(Graph::Figure);
-    in.sectionAlphaBeta = false;
-    in.sectionGammaBeta = true;
-    in.transparencia = 77;
+    in.figure.cut = optics::Cut::GammaBeta;
+    in.compensador = 551;
     r = renderPass(in).result;
-    EXPECT_EQ(r.indiceX, 1.58);
-    EXPECT_EQ(r.indiceY, 1.56);
-    EXPECT_EQ(r.indiceZ, 1.55);
-    EXPECT_GE(r.transparencia, 0);
-    EXPECT_LE(r.transparencia, 255);
-    EXPECT_NE(r.transparencia, 77);
+    EXPECT_NEAR(r.indiceX, 1.58, 1e-12);
+    EXPECT_NEAR(r.indiceY, 1.56, 1e-12);
+    EXPECT_NEAR(r.indiceZ, 1.55, 1e-12);
+    EXPECT_NEAR(r.retardo, 900 / std::cos(std::asin(1 / 1.56)) + 551, 4);
 }
 
 TEST(RendererResult, StepRules)
@@ -229,10 +214,15 @@ TEST(RendererRobustness, ExtremeInputsDraw)
         { "giro -1e9", [](PassInput &in) { in.giroX = in.giroY = in.giroZ = -1000000000; } },
         { "step 1e-9", [](PassInput &in) { in.intervalo = 1e-9; } },
         { "birrefmax 1e300", [](PassInput &in) { in.birrefmax = 1e300; } },
-        { "VZ nan",
+        { "VZ nan", [](PassInput &in) { in.VZ = in.dosVz = std::numeric_limits<double>::quiet_NaN(); } },
+        { "stage nan", [](PassInput &in) { in.figure.platina = std::numeric_limits<double>::quiet_NaN(); } },
+        { "normal nan",
             [](PassInput &in) {
-                in.VZ = in.dosVz = in.rhoEO1 = in.rhoEO2 = std::numeric_limits<double>::quiet_NaN();
+                in.figure.cut = optics::Cut::WaveNormal;
+                in.figure.normalRho = std::numeric_limits<double>::quiet_NaN();
             } },
+        { "indices 0", [](PassInput &in) { in.alfa = in.beta = in.gamma = 0; } },
+        { "thickness huge", [](PassInput &in) { in.espesor = 1000000000000LL; } },
         { "canvas nan",
             [](PassInput &in) {
                 in.canvasWidth = in.canvasHeight = std::numeric_limits<double>::quiet_NaN();
@@ -251,9 +241,42 @@ TEST(RendererRobustness, ExtremeInputsDraw)
             c.change(in);
             const Picture p = renderPass(in);
             EXPECT_GE(p.result.points, 0);
-            EXPECT_GE(p.result.transparencia, 0);
-            EXPECT_LE(p.result.transparencia, 255);
         }
+    }
+}
+
+// The smooth figure is one picture of the disc as the device shows it:
+// absurd sizes, a stage or a normal that is not a number, or a crystal
+// without indices give a picture of what can be shown, or none.
+TEST(RendererRobustness, TheSmoothFigureTakesAnyInput)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        const char *name;
+        std::function<void(PassInput &)> change;
+    } cases[] = {
+        { "zoom 1e9", [](PassInput &in) { in.escala = 1e9; } },
+        { "canvas and zoom huge",
+            [](PassInput &in) { in.escala = in.canvasWidth = in.canvasHeight = 1e12; } },
+        { "canvas nan", [nan](PassInput &in) { in.canvasWidth = nan; } },
+        { "stage nan", [nan](PassInput &in) { in.figure.platina = nan; } },
+        { "normal nan",
+            [nan](PassInput &in) {
+                in.figure.cut = optics::Cut::WaveNormal;
+                in.figure.normalPhi = nan;
+            } },
+        { "indices 0", [](PassInput &in) { in.alfa = in.beta = in.gamma = 0; } },
+        { "aperture 0", [](PassInput &in) { in.figure.aperture = 0; } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PassInput in = defaultInput(Graph::Figure);
+        in.intervalo = 0.5;
+        c.change(in);
+        const Picture p = renderPass(in);
+        EXPECT_GE(p.result.points, 0);
+        EXPECT_LE(p.result.points, 2e7);
     }
 }
 

@@ -70,9 +70,17 @@ TEST(PassScaleFigure, BetweenParallelPolarsTheIsogyresAreBright)
 {
     PassInput in = defaultInput(Graph::Figure);
     in.scale = scaleOf(colour::Light::White, colour::Polars::Parallel);
-    const Picture p = renderPass(in);
-    // Where crossed polars show the dark isogyres, parallel ones let the
-    // light through unchanged: the colour of 0 nm, white.
-    for (int dy : { -80, 80, -120, 120 })
-        EXPECT_GT(shareOf(p.image, 225, 275 + dy, colours::white), 0.7) << dy;
+    const Picture parallel = renderPass(in);
+    in.scale = scaleOf(colour::Light::White, colour::Polars::Crossed);
+    const Picture crossed = renderPass(in);
+    // Where crossed polars show the dark isogyres (the stage at 0: along
+    // the polarisers through the centre), parallel ones let the light
+    // through unchanged.
+    for (int d : { -120, -80, 80, 120 }) {
+        for (const auto &[x, y] : { std::pair { 225 + d, 260 }, std::pair { 225, 260 + d } }) {
+            const Colour dark = pixelAt(crossed.image, x, y), bright = pixelAt(parallel.image, x, y);
+            EXPECT_LE(std::max({ red(dark), green(dark), blue(dark) }), 12) << x << ", " << y;
+            EXPECT_GE(std::min({ red(bright), green(bright), blue(bright) }), 243) << x << ", " << y;
+        }
+    }
 }

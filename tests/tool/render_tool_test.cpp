@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "colour/computedcolours.h"
+#include "common/figurereference.h"
+#include "optics/jones.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -193,7 +197,7 @@ TEST(RenderTool, ReportsTheDefaultCrystal)
     EXPECT_TRUE(report.value(QStringLiteral("warnings")).toArray().isEmpty());
     EXPECT_GE(report.value(QStringLiteral("ms")).toDouble(), 0.0);
     const QJsonObject controls = report.value(QStringLiteral("controls")).toObject();
-    EXPECT_EQ(controls.size(), 81);
+    EXPECT_EQ(controls.size(), 86);
     const QJsonObject retardo = controls.value(QStringLiteral("Retardo1")).toObject();
     EXPECT_EQ(retardo.value(QStringLiteral("text")).toString(), QStringLiteral("900"));
     EXPECT_EQ(retardo.value(QStringLiteral("color")).toString(), QStringLiteral("#FF000000"));
@@ -256,7 +260,8 @@ TEST(RenderTool, TheFiguresControlsStandInsideTheWindow)
         = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("controls")).toObject();
     const QRect window(0, 0, 1100, 750);
     for (const char *name : { "GroupBoxOrientacion", "Boton_Seccion_AlfaGamma", "IndiceverticalZ1",
-             "GroupBoxOpcionesFiguraInterferencia", "Boton_FiguraInterferencia65", "Bisectriz1" }) {
+             "GroupBoxOpcionesFiguraInterferencia", "Boton_FiguraInterferencia65", "Bisectriz1",
+             "Boton_Seccion_Normal", "NormalRho1", "NormalPhi1" }) {
         SCOPED_TRACE(name);
         const QJsonObject control = controls.value(QString::fromLatin1(name)).toObject();
         EXPECT_TRUE(control.value(QStringLiteral("visible")).toBool());
@@ -542,4 +547,100 @@ TEST(RenderTool, QuartzAlongItsOpticAxisStaysDark)
     EXPECT_NEAR(m.value(QStringLiteral("n2")).toDouble(), 1.544, 1e-9);
     EXPECT_TRUE(m.value(QStringLiteral("extinciones")).toArray().isEmpty());
     EXPECT_EQ(m.value(QStringLiteral("color")).toString(), QStringLiteral("#000000"));
+}
+
+// The figure in the picture's pixels: a 2× PNG of a negative crystal at its
+// acute bisectrix under A.N. 0.65, the stage at 30°. The melatopes lie at
+// Mallard's distance on the optic axial plane (nγ, the first-named index,
+// at the stage angle), and every sampled pixel has the colour of the
+// tests' own computation: the waves by Biot and Fresnel, the light by the
+// Jones matrices, white light in the CIE observer.
+TEST(RenderTool, TheFigureIsTheTestsOwnComputation)
+{
+    using namespace telvandor;
+    namespace ref = telvandor::testing;
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("figura.png"));
+    const ToolRun run = runTool({ QStringLiteral("--json"), QStringLiteral("--grafico"),
+        QStringLiteral("figura"), QStringLiteral("--seccion"), QStringLiteral("gamma-beta"),
+        QStringLiteral("--apertura"), QStringLiteral("0.65"), QStringLiteral("--nalfa"),
+        QStringLiteral("1.50"), QStringLiteral("--nbeta"), QStringLiteral("1.60"), QStringLiteral("--ngamma"),
+        QStringLiteral("1.62"), QStringLiteral("--platina"), QStringLiteral("30"),
+        QStringLiteral("--compensador"), QStringLiteral("551"), QStringLiteral("--colores"),
+        QStringLiteral("calculados"), QStringLiteral("--incremento"), QStringLiteral("0.5"),
+        QStringLiteral("--png"), png, QStringLiteral("--escala-imagen"), QStringLiteral("2") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject figure
+        = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("figura")).toObject();
+    const QJsonArray centre = figure.value(QStringLiteral("centro")).toArray();
+    ASSERT_EQ(centre.size(), 2);
+    const double cx = centre[0].toDouble(), cy = centre[1].toDouble();
+    const double radius = figure.value(QStringLiteral("radio")).toDouble();
+    EXPECT_EQ(cx, 450);
+    EXPECT_EQ(cy, 520);
+    EXPECT_EQ(radius, 340);
+    EXPECT_EQ(figure.value(QStringLiteral("na")).toDouble(), 0.65);
+    EXPECT_EQ(figure.value(QStringLiteral("platina")).toDouble(), 30);
+
+    const ref::RefCrystal n { 1.50, 1.60, 1.62 };
+    const double acute = ref::kRefPi / 2 - ref::referenceVz(n); // half 2Vα
+    const QJsonArray melatopes = figure.value(QStringLiteral("melatopos")).toArray();
+    ASSERT_EQ(melatopes.size(), 2);
+    for (const QJsonValue &m : melatopes) {
+        const double x = m.toArray()[0].toDouble() - cx, y = cy - m.toArray()[1].toDouble();
+        EXPECT_NEAR(std::hypot(x, y), radius * n.b * std::sin(acute) / 0.65, 1e-6);
+        EXPECT_LT(ref::lineAngleBetween(std::atan2(y, x) * 180 / ref::kRefPi, 30), 1e-6);
+    }
+
+    const QImage picture(png);
+    ASSERT_EQ(picture.size(), QSize(900, 1100));
+    int compared = 0;
+    for (double r : { 0.0, 0.35, 0.7, 0.95 }) {
+        for (double psi : { 15.0, 100.0, 200.0, 290.0 }) {
+            const double a = psi * ref::kRefPi / 180;
+            const int px = static_cast<int>(std::floor(cx + r * radius * std::cos(a)));
+            const int py = static_cast<int>(std::floor(cy - r * radius * std::sin(a)));
+            const double fx = (px + 0.5 - cx) / radius, fy = (cy - py - 0.5) / radius;
+            const ref::RefWave w = ref::referenceWave(n, ref::RefCut::GammaBeta, 0.65, 30, 30, fx, fy);
+            const Colour expected = colour::whiteLightColour([&](double lambda) {
+                const optics::JonesVector out = optics::linearRetarder(551, 45, lambda)
+                    * (optics::linearRetarder(w.retardation, w.slowAngle, lambda)
+                        * optics::JonesVector { 1, 0 });
+                return std::norm(out.n);
+            });
+            const QRgb seen = picture.pixel(px, py);
+            EXPECT_NEAR(qRed(seen), red(expected), 2) << px << ", " << py;
+            EXPECT_NEAR(qGreen(seen), green(expected), 2) << px << ", " << py;
+            EXPECT_NEAR(qBlue(seen), blue(expected), 2) << px << ", " << py;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 16);
+}
+
+// The fourth cut: the wave normal of --normal-rho and --normal-phi, named
+// in the output line; --platina turns it.
+TEST(RenderTool, TheFigureCutNormalToAWaveNormal)
+{
+    const ToolRun run = runTool({ QStringLiteral("--json"), QStringLiteral("--grafico"),
+        QStringLiteral("figura"), QStringLiteral("--seccion"), QStringLiteral("normal"),
+        QStringLiteral("--normal-rho"), QStringLiteral("40"), QStringLiteral("--normal-phi"),
+        QStringLiteral("25"), QStringLiteral("--platina"), QStringLiteral("-12.5") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+    EXPECT_TRUE(report.value(QStringLiteral("TextoSalida2"))
+                    .toString()
+                    .endsWith(QStringLiteral("normal de onda ρ = 40º, φ = 25º")));
+    const QJsonObject figure = report.value(QStringLiteral("figura")).toObject();
+    // The figure's stage is held in whole degrees, as its slider holds it.
+    EXPECT_EQ(figure.value(QStringLiteral("platina")).toDouble(), -12);
+    EXPECT_EQ(figure.value(QStringLiteral("na")).toDouble(), 1);
+    const QJsonObject controls = report.value(QStringLiteral("controls")).toObject();
+    EXPECT_TRUE(controls.value(QStringLiteral("Boton_Seccion_Normal"))
+                    .toObject()
+                    .value(QStringLiteral("checked"))
+                    .toBool());
+    // Without the figure there is no figure to report.
+    const ToolRun plain = runTool({ QStringLiteral("--json") });
+    EXPECT_FALSE(QJsonDocument::fromJson(plain.out).object().contains(QStringLiteral("figura")));
 }

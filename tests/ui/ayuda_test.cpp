@@ -2,6 +2,7 @@
 // The help window: its text, its attributes and how "Ayuda" shows it.
 
 #include "common/dialogrecorder.h"
+#include "presentation/language.h"
 #include "ui/ayuda.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -51,7 +52,6 @@ TEST(HelpText, FollowsTheOutlineOfTheHelpPage)
     const QString text = Ayuda::helpText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("TELVANDOR ")));
     EXPECT_GE(text.size(), 2000);
-    EXPECT_LE(text.size(), 2500);
     EXPECT_FALSE(text.contains(QLatin1Char('\n'))) << "lines are separated by carriage returns";
 
     // The pieces the user looks for, in the order the page presents them.
@@ -133,6 +133,18 @@ TEST_F(HelpTest, WindowAndLabelsAreLaidOutAsTheHelpPage)
     help.resize(1023, 906);
     EXPECT_EQ(help.StaticText1->geometry(), QRect(27, 16, 973, 812));
     EXPECT_EQ(help.Label1->geometry(), QRect(20, 761, 973, 872));
+}
+
+// The page is one page: in every language the whole text fits its label.
+TEST_F(HelpTest, TheTextFitsThePageInEveryLanguage)
+{
+    for (telvandor::Language language : { telvandor::Language::Spanish, telvandor::Language::English }) {
+        telvandor::setLanguage(language);
+        const QLabel *page = telvandor::ayuda().StaticText1;
+        EXPECT_LE(page->heightForWidth(page->width()), page->height()) << static_cast<int>(language);
+        closeHelp();
+    }
+    telvandor::setLanguage(telvandor::Language::Spanish);
 }
 
 TEST_F(HelpTest, FirstPressShowsBothWindowsWithHelpInFront)

@@ -5,6 +5,9 @@
 
 #include "fixture.h"
 
+#include "render/figure.h"
+#include "ui/microscopio.h"
+
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -197,4 +200,86 @@ TEST_F(FigureInWindow, AnIsotropicCrystalIsDrawnAsIsochromesOnly)
     EXPECT_FALSE(w->Boton_FiguraInterferencia->isChecked());
     EXPECT_FALSE(w->GroupBoxOrientacion->isVisibleTo(w.get()));
     EXPECT_TRUE(w->Boton_FiguraInterferencia->isVisibleTo(w.get()));
+}
+
+// In the figure the vertical turn is the stage: its caption says so, and it
+// goes all the way round; leaving the figure gives the turn back.
+TEST_F(FigureInWindow, TheVerticalTurnIsTheStage)
+{
+    w->Boton_FiguraInterferencia->click();
+    EXPECT_EQ(w->Label_angulodeGiroZ->text(), QStringLiteral("Giro de la platina (º):"));
+    EXPECT_EQ(w->angulodeGiroZSlider->minimum(), -180);
+    EXPECT_EQ(w->angulodeGiroZSlider->maximum(), 180);
+    EXPECT_FALSE(w->angulodeGiroZ->toolTip().isEmpty());
+    commit(w->angulodeGiroZ, QStringLiteral("150"));
+    paint();
+    EXPECT_EQ(w->lastPassInput().figure.platina, 150);
+    w->Boton_Isobirrefringencia->click();
+    EXPECT_EQ(w->Label_angulodeGiroZ->text(), QStringLiteral("Giro según el eje vertical (γ):"));
+    EXPECT_EQ(w->angulodeGiroZSlider->maximum(), 90);
+    EXPECT_EQ(w->angulodeGiroZ->text(), QStringLiteral("0"));
+}
+
+// The fourth cut: a section of its own, its wave normal typed in its fields
+// and read by the pass, ρ held in 0..180 and φ taken into 0..360.
+TEST_F(FigureInWindow, TheWaveNormalCutIsTypedInItsFields)
+{
+    w->Boton_FiguraInterferencia->click();
+    w->Boton_Seccion_Normal->click();
+    EXPECT_FALSE(w->Boton_Seccion_AlfaBeta->isChecked());
+    for (QWidget *c : { static_cast<QWidget *>(w->Boton_Seccion_Normal),
+             static_cast<QWidget *>(w->NormalRho1), static_cast<QWidget *>(w->NormalPhi1) }) {
+        EXPECT_TRUE(c->isVisibleTo(w.get())) << c->objectName().toStdString();
+        EXPECT_FALSE(c->accessibleName().isEmpty()) << c->objectName().toStdString();
+        EXPECT_FALSE(c->toolTip().isEmpty()) << c->objectName().toStdString();
+        EXPECT_NE(c->focusPolicy() & Qt::TabFocus, 0) << c->objectName().toStdString();
+    }
+    commit(w->NormalRho1, QStringLiteral("200"));
+    commit(w->NormalPhi1, QStringLiteral("-30,5"));
+    EXPECT_EQ(w->NormalRho1->text(), QStringLiteral("180"));
+    EXPECT_EQ(w->NormalPhi1->text(), QStringLiteral("329.5"));
+    commit(w->NormalRho1, QStringLiteral("35"));
+    paint();
+    const render::FigureInput &figure = w->lastPassInput().figure;
+    EXPECT_EQ(figure.cut, optics::Cut::WaveNormal);
+    EXPECT_EQ(figure.normalRho, 35);
+    EXPECT_EQ(figure.normalPhi, 329.5);
+    EXPECT_TRUE(w->shown().texts.line2.endsWith(QStringLiteral("normal de onda ρ = 35º, φ = 329.5º")));
+    EXPECT_EQ(w->Bisectriz1->text(), QStringLiteral("Normal de onda"));
+    // Leaving the figure gives the first section back.
+    w->Boton_Isovibracion->click();
+    EXPECT_TRUE(w->Boton_Seccion_AlfaBeta->isChecked());
+    EXPECT_TRUE(recorder.warnings.isEmpty());
+}
+
+// The microscope and the figure's fourth cut share one wave normal, and the
+// figure's centre is the microscope's grain: the same section, stage and
+// accessory, the same light.
+TEST_F(FigureInWindow, TheWaveNormalCutIsTheMicroscopesSection)
+{
+    w->setColourChoice({ colour::Light::White });
+    w->Boton_FiguraInterferencia->click();
+    w->Boton_Seccion_Normal->click();
+    commit(w->Compensador1, QStringLiteral("551"));
+    commit(w->angulodeGiroZ, QStringLiteral("30"));
+    commit(w->Incremento, QStringLiteral("0.5"));
+    commit(w->NormalRho1, QStringLiteral("65"));
+    MICROSCOPIO &m = microscopio(*w);
+    EXPECT_DOUBLE_EQ(m.input().rho, 65);
+    m.setNormal(40, 25);
+    EXPECT_EQ(w->NormalRho1->text(), QStringLiteral("40"));
+    EXPECT_EQ(w->NormalPhi1->text(), QStringLiteral("25"));
+    commit(w->NormalPhi1, QStringLiteral("70"));
+    EXPECT_DOUBLE_EQ(m.input().phi, 70);
+
+    m.laminaLambda->click();
+    m.setStage(30);
+    const QImage picture = w->canvasPicture();
+    QCoreApplication::processEvents();
+    const render::FigureLayout layout = render::figureLayout(w->lastPassInput());
+    const QRgb centre = picture.pixel(static_cast<int>(layout.x), static_cast<int>(layout.y));
+    const Colour grain = m.reading().grano;
+    EXPECT_NEAR(qRed(centre), red(grain), 2);
+    EXPECT_NEAR(qGreen(centre), green(grain), 2);
+    EXPECT_NEAR(qBlue(centre), blue(grain), 2);
 }

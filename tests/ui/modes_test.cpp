@@ -37,21 +37,28 @@ TEST_F(WindowTest, TheSurfaceChoiceChangesOnlyTheStep)
     EXPECT_EQ(w->IncrementoSlider->value(), 40);
 }
 
+// The vertical turn is the stage in the figure: the sections start it at
+// 45° (the λ test), the flash figure at 0°, the wave-normal cut where it
+// stands; the other turns are the indicatrix's and stay at 0.
 TEST_F(WindowTest, FigureControlsReset)
 {
     w->Boton_FiguraInterferencia->click();
-    EXPECT_EQ(w->angulodeGiroZ->text(), QStringLiteral("-45"));
+    EXPECT_EQ(w->angulodeGiroZ->text(), QStringLiteral("45"));
     EXPECT_EQ(w->IncrementoSlider->value(), 20);
     w->Boton_FiguraInterferencia85->click();
     EXPECT_DOUBLE_EQ(chosen().intervalo, 1.5);
     EXPECT_EQ(w->IncrementoSlider->value(), 15);
     EXPECT_EQ(w->Incremento->text(), QStringLiteral("1.5"));
-    w->Boton_Seccion_GammaBeta->click();
-    EXPECT_EQ(w->angulodeGiroX->text(), QStringLiteral("0"));
-    EXPECT_EQ(w->angulodeGiroY->text(), QStringLiteral("-90"));
-    EXPECT_EQ(w->angulodeGiroZ->text(), QStringLiteral("-45"));
     w->Boton_Seccion_AlfaGamma->click();
-    EXPECT_EQ(w->angulodeGiroX->text(), QStringLiteral("90"));
+    EXPECT_EQ(w->angulodeGiroZ->text(), QStringLiteral("0"));
+    w->Boton_Seccion_GammaBeta->click();
+    EXPECT_EQ(w->angulodeGiroZ->text(), QStringLiteral("45"));
+    w->angulodeGiroZSlider->setValue(-150);
+    w->Boton_Seccion_Normal->click();
+    EXPECT_EQ(w->angulodeGiroZ->text(), QStringLiteral("-150"));
+    EXPECT_FALSE(w->Boton_Seccion_GammaBeta->isChecked());
+    for (TextField *other : { w->angulodeGiroX, w->angulodeGiroY })
+        EXPECT_EQ(other->text(), QStringLiteral("0"));
     w->Boton_FiguraInterferencia65->click();
     EXPECT_EQ(w->IncrementoSlider->value(), 10);
 }

@@ -64,12 +64,12 @@ TEST_F(WindowTest, StartupClassifiesBeforeTheFirstPicture)
     EXPECT_EQ(textColour(w->Retardo1), colours::black);
 }
 
-TEST_F(WindowTest, HasEightyOneNamedControlsInStackingOrder)
+TEST_F(WindowTest, HasEightySixNamedControlsInStackingOrder)
 {
     const QList<QWidget *> controls = w->controls();
-    ASSERT_EQ(controls.size(), 81);
+    ASSERT_EQ(controls.size(), 86);
     EXPECT_EQ(controls.first()->objectName(), QStringLiteral("GroupBoxGrafico"));
-    EXPECT_EQ(controls.last()->objectName(), QStringLiteral("Boton_FiguraInterferencia"));
+    EXPECT_EQ(controls.last()->objectName(), QStringLiteral("NormalPhi1"));
     // Among siblings, a later control is stacked above an earlier one.
     for (QWidget *parent : { w->content(), static_cast<QWidget *>(w->GroupBox_variables) }) {
         QList<QWidget *> siblings;
@@ -87,7 +87,7 @@ TEST_F(WindowTest, HasEightyOneNamedControlsInStackingOrder)
     QSet<QString> names;
     for (QWidget *c : controls)
         names.insert(c->objectName());
-    EXPECT_EQ(names.size(), 81);
+    EXPECT_EQ(names.size(), 86);
 }
 
 TEST_F(WindowTest, HiddenAndDisabledAsLaidOut)

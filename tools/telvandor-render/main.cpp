@@ -23,6 +23,7 @@
 #include "presentation/scaletext.h"
 #include "presentation/version.h"
 #include "render/chart.h"
+#include "render/figure.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -135,6 +136,25 @@ QJsonObject writeChart(const model::Model &m, const ChartOptions &chart)
     o.insert(QStringLiteral("plot"), QJsonArray { plot.x(), plot.y(), plot.width(), plot.height() });
     o.insert(QStringLiteral("retardo"), QJsonArray { 0, chart.limit });
     o.insert(QStringLiteral("espesor"), QJsonArray { 0, render::kChartThicknessLimit });
+    return o;
+}
+
+// Where the interference figure lies in the PNG's pixels: its centre and
+// radius, the objective's aperture, the stage (the angle of the section's
+// first-named index, counterclockwise from east) and the melatopes inside
+// the field.
+QJsonObject figureJson(const render::PassInput &in, int scale)
+{
+    const render::FigureLayout layout = render::figureLayout(in);
+    QJsonArray melatopes;
+    for (const QPointF &p : render::melatopePixels(in))
+        melatopes.append(QJsonArray { p.x() * scale, p.y() * scale });
+    QJsonObject o;
+    o.insert(QStringLiteral("centro"), QJsonArray { layout.x * scale, layout.y * scale });
+    o.insert(QStringLiteral("radio"), layout.radius * scale);
+    o.insert(QStringLiteral("na"), in.figure.aperture);
+    o.insert(QStringLiteral("platina"), in.figure.platina);
+    o.insert(QStringLiteral("melatopos"), melatopes);
     return o;
 }
 
@@ -306,6 +326,7 @@ struct Options
 {
     QMap<QString, QString> texts; // field option -> text as typed
     QString graph, section, aperture, pngFile;
+    QString platina; // --platina as typed: the figure's stage too
     bool json = false;
     int repeat = 1;
     // Figures for papers and slides.
@@ -582,7 +603,9 @@ Options parseOptions(const QStringList &arguments)
             "isobirrefringencia, isovibracion, isorrefraccion-n1, isorrefraccion-n2 o figura."),
         "grafico");
     addOption(parser, "seccion",
-        QT_TRANSLATE_NOOP("telvandor-render", "Sección de la figura: alfa-beta, gamma-beta o alfa-gamma."),
+        QT_TRANSLATE_NOOP("telvandor-render",
+            "Sección de la figura: alfa-beta, gamma-beta, alfa-gamma o normal (a la normal de onda de "
+            "--normal-rho y --normal-phi)."),
         "seccion");
     addOption(parser, "apertura",
         QT_TRANSLATE_NOOP("telvandor-render", "Apertura de la figura: completa, 0.85 o 0.65."), "apertura");
@@ -634,7 +657,8 @@ Options parseOptions(const QStringList &arguments)
             QStringLiteral("isorrefraccion-n1"), QStringLiteral("isorrefraccion-n2"),
             QStringLiteral("figura") });
     o.section = oneOf(parser, QStringLiteral("seccion"),
-        { QStringLiteral("alfa-beta"), QStringLiteral("gamma-beta"), QStringLiteral("alfa-gamma") });
+        { QStringLiteral("alfa-beta"), QStringLiteral("gamma-beta"), QStringLiteral("alfa-gamma"),
+            QStringLiteral("normal") });
     o.aperture = oneOf(parser, QStringLiteral("apertura"),
         { QStringLiteral("completa"), QStringLiteral("0.85"), QStringLiteral("0.65") });
     o.pngFile = parser.value(QStringLiteral("png"));
@@ -650,6 +674,7 @@ Options parseOptions(const QStringList &arguments)
     readChartOptions(parser, o.chart);
     readMineralOptions(parser, o);
     readMicroscopeOptions(parser, o.microscope);
+    o.platina = parser.value(QStringLiteral("platina"));
     readLanguageOptions(parser, o);
     QString error;
     o.identification = readIdentificationOptions(parser, o.colours.choice, error);
@@ -691,6 +716,7 @@ std::optional<double> chooseFromOptions(model::Model &m, const Options &o)
             model::chooseSection(c,
                 o.section == QLatin1String("gamma-beta")       ? model::Section::GammaBeta
                     : o.section == QLatin1String("alfa-gamma") ? model::Section::AlphaGamma
+                    : o.section == QLatin1String("normal")     ? model::Section::Normal
                                                                : model::Section::AlphaBeta);
     }
     const double stepAtFirst = m.choices().intervalo;
@@ -716,6 +742,9 @@ std::optional<double> chooseFromOptions(model::Model &m, const Options &o)
     typed("giro-x", c.giroX);
     typed("giro-y", c.giroY);
     typed("giro-z", c.giroZ);
+    // In the figure the vertical turn is the stage's.
+    if (o.graph == QLatin1String("figura") && !o.platina.isEmpty())
+        c.giroZ = model::typedNumber(o.platina, c.giroZ);
     // An index typed by hand is no longer the mineral's.
     if (model::differences(before, c) & model::kIndices) {
         c.mineral.clear();
@@ -770,7 +799,9 @@ int main(int argc, char **argv)
     // follows it; then the picture passes.
     model::Graphic graphic;
     const QSize canvas = model::kCanvasRect.size();
-    const GraphicPass pass = [&](QPainter &g) { graphic.draw(g, m.choices(), m.colourScale(), canvas); };
+    render::PassInput drawn;
+    const GraphicPass pass
+        = [&](QPainter &g) { drawn = graphic.draw(g, m.choices(), m.colourScale(), canvas); };
     renderPicture(pass, canvas);
     bool invalidOrder = false;
     QObject::connect(&m, &model::Model::changed,
@@ -851,6 +882,8 @@ int main(int argc, char **argv)
             out.insert(QStringLiteral("carta"), chartReport);
         if (options.microscope.wanted)
             out.insert(QStringLiteral("microscopio"), microscopeReport);
+        if (c.graph == model::Graph::Figure)
+            out.insert(QStringLiteral("figura"), figureJson(drawn, options.pngScale));
         std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);
     }
     return 0;

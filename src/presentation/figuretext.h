@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The caption of the interference figure, painted under the disc so that
+// every export and print says what it shows: the section and which
+// bisectrix or normal it is, the aperture, the stage, the thickness, the
+// accessory, the light and the mineral. Translated under the context
+// "telvandor::render::Figure".
+
+#include "colour/interferencescale.h"
+#include "optics/conoscopy.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace telvandor::presentation {
+
+struct FigureCaptionInput
+{
+    optics::Cut cut = optics::Cut::AlphaBeta;
+    double alfa = 0, beta = 0, gamma = 0; // as the pass reads them
+    double dosVz = 0; // 2Vγ of the classification, degrees
+    double aperture = optics::kApertureComplete;
+    double platina = 0; // degrees
+    double normalRho = 90, normalPhi = 0; // the wave-normal cut's, degrees
+    long long espesor = 0; // µm
+    long long compensador = 0; // nm, slow NE–SW (negative: NW–SE)
+    colour::ScaleChoice light;
+    bool computedForTable = false; // the table gave way to computed white light
+    QString mineral; // empty for none
+};
+
+// The caption's lines, first to last.
+QStringList figureCaption(const FigureCaptionInput &in);
+
+} // namespace telvandor::presentation

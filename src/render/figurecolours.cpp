@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "render/figurecolours.h"
+
+#include "optics/jones.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace telvandor::render {
+
+namespace {
+
+colour::LinearRgb operator+(const colour::LinearRgb &a, const colour::LinearRgb &b)
+{
+    return { a.r + b.r, a.g + b.g, a.b + b.b };
+}
+
+colour::LinearRgb operator*(double k, const colour::LinearRgb &a)
+{
+    return { k * a.r, k * a.g, k * a.b };
+}
+
+// How many whole nanometres the tables hold: every one up to the largest
+// retardation, at least two, at most the scale's limit.
+std::size_t nanometres(double largest)
+{
+    const double last = std::ceil(largest);
+    return static_cast<std::size_t>(
+               last >= 1 && last <= colour::kComputedLimit ? last : colour::kComputedLimit)
+        + 1;
+}
+
+} // namespace
+
+bool tableGivesWay(const colour::ScaleChoice &choice, double accessory)
+{
+    return choice.light == colour::Light::Table && accessory != 0;
+}
+
+FigureColours::FigureColours(const colour::InterferenceScale &scale, double accessory, double largest)
+{
+    const colour::ScaleChoice &choice = scale.choice();
+    const std::size_t count = nanometres(largest);
+    if (choice.light == colour::Light::Table && !tableGivesWay(choice, accessory)) {
+        nearest_ = true;
+        const std::vector<Colour> colours = scale.colours(static_cast<int>(count) - 1);
+        constant_ = colour::decodeSrgb(colours[0]);
+        dimmed_.reserve(count);
+        for (Colour c : colours)
+            dimmed_.push_back(colour::decodeSrgb(c) + -1 * constant_);
+        tilted_.assign(count, {});
+        return;
+    }
+    const std::vector<colour::SpectralLine> lines = choice.light == colour::Light::Monochromatic
+        ? std::vector<colour::SpectralLine> { colour::monochromaticLine(choice.wavelength) }
+        : colour::whiteLightLines();
+    dimmed_.assign(count, {});
+    tilted_.assign(count, {});
+    colour::LinearRgb white;
+    for (const colour::SpectralLine &line : lines) {
+        white = white + line.weight;
+        constant_ = constant_ + optics::crossedTerms(0, accessory, line.lambda).constant * line.weight;
+        for (std::size_t nm = 0; nm < count; ++nm) {
+            const optics::CrossedTerms t
+                = optics::crossedTerms(static_cast<double>(nm), accessory, line.lambda);
+            dimmed_[nm] = dimmed_[nm] + t.dimmed * line.weight;
+            tilted_[nm] = tilted_[nm] + t.tilted * line.weight;
+        }
+    }
+    // Between parallel polars the light the crossed ones stop.
+    if (choice.polars == colour::Polars::Parallel) {
+        for (std::size_t nm = 0; nm < count; ++nm) {
+            dimmed_[nm] = -1 * dimmed_[nm];
+            tilted_[nm] = -1 * tilted_[nm];
+        }
+        constant_ = white + -1 * constant_;
+    }
+}
+
+Colour FigureColours::colourOf(const optics::FigureWave &wave) const
+{
+    const double last = static_cast<double>(dimmed_.size() - 1);
+    // NaN (a crystal without indices) reads as no retardation.
+    const double at = wave.retardation > 0 ? std::min(wave.retardation, last) : 0;
+    const double s = std::sin(optics::fullRadians(2 * wave.slowAngle));
+    colour::LinearRgb a, b;
+    if (nearest_) {
+        a = dimmed_[static_cast<std::size_t>(std::lround(at))];
+    } else {
+        const auto i = static_cast<std::size_t>(at);
+        const std::size_t j = std::min(i + 1, dimmed_.size() - 1);
+        const double f = at - static_cast<double>(i);
+        a = (1 - f) * dimmed_[i] + f * dimmed_[j];
+        b = (1 - f) * tilted_[i] + f * tilted_[j];
+    }
+    return colour::encodeSrgb((s * s) * a + s * b + constant_);
+}
+
+} // namespace telvandor::render
