@@ -80,6 +80,19 @@ INSTANTIATE_TEST_SUITE_P(States, ToolAndWindow,
                 p.Boton_Seccion_GammaBeta->click();
                 p.Compensador1->setText(QStringLiteral("551"));
             } },
+        SameState { "waveNormalCut",
+            { QStringLiteral("--grafico"), QStringLiteral("figura"), QStringLiteral("--seccion"),
+                QStringLiteral("normal"), QStringLiteral("--normal-rho"), QStringLiteral("40"),
+                QStringLiteral("--normal-phi"), QStringLiteral("25"), QStringLiteral("--platina"),
+                QStringLiteral("-30") },
+            [](PRINCIPAL &p) {
+                p.Boton_FiguraInterferencia->click();
+                p.Boton_Seccion_Normal->click();
+                p.NormalRho1->setText(QStringLiteral("40"));
+                p.NormalPhi1->setText(QStringLiteral("25"));
+                p.NormalPhi1_KeyDown(QStringLiteral("\r"));
+                p.angulodeGiroZ->setText(QStringLiteral("-30"));
+            } },
         SameState { "invalidOrder", { QStringLiteral("--nbeta"), QStringLiteral("1.60") },
             [](PRINCIPAL &p) { p.nbeta1->setText(QStringLiteral("1.60")); } },
         SameState { "mineral",
