@@ -12,5 +12,9 @@ int main(int argc, char **argv)
     QSettings settings;
     telvandor::principal().rememberChoicesIn(&settings);
     telvandor::principal().show();
+    // "telvandor FILE", as a file manager opens a crystal file.
+    const QStringList arguments = app.arguments();
+    if (arguments.size() > 1)
+        telvandor::principal().openCrystal(arguments.at(1));
     return app.exec();
 }

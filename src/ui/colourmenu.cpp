@@ -113,6 +113,9 @@ void PRINCIPAL::rememberChoicesIn(QSettings *settings)
     if (rememberedLanguage(*settings_) != language())
         setLanguage(rememberedLanguage(*settings_));
     showLanguage();
+    // The remembered colours are where a new crystal starts, not a change.
+    history_->clear();
+    crystalIsSaved(crystalFile_);
 }
 
 void PRINCIPAL::ColoresTabla_Action()

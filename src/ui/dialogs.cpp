@@ -52,6 +52,25 @@ public:
             value = answer;
         return ok;
     }
+    QString openFileName(const QStringList &filters) override
+    {
+        return QFileDialog::getOpenFileName(
+            nullptr, QString(), QString(), filters.join(QStringLiteral(";;")));
+    }
+    Unsaved unsavedChanges(const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("TELVANDOR"), text,
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return Unsaved::Save;
+        case QMessageBox::Discard:
+            return Unsaved::Discard;
+        default:
+            return Unsaved::Cancel;
+        }
+    }
 };
 
 QtDialogs qtDialogs;
@@ -62,6 +81,16 @@ Dialogs *current = nullptr;
 bool Dialogs::number(const QString &, const QString &, double, double, int, double &)
 {
     return false;
+}
+
+QString Dialogs::openFileName(const QStringList &)
+{
+    return {};
+}
+
+Dialogs::Unsaved Dialogs::unsavedChanges(const QString &)
+{
+    return Unsaved::Cancel;
 }
 
 Dialogs &dialogs()

@@ -43,6 +43,13 @@ public:
     // it cancel.
     virtual bool number(const QString &title, const QString &label, double minimum, double maximum,
         int decimals, double &value);
+    // The open-file dialog for files of `filters`; an empty name when the
+    // user cancels, as stand-ins that do not answer it do.
+    virtual QString openFileName(const QStringList &filters);
+    // Unsaved changes (`text` says which): save them, discard them, or
+    // cancel what would lose them. Stand-ins that do not answer it cancel.
+    enum class Unsaved { Save, Discard, Cancel };
+    virtual Unsaved unsavedChanges(const QString &text);
 };
 
 // The services in use: Qt's dialogs unless a test or tool installed others.

@@ -61,6 +61,8 @@ void PRINCIPAL::redrawRule()
 void PRINCIPAL::commitField(model::Fields values, const std::function<void(model::Choices &)> &commit)
 {
     act(commit);
+    // Typed and committed unchanged is still a step of its own.
+    history_->commitTyped();
     // The field shows the value in use, also when it was in use already.
     showInputs(values);
 }

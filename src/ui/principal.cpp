@@ -46,6 +46,7 @@ bool principalExists()
 PRINCIPAL::PRINCIPAL(QWidget *parent)
     : QMainWindow(parent)
     , model_(new model::Model(this))
+    , history_(new model::History(*model_, this))
 {
     if (!mainWindow)
         mainWindow = this;
@@ -69,6 +70,7 @@ PRINCIPAL::PRINCIPAL(QWidget *parent)
     nameUncaptionedControls();
     attachHandlers();
     buildTabChain();
+    buildEditMenu();
     connect(model_, &model::Model::changed, this, &PRINCIPAL::modelChanged);
     // The content area is 1100 x 750 below the menu bar.
     setMaximumSize(
@@ -81,6 +83,9 @@ PRINCIPAL::PRINCIPAL(QWidget *parent)
     // Classified before the first picture, which then has its colour bar
     // and optic axes.
     Signooptico();
+    // A new crystal, as it starts.
+    history_->clear();
+    crystalIsSaved(QString());
 }
 
 PRINCIPAL::~PRINCIPAL()
@@ -279,12 +284,17 @@ void PRINCIPAL::retranslate()
     showMineralNames();
     showView();
     showLanguage();
+    showHistory();
     // The output lines are painted with the graphic.
     Canvas1->update();
 }
 
 void PRINCIPAL::closeEvent(QCloseEvent *event)
 {
+    if (!maybeSaveCrystal()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QApplication::quit();
 }
@@ -339,8 +349,7 @@ void PRINCIPAL::modelChanged(const model::Change &change)
         // or when it is committed; only the title follows at once.
         typed_ |= change.fields;
         unclassified_ = unclassified_ || (change.fields & model::kIndices);
-        if (change.fields & Field::Mineral)
-            setWindowTitle(model::windowTitle(choices()));
+        showTitle();
         return;
     }
     if (change.classified) {
@@ -389,7 +398,7 @@ void PRINCIPAL::showView(model::Fields inputs)
     facts.qualityStep = qualityStep_;
     facts.texts = shown_.texts;
     shown_ = model::windowView(choices(), facts, inputs);
-    setWindowTitle(shown_.title);
+    showTitle();
     writeQuietly([this] {
         for (const auto &[name, state] : shown_.controls)
             applyControlState(controlsByName_.value(QString::fromLatin1(name)), state);

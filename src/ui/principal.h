@@ -7,7 +7,9 @@
 
 #include "minerals/library.h"
 #include "model/actions.h"
+#include "model/crystalfile.h"
 #include "model/graphic.h"
+#include "model/history.h"
 #include "model/model.h"
 #include "model/windowview.h"
 #include "presentation/language.h"
@@ -320,6 +322,32 @@ public:
     // The whole choice: the mineral and, for a series, its composition.
     minerals::MineralChoice mineralChoice() const;
 
+    // ---- Crystal files (the "Archivo" menu) and undo (the "Edición" menu) ----
+    // Opens the crystal file `fileName`, once unsaved changes are saved or
+    // discarded; a file that cannot be used warns and the crystal stays as
+    // it was. True when opened.
+    bool openCrystal(const QString &fileName);
+    // Saves the crystal to its file, or asks for one; a failed save warns
+    // and keeps the old file. True when saved.
+    bool saveCrystal();
+    bool saveCrystalAs();
+    // The file the crystal was opened from or saved to; empty for a new one.
+    QString crystalFile() const { return crystalFile_; }
+    // Whether the crystal differs from its file (a new one: from the start).
+    bool crystalModified() const;
+    // Asks about unsaved changes: true when they were saved or discarded,
+    // false when the user cancels.
+    bool maybeSaveCrystal();
+    // The crystal files opened or saved last, the latest first.
+    QStringList recentCrystals() const;
+    model::History &history() { return *history_; }
+    QAction *FileOpen = nullptr;
+    QMenu *FileRecent = nullptr;
+    QAction *FileSave = nullptr;
+    QAction *FileSaveAs = nullptr;
+    QAction *EditUndo = nullptr;
+    QAction *EditRedo = nullptr;
+
     // ---- Language (the "Idioma / Language" menu) ----
     // Makes `chosen` the interface language at once, remembers it when the
     // window remembers choices, and ticks it in the menu.
@@ -337,6 +365,16 @@ private:
     void buildColourMenu(QMenu *file);
     void showColourChoice();
     void buildMineralMenu();
+    void buildCrystalMenu(QMenu *file);
+    void buildEditMenu();
+    // The title names the file and marks unsaved changes.
+    void showTitle();
+    void showHistory();
+    void showRecent();
+    void setRecentCrystals(QStringList recent);
+    // The crystal as it stands is the one in `fileName` (none: a new one).
+    void crystalIsSaved(const QString &fileName);
+    bool writeCrystal(const QString &fileName);
     void buildLanguageMenu();
     void showLanguage();
     // Every text of the window again in the active language: captions,
@@ -405,6 +443,11 @@ private:
     QPointer<MineralSearch> mineralSearch_;
     QPointer<CompositionWindow> compositionWindow_;
     QSettings *settings_ = nullptr;
+    model::History *history_ = nullptr;
+    QString crystalFile_;
+    QString crystalNote_;
+    model::Crystal savedCrystal_;
+    QStringList recentCrystals_; // without settings to remember them in
 };
 
 // The one main window of the program, created on first use.

@@ -300,6 +300,7 @@ void PRINCIPAL::buildMenu()
 {
     QMenu *file = menuBar()->addMenu(QString());
     setTranslatedText(file, staticMetaObject.className(), QT_TR_NOOP("&Archivo"));
+    buildCrystalMenu(file);
     FilePageSetUp = file->addAction(QString());
     setTranslatedText(FilePageSetUp, staticMetaObject.className(), QT_TR_NOOP("Configurar página…"));
     FilePageSetUp->setObjectName(QStringLiteral("FilePageSetUp"));

@@ -35,3 +35,17 @@ void savePictureAsPng(const QImage &picture, const QString &suggestedName)
 }
 
 } // namespace telvandor
+
+namespace telvandor {
+
+bool saveCrystalFile(const QByteArray &contents, const QString &fileName)
+{
+    QString error;
+    if (writeFileSafely(contents, fileName, &error))
+        return true;
+    dialogs().warning(QCoreApplication::translate("telvandor", "No se pudo guardar el cristal «%1»: %2.")
+                          .arg(QDir::toNativeSeparators(fileName), error));
+    return false;
+}
+
+} // namespace telvandor

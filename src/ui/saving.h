@@ -4,6 +4,7 @@
 // through the dialogs seam, the safe writes of output/export.h, and a
 // warning that names the file or printer when something fails.
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,10 @@ namespace telvandor {
 // Asks for a file name (suggesting `suggestedName`) and writes `picture` there
 // as PNG. A cancelled dialog does nothing; a failed write warns.
 void savePictureAsPng(const QImage &picture, const QString &suggestedName);
+
+// Writes `contents` as the crystal file `fileName`, whole or not at all; a
+// failed write warns. True when written.
+bool saveCrystalFile(const QByteArray &contents, const QString &fileName);
 
 // Runs the print dialog (which also offers a PDF file), starting from the
 // confirmed page setup `pageSetup` (as kept by pageLayoutToText) or, without

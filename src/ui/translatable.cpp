@@ -60,6 +60,15 @@ void applyText(QObject *object)
     }
 }
 
+void applyToolTip(QObject *object)
+{
+    const QString tip = translation(object, kTipSource);
+    if (auto *action = qobject_cast<QAction *>(object))
+        action->setToolTip(tip);
+    else
+        static_cast<QWidget *>(object)->setToolTip(tip);
+}
+
 } // namespace
 
 QString spokenCaption(const QString &caption)
@@ -98,11 +107,11 @@ void setTranslatedAccessibleNames(
         setTranslatedAccessibleName(widget, context, source);
 }
 
-void setTranslatedToolTip(QWidget *widget, const char *context, const char *source)
+void setTranslatedToolTip(QObject *object, const char *context, const char *source)
 {
-    widget->setProperty(kContext, QByteArray(context));
-    widget->setProperty(kTipSource, QByteArray(source));
-    widget->setToolTip(translation(widget, kTipSource));
+    object->setProperty(kContext, QByteArray(context));
+    object->setProperty(kTipSource, QByteArray(source));
+    applyToolTip(object);
 }
 
 void retranslateTexts(QObject *root)
@@ -115,7 +124,7 @@ void retranslateTexts(QObject *root)
         if (object->property(kSpokenSource).isValid())
             static_cast<QWidget *>(object)->setAccessibleName(translation(object, kSpokenSource));
         if (object->property(kTipSource).isValid())
-            static_cast<QWidget *>(object)->setToolTip(translation(object, kTipSource));
+            applyToolTip(object);
     }
 }
 

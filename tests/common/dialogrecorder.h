@@ -39,6 +39,11 @@ public:
     bool numberAccepted = false;
     double numberAnswer = 0;
     QList<double> numbersOffered;
+    // The open dialog's answer (empty: the user cancels), and the question
+    // about unsaved changes: what it said and the answer.
+    QString openAnswer;
+    QStringList unsavedQuestions;
+    Unsaved unsavedAnswer = Unsaved::Cancel;
 
     void warning(const QString &text) override { warnings.append(text); }
     void beep() override { ++beeps; }
@@ -58,7 +63,8 @@ public:
         return saveAnswer;
     }
 
-    QString saveFileNameOfType(const QString &suggestedName, const QStringList &filters, QString *filter) override
+    QString saveFileNameOfType(
+        const QString &suggestedName, const QStringList &filters, QString *filter) override
     {
         suggestedNames.append(suggestedName);
         offeredFilters = filters;
@@ -73,6 +79,13 @@ public:
         if (numberAccepted)
             value = numberAnswer;
         return numberAccepted;
+    }
+
+    QString openFileName(const QStringList &) override { return openAnswer; }
+    Unsaved unsavedChanges(const QString &text) override
+    {
+        unsavedQuestions.append(text);
+        return unsavedAnswer;
     }
 
 private:

@@ -1,0 +1,377 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/crystalfile.h"
+
+#include "minerals/library.h"
+#include "model/actions.h"
+#include "presentation/numbertext.h"
+#include "presentation/scaletext.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace telvandor::model {
+
+namespace {
+
+constexpr const char *kContext = "telvandor::model::CrystalFile";
+
+QString tr(const char *source)
+{
+    return QCoreApplication::translate(kContext, source);
+}
+
+QString quoted(const QString &key)
+{
+    return tr("«%1»").arg(key);
+}
+
+QString wrongKind(const QString &key, const char *kind)
+{
+    return tr("el valor de %1 no es %2").arg(quoted(key), tr(kind));
+}
+
+// One value of the file: its key ("microscopio.platina" lies in the object
+// "microscopio"), how it is written, and how it is read into the choices,
+// giving the problem when it cannot be.
+struct Entry
+{
+    QString key;
+    std::function<QJsonValue(const Choices &)> write;
+    std::function<QString(const QJsonValue &, Choices &, QStringList &remarks)> read;
+};
+
+// A number as its control commits it: a value the control would hold
+// otherwise (out of its range, between its steps) is refused, not moved.
+template <typename At, typename Commit> Entry number(const char *key, At at, Commit commit)
+{
+    const QString name = QString::fromLatin1(key);
+    return { name, [at](const Choices &c) { return QJsonValue(at(const_cast<Choices &>(c))); },
+        [name, at, commit](const QJsonValue &v, Choices &c, QStringList &) -> QString {
+            if (!v.isDouble())
+                return wrongKind(name, QT_TRANSLATE_NOOP("telvandor::model::CrystalFile", "un número"));
+            const double value = v.toDouble();
+            Choices held = c;
+            commit(held, value);
+            const double kept = static_cast<double>(at(held));
+            if (std::abs(kept - value) > 1e-9 * std::max(1.0, std::abs(value)))
+                return tr("%1 vale %2, que su control no admite (admitiría %3)")
+                    .arg(quoted(name), numberToText(value), numberToText(kept));
+            at(c) = at(held);
+            return {};
+        } };
+}
+
+// One of a few words.
+template <typename At, typename E>
+Entry word(const char *key, At at, std::vector<std::pair<E, const char *>> words)
+{
+    const QString name = QString::fromLatin1(key);
+    return { name,
+        [at, words](const Choices &c) {
+            const E value = at(const_cast<Choices &>(c));
+            for (const auto &[e, text] : words) {
+                if (e == value)
+                    return QJsonValue(QString::fromUtf8(text));
+            }
+            return QJsonValue();
+        },
+        [name, at, words](const QJsonValue &v, Choices &c, QStringList &) -> QString {
+            QStringList allowed;
+            for (const auto &[e, text] : words) {
+                if (v.toString() == QLatin1String(text)) {
+                    at(c) = e;
+                    return {};
+                }
+                allowed.append(QStringLiteral("\"%1\"").arg(QString::fromUtf8(text)));
+            }
+            return tr("%1 debe ser uno de %2").arg(quoted(name), allowed.join(QStringLiteral(", ")));
+        } };
+}
+
+// An index as its field holds it; an index that is no number is null.
+template <typename At> Entry index(const char *key, At at)
+{
+    Entry e = number(key, at, [at](Choices &c, double v) {
+        at(c) = std::clamp(v, indexValue(kIndexSlider.minimum), indexValue(kIndexSlider.maximum));
+    });
+    const auto write = e.write;
+    const auto read = e.read;
+    e.write = [at, write](const Choices &c) {
+        return std::isnan(at(const_cast<Choices &>(c))) ? QJsonValue(QJsonValue::Null) : write(c);
+    };
+    e.read = [at, read](const QJsonValue &v, Choices &c, QStringList &remarks) {
+        if (!v.isNull())
+            return read(v, c, remarks);
+        at(c) = std::nan("");
+        return QString();
+    };
+    return e;
+}
+
+Entry text(const char *key, QString Choices::*member)
+{
+    const QString name = QString::fromLatin1(key);
+    return { name, [member](const Choices &c) { return QJsonValue(c.*member); },
+        [name, member](const QJsonValue &v, Choices &c, QStringList &) -> QString {
+            if (!v.isString())
+                return wrongKind(name, QT_TRANSLATE_NOOP("telvandor::model::CrystalFile", "un texto"));
+            c.*member = v.toString();
+            return {};
+        } };
+}
+
+// The mineral's name: one the library no longer knows is forgotten, with a
+// remark, as an index changed by hand would forget it.
+Entry mineral()
+{
+    Entry e = text("mineral", &Choices::mineral);
+    const auto read = e.read;
+    e.read = [read](const QJsonValue &v, Choices &c, QStringList &remarks) {
+        const QString problem = read(v, c, remarks);
+        if (problem.isEmpty() && !c.mineral.isEmpty() && minerals::indexOf(c.mineral) < 0) {
+            remarks.append(
+                tr("la biblioteca no tiene el mineral «%1»; el cristal se abre sin él").arg(c.mineral));
+            c.mineral.clear();
+        }
+        return problem;
+    };
+    return e;
+}
+
+// A series' composition, within its range; null for any other mineral.
+Entry composition()
+{
+    const QString name = QStringLiteral("composicion");
+    return { name,
+        [](const Choices &c) {
+            return c.composition ? QJsonValue(*c.composition) : QJsonValue(QJsonValue::Null);
+        },
+        [name](const QJsonValue &v, Choices &c, QStringList &) -> QString {
+            const int row = c.mineral.isEmpty() ? -1 : minerals::indexOf(c.mineral);
+            const std::optional<optics::Series> &series
+                = row >= 0 ? minerals::row(row).series : std::optional<optics::Series>();
+            if (v.isNull() && !series) {
+                c.composition.reset();
+                return {};
+            }
+            if (!series)
+                return tr("%1 solo vale para una serie; debe ser null").arg(quoted(name));
+            const double value = v.toDouble(-1);
+            const double low = std::min(series->from, series->to), high = std::max(series->from, series->to);
+            if (!v.isDouble() || value != std::trunc(value) || value < low || value > high)
+                return tr("%1 debe ser un porcentaje entero de %2 a %3")
+                    .arg(quoted(name), numberToText(low), numberToText(high));
+            c.composition = static_cast<int>(value);
+            return {};
+        } };
+}
+
+// Every value of the choices, in the order they are read (the stage's range
+// depends on the graph). A new value of the choices is one line here.
+const std::vector<Entry> &entries()
+{
+    using optics::Accessory;
+    static const std::vector<Entry> all = {
+        index("nalfa", [](Choices &c) -> double & { return c.indices.alfa; }),
+        index("nbeta", [](Choices &c) -> double & { return c.indices.beta; }),
+        index("ngamma", [](Choices &c) -> double & { return c.indices.gamma; }),
+        number(
+            "espesor", [](Choices &c) -> long long & { return c.espesor; }, commitThickness),
+        number(
+            "compensador", [](Choices &c) -> long long & { return c.compensador; }, commitCompensator),
+        number(
+            "cuna", [](Choices &c) -> long long & { return c.cuna; }, commitCompensator),
+        number(
+            "intervalo", [](Choices &c) -> double & { return c.intervalo; }, commitStep),
+        number(
+            "zoom", [](Choices &c) -> double & { return c.zoom; }, commitZoom),
+        word(
+            "grafico", [](Choices &c) -> Graph & { return c.graph; },
+            std::vector<std::pair<Graph, const char *>> { { Graph::Isobirefringence, "isobirrefringencia" },
+                { Graph::Isovibration, "isovibracion" }, { Graph::Isorefraction, "isorrefraccion" },
+                { Graph::Figure, "figura" } }),
+        number(
+            "giro_x", [](Choices &c) -> long long & { return c.giroX; },
+            [](Choices &c, double v) { commitRotation(c, Axis::X, v); }),
+        number(
+            "giro_y", [](Choices &c) -> long long & { return c.giroY; },
+            [](Choices &c, double v) { commitRotation(c, Axis::Y, v); }),
+        number(
+            "giro_z", [](Choices &c) -> long long & { return c.giroZ; },
+            [](Choices &c, double v) { commitRotation(c, Axis::Z, v); }),
+        word(
+            "isorrefraccion", [](Choices &c) -> Surface & { return c.surface; },
+            std::vector<std::pair<Surface, const char *>> { { Surface::N1, "n1" }, { Surface::N2, "n2" } }),
+        word(
+            "seccion", [](Choices &c) -> Section & { return c.section; },
+            std::vector<std::pair<Section, const char *>> { { Section::AlphaBeta, "alfa-beta" },
+                { Section::GammaBeta, "gamma-beta" }, { Section::AlphaGamma, "alfa-gamma" },
+                { Section::Normal, "normal" } }),
+        word(
+            "apertura", [](Choices &c) -> Aperture & { return c.aperture; },
+            std::vector<std::pair<Aperture, const char *>> { { Aperture::Complete, "completa" },
+                { Aperture::NA085, "0.85" }, { Aperture::NA065, "0.65" } }),
+        word(
+            "colores", [](Choices &c) -> colour::Light & { return c.colours.light; },
+            std::vector<std::pair<colour::Light, const char *>> { { colour::Light::Table, "tabla" },
+                { colour::Light::White, "calculados" }, { colour::Light::Monochromatic, "monocromatica" } }),
+        number(
+            "longitud_onda", [](Choices &c) -> double & { return c.colours.wavelength; },
+            [](Choices &c, double v) {
+                c.colours.wavelength = std::clamp(v, colour::kMinWavelength, colour::kMaxWavelength);
+            }),
+        word(
+            "polarizadores", [](Choices &c) -> colour::Polars & { return c.colours.polars; },
+            std::vector<std::pair<colour::Polars, const char *>> {
+                { colour::Polars::Crossed, "cruzados" }, { colour::Polars::Parallel, "paralelos" } }),
+        mineral(),
+        composition(),
+        number(
+            "microscopio.rho", [](Choices &c) -> double & { return c.microscope.rho; },
+            [](Choices &c, double v) { setNormal(c, v, c.microscope.phi); }),
+        number(
+            "microscopio.phi", [](Choices &c) -> double & { return c.microscope.phi; },
+            [](Choices &c, double v) { setNormal(c, c.microscope.rho, v); }),
+        number(
+            "microscopio.platina", [](Choices &c) -> double & { return c.microscope.platina; }, setStage),
+        word(
+            "microscopio.luz", [](Choices &c) -> bool & { return c.microscope.cruzada; },
+            std::vector<std::pair<bool, const char *>> { { true, "cruzada" }, { false, "natural" } }),
+        word(
+            "microscopio.accesorio", [](Choices &c) -> Accessory & { return c.microscope.accesorio; },
+            std::vector<std::pair<Accessory, const char *>> { { Accessory::None, "ninguno" },
+                { Accessory::LambdaPlate, "lambda" }, { Accessory::QuarterPlate, "cuarto" },
+                { Accessory::QuartzWedge, "cuna" } }),
+        number(
+            "microscopio.cuna", [](Choices &c) -> double & { return c.microscope.cuna; },
+            [](Choices &c, double v) {
+                c.microscope.cuna = std::clamp(v, 0.0, optics::kQuartzWedgeMaximum);
+            }),
+    };
+    return all;
+}
+
+constexpr char kFormatKey[] = "formato";
+constexpr char kVersionKey[] = "version";
+constexpr char kNoteKey[] = "nota";
+
+// Where a key lies: its object's name (none at the top) and its own name.
+std::pair<QString, QString> splitKey(const QString &key)
+{
+    const qsizetype dot = key.indexOf(QLatin1Char('.'));
+    return dot < 0 ? std::pair { QString(), key } : std::pair { key.left(dot), key.mid(dot + 1) };
+}
+
+CrystalReading refused(const QString &error)
+{
+    CrystalReading r;
+    r.error = error;
+    return r;
+}
+
+} // namespace
+
+QByteArray crystalText(const Crystal &crystal)
+{
+    QJsonObject top;
+    top.insert(QLatin1String(kFormatKey), QLatin1String(kCrystalFormat));
+    top.insert(QLatin1String(kVersionKey), kCrystalVersion);
+    top.insert(QLatin1String(kNoteKey), crystal.note);
+    for (const Entry &e : entries()) {
+        const auto [object, name] = splitKey(e.key);
+        if (object.isEmpty()) {
+            top.insert(name, e.write(crystal.choices));
+            continue;
+        }
+        QJsonObject inner = top.value(object).toObject();
+        inner.insert(name, e.write(crystal.choices));
+        top.insert(object, inner);
+    }
+    return QJsonDocument(top).toJson(QJsonDocument::Indented);
+}
+
+CrystalReading readCrystalText(const QByteArray &text)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return refused(tr("no es un archivo de cristal de TELVANDOR (no es JSON)"));
+    const QJsonObject top = document.object();
+    if (top.value(QLatin1String(kFormatKey)).toString() != QLatin1String(kCrystalFormat))
+        return refused(tr("no es un archivo de cristal de TELVANDOR (falta «formato»: \"%1\")")
+                           .arg(QLatin1String(kCrystalFormat)));
+    const QJsonValue version = top.value(QLatin1String(kVersionKey));
+    const double v = version.toDouble(0);
+    if (!version.isDouble() || v < 1 || v != std::trunc(v))
+        return refused(tr("%1 debe ser un número entero de 1 en adelante").arg(quoted(kVersionKey)));
+    if (v > kCrystalVersion)
+        return refused(tr("lo escribió una versión más nueva del programa (formato %1; esta lee hasta el %2)")
+                           .arg(numberToText(v))
+                           .arg(kCrystalVersion));
+
+    CrystalReading r;
+    Crystal crystal;
+    QStringList missing;
+    for (const Entry &e : entries()) {
+        const auto [object, name] = splitKey(e.key);
+        QJsonValue value = top.value(object.isEmpty() ? name : object);
+        if (!object.isEmpty() && !value.isUndefined()) {
+            if (!value.isObject())
+                return refused(
+                    wrongKind(object, QT_TRANSLATE_NOOP("telvandor::model::CrystalFile", "un objeto")));
+            value = value.toObject().value(name);
+        }
+        if (value.isUndefined()) {
+            missing.append(e.key);
+            continue;
+        }
+        const QString problem = e.read(value, crystal.choices, r.remarks);
+        if (!problem.isEmpty())
+            return refused(problem);
+    }
+    const QJsonValue note = top.value(QLatin1String(kNoteKey));
+    if (!note.isUndefined() && !note.isString())
+        return refused(wrongKind(kNoteKey, QT_TRANSLATE_NOOP("telvandor::model::CrystalFile", "un texto")));
+    crystal.note = note.toString();
+    if (!missing.isEmpty())
+        r.remarks.prepend(
+            tr("faltan %1; se toman sus valores iniciales").arg(missing.join(QStringLiteral(", "))));
+    r.crystal = crystal;
+    return r;
+}
+
+CrystalReading readCrystalFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(file.errorString());
+    if (file.size() > kCrystalMaxBytes)
+        return refused(tr("es demasiado grande para ser un archivo de cristal (%1 bytes)").arg(file.size()));
+    const QByteArray text = file.read(kCrystalMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refused(file.errorString());
+    if (text.size() > kCrystalMaxBytes)
+        return refused(tr("es demasiado grande para ser un archivo de cristal (%1 bytes)").arg(text.size()));
+    return readCrystalText(text);
+}
+
+QString crystalReadingMessage(const QString &fileName, const CrystalReading &reading)
+{
+    const QString shown = QDir::toNativeSeparators(fileName);
+    if (!reading.crystal)
+        return tr("No se pudo abrir «%1»: %2.").arg(shown, reading.error);
+    if (reading.remarks.isEmpty())
+        return {};
+    return tr("Al abrir «%1»: %2.").arg(shown, reading.remarks.join(QStringLiteral("; ")));
+}
+
+} // namespace telvandor::model

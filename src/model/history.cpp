@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/history.h"
+
+#include "presentation/numbertext.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace telvandor::model {
+
+namespace {
+
+// What a change is named by, the first that changed in this order: a choice
+// that moves several values is named by the choice, not by what it moved.
+struct Named
+{
+    Field field;
+    const char *name;
+    const char *unit = nullptr; // a number is shown with its values
+    double (*value)(const Choices &) = nullptr;
+};
+
+const Named kNamed[] = {
+    { Field::Mineral, QT_TRANSLATE_NOOP("telvandor::model::History", "mineral") },
+    { Field::Graph, QT_TRANSLATE_NOOP("telvandor::model::History", "gráfico") },
+    { Field::Surface, QT_TRANSLATE_NOOP("telvandor::model::History", "índice de isorrefracción") },
+    { Field::Section, QT_TRANSLATE_NOOP("telvandor::model::History", "sección") },
+    { Field::Aperture, QT_TRANSLATE_NOOP("telvandor::model::History", "apertura") },
+    { Field::Colours, QT_TRANSLATE_NOOP("telvandor::model::History", "colores") },
+    { Field::Alfa, "nα", "", [](const Choices &c) { return c.indices.alfa; } },
+    { Field::Beta, "nβ", "", [](const Choices &c) { return c.indices.beta; } },
+    { Field::Gamma, "nγ", "", [](const Choices &c) { return c.indices.gamma; } },
+    { Field::Espesor, QT_TRANSLATE_NOOP("telvandor::model::History", "espesor"), " µm",
+        [](const Choices &c) { return double(c.espesor); } },
+    { Field::Compensador, QT_TRANSLATE_NOOP("telvandor::model::History", "compensador"), " nm",
+        [](const Choices &c) { return double(c.compensador); } },
+    { Field::Cuna, QT_TRANSLATE_NOOP("telvandor::model::History", "cuña de cuarzo"), " nm",
+        [](const Choices &c) { return double(c.cuna); } },
+    { Field::Intervalo, QT_TRANSLATE_NOOP("telvandor::model::History", "intervalo"), "°",
+        [](const Choices &c) { return c.intervalo; } },
+    { Field::Zoom, QT_TRANSLATE_NOOP("telvandor::model::History", "zoom"), "",
+        [](const Choices &c) { return c.zoom; } },
+    { Field::GiroX, QT_TRANSLATE_NOOP("telvandor::model::History", "giro X"), "°",
+        [](const Choices &c) { return double(c.giroX); } },
+    { Field::GiroY, QT_TRANSLATE_NOOP("telvandor::model::History", "giro Y"), "°",
+        [](const Choices &c) { return double(c.giroY); } },
+    { Field::GiroZ, QT_TRANSLATE_NOOP("telvandor::model::History", "giro vertical"), "°",
+        [](const Choices &c) { return double(c.giroZ); } },
+    { Field::Normal, QT_TRANSLATE_NOOP("telvandor::model::History", "normal de onda") },
+    { Field::Platina, QT_TRANSLATE_NOOP("telvandor::model::History", "platina"), "°",
+        [](const Choices &c) { return c.microscope.platina; } },
+    { Field::Luz, QT_TRANSLATE_NOOP("telvandor::model::History", "luz") },
+    { Field::Accesorio, QT_TRANSLATE_NOOP("telvandor::model::History", "accesorio") },
+    { Field::CunaMicroscopio, QT_TRANSLATE_NOOP("telvandor::model::History", "cuña del microscopio"), " nm",
+        [](const Choices &c) { return c.microscope.cuna; } },
+};
+
+QString tr(const char *source)
+{
+    return QCoreApplication::translate("telvandor::model::History", source);
+}
+
+QString numberShown(double value)
+{
+    return std::isnan(value) ? QStringLiteral("—") : numberToText(value);
+}
+
+} // namespace
+
+QString changeText(const Choices &before, const Choices &after)
+{
+    const Fields changed = differences(before, after);
+    for (const Named &n : kNamed) {
+        if (!(changed & n.field))
+            continue;
+        if (!n.value)
+            return tr(n.name);
+        return tr("%1 %2 → %3%4")
+            .arg(tr(n.name), numberShown(n.value(before)), numberShown(n.value(after)),
+                QString::fromUtf8(n.unit));
+    }
+    return {};
+}
+
+History::History(Model &model, QObject *parent)
+    : QObject(parent)
+    , model_(model)
+    , committed_(model.choices())
+{
+    connect(&model_, &Model::changed, this, &History::modelChanged);
+}
+
+QString History::undoText() const
+{
+    return canUndo() ? changeText(steps_[now_ - 1].before, steps_[now_ - 1].after) : QString();
+}
+
+QString History::redoText() const
+{
+    return canRedo() ? changeText(steps_[now_].before, steps_[now_].after) : QString();
+}
+
+void History::undo()
+{
+    if (!canUndo())
+        return;
+    --now_;
+    go(steps_[now_].before);
+}
+
+void History::redo()
+{
+    if (!canRedo())
+        return;
+    ++now_;
+    go(steps_[now_ - 1].after);
+}
+
+void History::go(const Choices &to)
+{
+    restoring_ = true;
+    model_.set(to);
+    restoring_ = false;
+    committed_ = model_.choices();
+    emit changed();
+}
+
+void History::clear()
+{
+    steps_.clear();
+    now_ = 0;
+    committed_ = model_.choices();
+    emit changed();
+}
+
+void History::beginGesture()
+{
+    inGesture_ = true;
+    gestureStepped_ = false;
+}
+
+void History::endGesture()
+{
+    inGesture_ = false;
+}
+
+void History::modelChanged(const Change &change)
+{
+    // Text being typed becomes a step when it is committed.
+    if (!restoring_ && change.edit == Edit::Commit)
+        record();
+}
+
+void History::record()
+{
+    const Choices &now = model_.choices();
+    if (now == committed_)
+        return;
+    if (inGesture_ && gestureStepped_ && now_ > 0) {
+        steps_[now_ - 1].after = now;
+    } else {
+        steps_.resize(now_);
+        steps_.push_back({ committed_, now });
+        ++now_;
+        gestureStepped_ = inGesture_;
+    }
+    committed_ = now;
+    emit changed();
+}
+
+} // namespace telvandor::model
