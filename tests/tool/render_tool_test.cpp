@@ -644,3 +644,70 @@ TEST(RenderTool, TheFigureCutNormalToAWaveNormal)
     const ToolRun plain = runTool({ QStringLiteral("--json") });
     EXPECT_FALSE(QJsonDocument::fromJson(plain.out).object().contains(QStringLiteral("figura")));
 }
+
+// Options written to a crystal file and the file read back draw the same
+// picture and report the same window.
+class CrystalRoundTrip : public ::testing::TestWithParam<QStringList>
+{
+};
+
+TEST_P(CrystalRoundTrip, TheFileGivesWhatItsOptionsGave)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("cristal.telvandor"));
+    const auto withoutTime = [](const QByteArray &json) {
+        QJsonObject o = QJsonDocument::fromJson(json).object();
+        o.remove(QStringLiteral("ms"));
+        return o;
+    };
+    const ToolRun written = runTool(GetParam()
+        + QStringList { QStringLiteral("--guardar-cristal"), file, QStringLiteral("--json"),
+            QStringLiteral("--png"), dir.filePath(QStringLiteral("a.png")) });
+    ASSERT_EQ(written.status, 0) << written.err.constData();
+    const ToolRun read = runTool({ QStringLiteral("--cristal"), file, QStringLiteral("--json"),
+        QStringLiteral("--png"), dir.filePath(QStringLiteral("b.png")) });
+    ASSERT_EQ(read.status, 0) << read.err.constData();
+    EXPECT_EQ(withoutTime(read.out), withoutTime(written.out));
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("b.png"))), QImage(dir.filePath(QStringLiteral("a.png"))));
+
+    // The options after --cristal change what the file holds.
+    const ToolRun changed = runTool({ QStringLiteral("--cristal"), file, QStringLiteral("--espesor"),
+        QStringLiteral("45"), QStringLiteral("--json") });
+    EXPECT_EQ(QJsonDocument::fromJson(changed.out)["controls"]["Espesor1"]["text"].toString(),
+        QStringLiteral("45"));
+}
+
+INSTANTIATE_TEST_SUITE_P(RenderTool, CrystalRoundTrip,
+    ::testing::Values(QStringList {},
+        QStringList { QStringLiteral("--mineral"), QStringLiteral("calcita"), QStringLiteral("--grafico"),
+            QStringLiteral("figura"), QStringLiteral("--compensador"), QStringLiteral("551"),
+            QStringLiteral("--platina"), QStringLiteral("30"), QStringLiteral("--colores"),
+            QStringLiteral("calculados") },
+        QStringList { QStringLiteral("--mineral"), QStringLiteral("plagioclasa"),
+            QStringLiteral("--composicion"), QStringLiteral("45"), QStringLiteral("--grafico"),
+            QStringLiteral("isorrefraccion-n2"), QStringLiteral("--giro-x"), QStringLiteral("30"),
+            QStringLiteral("--zoom"), QStringLiteral("1.5") },
+        QStringList { QStringLiteral("--grafico"), QStringLiteral("figura"), QStringLiteral("--seccion"),
+            QStringLiteral("normal"), QStringLiteral("--normal-rho"), QStringLiteral("40"),
+            QStringLiteral("--normal-phi"), QStringLiteral("120"), QStringLiteral("--accesorio"),
+            QStringLiteral("cuna"), QStringLiteral("--cuna"), QStringLiteral("700"),
+            QStringLiteral("--colores"), QStringLiteral("monocromatica"), QStringLiteral("--polarizadores"),
+            QStringLiteral("paralelos") }));
+
+TEST(RenderTool, AnUnreadableCrystalFileIsAUsageError)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("roto.telvandor"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"formato": "telvandor-cristal", "version": 1, "espesor": 500})");
+    f.close();
+    const ToolRun run = runTool({ QStringLiteral("--cristal"), file, QStringLiteral("--json") });
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(QString::fromUtf8(run.err),
+        QStringLiteral(
+            "telvandor-render: --cristal: No se pudo abrir «%1»: «espesor» vale 500, que su control no "
+            "admite (admitiría 100).\n")
+            .arg(QDir::toNativeSeparators(file)));
+}

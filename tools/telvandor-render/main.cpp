@@ -13,6 +13,7 @@
 #include "microscopio.h"
 #include "minerals/library.h"
 #include "model/actions.h"
+#include "model/crystalfile.h"
 #include "model/graphic.h"
 #include "model/layout.h"
 #include "model/model.h"
@@ -339,6 +340,8 @@ struct Options
     MicroscopeOptions microscope;
     Language language = Language::Spanish; // --idioma
     std::optional<optics::Observations> identification; // --identificar
+    std::optional<model::Crystal> crystal; // --cristal
+    QString crystalFile; // --guardar-cristal
 };
 
 // The options that type a text into one of the window's fields, with the
@@ -581,6 +584,40 @@ void readLanguageOptions(const QCommandLineParser &parser, Options &o)
         usageError(QStringLiteral("unknown --idioma '%1'").arg(code));
 }
 
+// --cristal FILE: the crystal file the other options start from;
+// --guardar-cristal FILE: the crystal they end with, as a file.
+void addCrystalOptions(QCommandLineParser &parser)
+{
+    addOption(parser, "cristal",
+        QT_TRANSLATE_NOOP(
+            "telvandor-render", "Parte del cristal guardado en el archivo; las demás opciones lo cambian."),
+        "archivo");
+    addOption(parser, "guardar-cristal",
+        QT_TRANSLATE_NOOP("telvandor-render", "Guarda el cristal que describen las opciones."), "archivo");
+}
+
+void readCrystalOptions(const QCommandLineParser &parser, Options &o)
+{
+    o.crystalFile = parser.value(QStringLiteral("guardar-cristal"));
+    if (!parser.isSet(QStringLiteral("cristal")))
+        return;
+    const QString fileName = parser.value(QStringLiteral("cristal"));
+    const model::CrystalReading reading = model::readCrystalFile(fileName);
+    const QString message = model::crystalReadingMessage(fileName, reading);
+    if (!reading.crystal)
+        usageError(QStringLiteral("--cristal: %1").arg(message));
+    if (!message.isEmpty())
+        std::fprintf(stderr, "telvandor-render: --cristal: %s\n", qPrintable(message));
+    o.crystal = reading.crystal;
+    o.colours.choice = o.crystal->choices.colours;
+    o.microscope.microscope = o.crystal->choices.microscope;
+    // The microscope the file sets is reported as the options that set it
+    // would have it reported.
+    model::Choices microscopeOnly;
+    microscopeOnly.microscope = o.crystal->choices.microscope;
+    o.microscope.wanted = bool(model::differences(model::Choices(), microscopeOnly));
+}
+
 // Reads the command line. A bad option ends the program with status 2 and
 // one line on standard error; --help and --version end it with status 0.
 Options parseOptions(const QStringList &arguments)
@@ -623,6 +660,7 @@ Options parseOptions(const QStringList &arguments)
     addMicroscopeOptions(parser);
     addLanguageOptions(parser);
     addIdentificationOptions(parser);
+    addCrystalOptions(parser);
 
     // Every option is long; "-x" is never a bundle of one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -670,6 +708,8 @@ Options parseOptions(const QStringList &arguments)
             usageError(QStringLiteral("--repeat needs a whole number of at least 1"));
     }
     readFigureOptions(parser, o);
+    // The other options change the crystal the file holds.
+    readCrystalOptions(parser, o);
     readColourOptions(parser, o.colours);
     readChartOptions(parser, o.chart);
     readMineralOptions(parser, o);
@@ -692,6 +732,14 @@ Options parseOptions(const QStringList &arguments)
 // names; none when it set none.
 std::optional<double> chooseFromOptions(model::Model &m, const Options &o)
 {
+    // A crystal file opened, as the window opens it: its step is named
+    // when it is not the one the program starts with.
+    std::optional<double> fileStep;
+    if (o.crystal) {
+        m.classify(o.crystal->choices);
+        if (m.choices().intervalo != model::Choices().intervalo)
+            fileStep = m.choices().intervalo;
+    }
     model::Choices c = m.choices();
     c.colours = o.colours.choice;
     m.set(c);
@@ -722,7 +770,7 @@ std::optional<double> chooseFromOptions(model::Model &m, const Options &o)
     const double stepAtFirst = m.choices().intervalo;
     m.set(c);
     const std::optional<double> step
-        = m.choices().intervalo != stepAtFirst ? std::optional<double>(m.choices().intervalo) : std::nullopt;
+        = m.choices().intervalo != stepAtFirst ? std::optional<double>(m.choices().intervalo) : fileStep;
     if (o.mineral >= 0)
         model::chooseMineral(m, minerals::choiceOf(o.mineral, o.composition));
 
@@ -830,6 +878,13 @@ int main(int argc, char **argv)
         QString error;
         if (!file.fileName.isEmpty() && !writeGraphic(pass, canvas, QString(), file, &error))
             return cannotWrite(file.fileName, error);
+    }
+
+    if (!options.crystalFile.isEmpty()) {
+        QString error;
+        const model::Crystal crystal { m.choices(), options.crystal ? options.crystal->note : QString() };
+        if (!writeFileSafely(model::crystalText(crystal), options.crystalFile, &error))
+            return cannotWrite(options.crystalFile, error);
     }
 
     QJsonObject chartReport;
