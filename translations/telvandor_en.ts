@@ -106,6 +106,10 @@
         <source>el sistema no lo permitió</source>
         <translation>the system did not allow it</translation>
     </message>
+    <message>
+        <source>No se pudo guardar el cristal «%1»: %2.</source>
+        <translation>Could not save the crystal “%1”: %2.</translation>
+    </message>
 </context>
 <context>
     <name>telvandor-render</name>
@@ -312,6 +316,14 @@
     <message>
         <source>Color con luz polarizada plana: incoloro o coloreado.</source>
         <translation>Colour in plane-polarised light: incoloro (colourless) or coloreado (coloured).</translation>
+    </message>
+    <message>
+        <source>Parte del cristal guardado en el archivo; las demás opciones lo cambian.</source>
+        <translation>Starts from the crystal saved in the file; the other options change it.</translation>
+    </message>
+    <message>
+        <source>Guarda el cristal que describen las opciones.</source>
+        <translation>Saves the crystal the options describe.</translation>
     </message>
 </context>
 <context>
@@ -1424,6 +1436,86 @@ Birefringence: %3</translation>
         <source>Composición de la serie…</source>
         <translation>Series composition…</translation>
     </message>
+    <message>
+        <source>Cristal de TELVANDOR (*.%1)</source>
+        <translation>TELVANDOR crystal (*.%1)</translation>
+    </message>
+    <message>
+        <source>A&amp;brir cristal…</source>
+        <translation>&amp;Open crystal…</translation>
+    </message>
+    <message>
+        <source>Abre un cristal guardado: índices, espesor, gráfico, giros, colores y microscopio</source>
+        <translation>Opens a saved crystal: indices, thickness, graph, rotations, colours and microscope</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;reciente</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar cristal</source>
+        <translation>&amp;Save crystal</translation>
+    </message>
+    <message>
+        <source>Guarda el cristal en su archivo, o pregunta dónde si aún no tiene</source>
+        <translation>Saves the crystal to its file, or asks where if it has none yet</translation>
+    </message>
+    <message>
+        <source>Guardar cristal &amp;como…</source>
+        <translation>Save crystal &amp;as…</translation>
+    </message>
+    <message>
+        <source>Guarda el cristal en un archivo nuevo</source>
+        <translation>Saves the crystal to a new file</translation>
+    </message>
+    <message>
+        <source>&amp;Edición</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Vuelve el cristal a como estaba antes del último cambio</source>
+        <translation>Puts the crystal back as it was before the last change</translation>
+    </message>
+    <message>
+        <source>Vuelve a hacer el cambio deshecho</source>
+        <translation>Makes the undone change again</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>El cristal</source>
+        <translation>The crystal</translation>
+    </message>
+    <message>
+        <source>El cristal «%1»</source>
+        <translation>The crystal “%1”</translation>
+    </message>
+    <message>
+        <source>%1 tiene cambios sin guardar. ¿Guardarlos?</source>
+        <translation>%1 has unsaved changes. Save them?</translation>
+    </message>
+    <message>
+        <source>cristal.%1</source>
+        <translation>crystal.%1</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::classification</name>
@@ -1625,6 +1717,161 @@ Birefringence: %3</translation>
     <message>
         <source>Haluros</source>
         <translation>Halides</translation>
+    </message>
+</context>
+<context>
+    <name>telvandor::model</name>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>el valor de %1 no es %2</source>
+        <translation>the value of %1 is not %2</translation>
+    </message>
+    <message>
+        <source>un número</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>%1 vale %2, que su control no admite (admitiría %3)</source>
+        <translation>%1 is %2, which its control does not take (it would take %3)</translation>
+    </message>
+    <message>
+        <source>%1 debe ser uno de %2</source>
+        <translation>%1 must be one of %2</translation>
+    </message>
+    <message>
+        <source>un texto</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>la biblioteca no tiene el mineral «%1»; el cristal se abre sin él</source>
+        <translation>the library has no mineral “%1”; the crystal opens without it</translation>
+    </message>
+    <message>
+        <source>%1 solo vale para una serie; debe ser null</source>
+        <translation>%1 is for a series only; it must be null</translation>
+    </message>
+    <message>
+        <source>%1 debe ser un porcentaje entero de %2 a %3</source>
+        <translation>%1 must be a whole percentage from %2 to %3</translation>
+    </message>
+    <message>
+        <source>no es un archivo de cristal de TELVANDOR (no es JSON)</source>
+        <translation>it is not a TELVANDOR crystal file (not JSON)</translation>
+    </message>
+    <message>
+        <source>no es un archivo de cristal de TELVANDOR (falta «formato»: &quot;%1&quot;)</source>
+        <translation>it is not a TELVANDOR crystal file (“formato”: &quot;%1&quot; is missing)</translation>
+    </message>
+    <message>
+        <source>%1 debe ser un número entero de 1 en adelante</source>
+        <translation>%1 must be a whole number from 1 on</translation>
+    </message>
+    <message>
+        <source>lo escribió una versión más nueva del programa (formato %1; esta lee hasta el %2)</source>
+        <translation>a newer version of the program wrote it (format %1; this one reads up to %2)</translation>
+    </message>
+    <message>
+        <source>un objeto</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>faltan %1; se toman sus valores iniciales</source>
+        <translation>%1 missing; their starting values are used</translation>
+    </message>
+    <message>
+        <source>es demasiado grande para ser un archivo de cristal (%1 bytes)</source>
+        <translation>it is too large to be a crystal file (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1»: %2.</source>
+        <translation>Could not open “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Al abrir «%1»: %2.</source>
+        <translation>On opening “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>mineral</source>
+        <translation>mineral</translation>
+    </message>
+    <message>
+        <source>gráfico</source>
+        <translation>graph</translation>
+    </message>
+    <message>
+        <source>índice de isorrefracción</source>
+        <translation>isorefraction index</translation>
+    </message>
+    <message>
+        <source>sección</source>
+        <translation>section</translation>
+    </message>
+    <message>
+        <source>apertura</source>
+        <translation>aperture</translation>
+    </message>
+    <message>
+        <source>colores</source>
+        <translation>colours</translation>
+    </message>
+    <message>
+        <source>espesor</source>
+        <translation>thickness</translation>
+    </message>
+    <message>
+        <source>compensador</source>
+        <translation>compensator</translation>
+    </message>
+    <message>
+        <source>cuña de cuarzo</source>
+        <translation>quartz wedge</translation>
+    </message>
+    <message>
+        <source>intervalo</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>zoom</source>
+        <translation>zoom</translation>
+    </message>
+    <message>
+        <source>giro X</source>
+        <translation>X rotation</translation>
+    </message>
+    <message>
+        <source>giro Y</source>
+        <translation>Y rotation</translation>
+    </message>
+    <message>
+        <source>giro vertical</source>
+        <translation>vertical rotation</translation>
+    </message>
+    <message>
+        <source>normal de onda</source>
+        <translation>wave normal</translation>
+    </message>
+    <message>
+        <source>platina</source>
+        <translation>stage</translation>
+    </message>
+    <message>
+        <source>luz</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>accesorio</source>
+        <translation>accessory</translation>
+    </message>
+    <message>
+        <source>cuña del microscopio</source>
+        <translation>microscope's wedge</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3%4</source>
+        <translation>%1 %2 → %3%4</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,8 @@ namespace telvandor::model {
 
 namespace {
 
-constexpr const char *kContext = "telvandor::model::CrystalFile";
+// The context lupdate gives to tr() in this namespace.
+constexpr const char *kContext = "telvandor::model";
 
 QString tr(const char *source)
 {
@@ -57,7 +58,7 @@ template <typename At, typename Commit> Entry number(const char *key, At at, Com
     return { name, [at](const Choices &c) { return QJsonValue(at(const_cast<Choices &>(c))); },
         [name, at, commit](const QJsonValue &v, Choices &c, QStringList &) -> QString {
             if (!v.isDouble())
-                return wrongKind(name, QT_TRANSLATE_NOOP("telvandor::model::CrystalFile", "un número"));
+                return wrongKind(name, QT_TRANSLATE_NOOP("telvandor::model", "un número"));
             const double value = v.toDouble();
             Choices held = c;
             commit(held, value);
@@ -123,7 +124,7 @@ Entry text(const char *key, QString Choices::*member)
     return { name, [member](const Choices &c) { return QJsonValue(c.*member); },
         [name, member](const QJsonValue &v, Choices &c, QStringList &) -> QString {
             if (!v.isString())
-                return wrongKind(name, QT_TRANSLATE_NOOP("telvandor::model::CrystalFile", "un texto"));
+                return wrongKind(name, QT_TRANSLATE_NOOP("telvandor::model", "un texto"));
             c.*member = v.toString();
             return {};
         } };
@@ -327,7 +328,7 @@ CrystalReading readCrystalText(const QByteArray &text)
         if (!object.isEmpty() && !value.isUndefined()) {
             if (!value.isObject())
                 return refused(
-                    wrongKind(object, QT_TRANSLATE_NOOP("telvandor::model::CrystalFile", "un objeto")));
+                    wrongKind(object, QT_TRANSLATE_NOOP("telvandor::model", "un objeto")));
             value = value.toObject().value(name);
         }
         if (value.isUndefined()) {
@@ -340,7 +341,7 @@ CrystalReading readCrystalText(const QByteArray &text)
     }
     const QJsonValue note = top.value(QLatin1String(kNoteKey));
     if (!note.isUndefined() && !note.isString())
-        return refused(wrongKind(kNoteKey, QT_TRANSLATE_NOOP("telvandor::model::CrystalFile", "un texto")));
+        return refused(wrongKind(kNoteKey, QT_TRANSLATE_NOOP("telvandor::model", "un texto")));
     crystal.note = note.toString();
     if (!missing.isEmpty())
         r.remarks.prepend(

@@ -22,43 +22,43 @@ struct Named
 };
 
 const Named kNamed[] = {
-    { Field::Mineral, QT_TRANSLATE_NOOP("telvandor::model::History", "mineral") },
-    { Field::Graph, QT_TRANSLATE_NOOP("telvandor::model::History", "gráfico") },
-    { Field::Surface, QT_TRANSLATE_NOOP("telvandor::model::History", "índice de isorrefracción") },
-    { Field::Section, QT_TRANSLATE_NOOP("telvandor::model::History", "sección") },
-    { Field::Aperture, QT_TRANSLATE_NOOP("telvandor::model::History", "apertura") },
-    { Field::Colours, QT_TRANSLATE_NOOP("telvandor::model::History", "colores") },
+    { Field::Mineral, QT_TRANSLATE_NOOP("telvandor::model", "mineral") },
+    { Field::Graph, QT_TRANSLATE_NOOP("telvandor::model", "gráfico") },
+    { Field::Surface, QT_TRANSLATE_NOOP("telvandor::model", "índice de isorrefracción") },
+    { Field::Section, QT_TRANSLATE_NOOP("telvandor::model", "sección") },
+    { Field::Aperture, QT_TRANSLATE_NOOP("telvandor::model", "apertura") },
+    { Field::Colours, QT_TRANSLATE_NOOP("telvandor::model", "colores") },
     { Field::Alfa, "nα", "", [](const Choices &c) { return c.indices.alfa; } },
     { Field::Beta, "nβ", "", [](const Choices &c) { return c.indices.beta; } },
     { Field::Gamma, "nγ", "", [](const Choices &c) { return c.indices.gamma; } },
-    { Field::Espesor, QT_TRANSLATE_NOOP("telvandor::model::History", "espesor"), " µm",
+    { Field::Espesor, QT_TRANSLATE_NOOP("telvandor::model", "espesor"), " µm",
         [](const Choices &c) { return double(c.espesor); } },
-    { Field::Compensador, QT_TRANSLATE_NOOP("telvandor::model::History", "compensador"), " nm",
+    { Field::Compensador, QT_TRANSLATE_NOOP("telvandor::model", "compensador"), " nm",
         [](const Choices &c) { return double(c.compensador); } },
-    { Field::Cuna, QT_TRANSLATE_NOOP("telvandor::model::History", "cuña de cuarzo"), " nm",
+    { Field::Cuna, QT_TRANSLATE_NOOP("telvandor::model", "cuña de cuarzo"), " nm",
         [](const Choices &c) { return double(c.cuna); } },
-    { Field::Intervalo, QT_TRANSLATE_NOOP("telvandor::model::History", "intervalo"), "°",
+    { Field::Intervalo, QT_TRANSLATE_NOOP("telvandor::model", "intervalo"), "°",
         [](const Choices &c) { return c.intervalo; } },
-    { Field::Zoom, QT_TRANSLATE_NOOP("telvandor::model::History", "zoom"), "",
+    { Field::Zoom, QT_TRANSLATE_NOOP("telvandor::model", "zoom"), "",
         [](const Choices &c) { return c.zoom; } },
-    { Field::GiroX, QT_TRANSLATE_NOOP("telvandor::model::History", "giro X"), "°",
+    { Field::GiroX, QT_TRANSLATE_NOOP("telvandor::model", "giro X"), "°",
         [](const Choices &c) { return double(c.giroX); } },
-    { Field::GiroY, QT_TRANSLATE_NOOP("telvandor::model::History", "giro Y"), "°",
+    { Field::GiroY, QT_TRANSLATE_NOOP("telvandor::model", "giro Y"), "°",
         [](const Choices &c) { return double(c.giroY); } },
-    { Field::GiroZ, QT_TRANSLATE_NOOP("telvandor::model::History", "giro vertical"), "°",
+    { Field::GiroZ, QT_TRANSLATE_NOOP("telvandor::model", "giro vertical"), "°",
         [](const Choices &c) { return double(c.giroZ); } },
-    { Field::Normal, QT_TRANSLATE_NOOP("telvandor::model::History", "normal de onda") },
-    { Field::Platina, QT_TRANSLATE_NOOP("telvandor::model::History", "platina"), "°",
+    { Field::Normal, QT_TRANSLATE_NOOP("telvandor::model", "normal de onda") },
+    { Field::Platina, QT_TRANSLATE_NOOP("telvandor::model", "platina"), "°",
         [](const Choices &c) { return c.microscope.platina; } },
-    { Field::Luz, QT_TRANSLATE_NOOP("telvandor::model::History", "luz") },
-    { Field::Accesorio, QT_TRANSLATE_NOOP("telvandor::model::History", "accesorio") },
-    { Field::CunaMicroscopio, QT_TRANSLATE_NOOP("telvandor::model::History", "cuña del microscopio"), " nm",
+    { Field::Luz, QT_TRANSLATE_NOOP("telvandor::model", "luz") },
+    { Field::Accesorio, QT_TRANSLATE_NOOP("telvandor::model", "accesorio") },
+    { Field::CunaMicroscopio, QT_TRANSLATE_NOOP("telvandor::model", "cuña del microscopio"), " nm",
         [](const Choices &c) { return c.microscope.cuna; } },
 };
 
 QString tr(const char *source)
 {
-    return QCoreApplication::translate("telvandor::model::History", source);
+    return QCoreApplication::translate("telvandor::model", source);
 }
 
 QString numberShown(double value)
