@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" googletest libgtest-dev libbenchmark-dev poppler-utils \
-  desktop-file-utils appstream dpkg-dev man-db lintian
+  desktop-file-utils appstream shared-mime-info dpkg-dev man-db lintian
 
 # The desktop entry and the AppStream metainfo, as the desktop and the
 # software centres will read them.

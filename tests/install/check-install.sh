@@ -22,6 +22,7 @@ files=(
   share/applications/org.telvandor.Telvandor.desktop
   share/icons/hicolor/scalable/apps/org.telvandor.Telvandor.svg
   share/metainfo/org.telvandor.Telvandor.metainfo.xml
+  share/mime/packages/org.telvandor.Telvandor.xml
   share/man/man1/telvandor.1.gz
   share/man/man1/telvandor-render.1.gz
   share/man/es/man1/telvandor.1.gz
@@ -45,6 +46,18 @@ if command -v desktop-file-validate >/dev/null; then
 else
   missing+=("desktop-file-validate (desktop-file-utils)")
 fi
+# The crystal file's type: read by the MIME database, and opened by the entry.
+if command -v update-mime-database >/dev/null; then
+  XDG_DATA_DIRS="$work/prefix/share" update-mime-database "$work/prefix/share/mime" 2>&1 | { ! grep .; } \
+    || { echo "the MIME database refused the crystal file's type"; exit 1; }
+  grep -qx 'application/x-telvandor-cristal:\*\.telvandor' "$work/prefix/share/mime/globs" \
+    || { echo "the MIME database has no *.telvandor glob"; exit 1; }
+else
+  missing+=("update-mime-database (shared-mime-info)")
+fi
+grep -qx 'MimeType=application/x-telvandor-cristal;' \
+  "$work/prefix/share/applications/org.telvandor.Telvandor.desktop" \
+  || { echo "the desktop entry does not open crystal files"; exit 1; }
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net --explain "$work/prefix/share/metainfo/org.telvandor.Telvandor.metainfo.xml" \
     >/dev/null
