@@ -83,12 +83,16 @@ void PRINCIPAL::buildEditMenu()
     connect(EditUndo, &QAction::triggered, history_, &model::History::undo);
     connect(EditRedo, &QAction::triggered, history_, &model::History::redo);
     connect(history_, &model::History::changed, this, &PRINCIPAL::showHistory);
-    // A slider dragged is one step, from press to release.
-    for (QSlider *slider : content_->findChildren<QSlider *>()) {
+    groupSliderDrags(content_);
+    showHistory();
+}
+
+void PRINCIPAL::groupSliderDrags(QWidget *root)
+{
+    for (QSlider *slider : root->findChildren<QSlider *>()) {
         connect(slider, &QSlider::sliderPressed, history_, &model::History::beginGesture);
         connect(slider, &QSlider::sliderReleased, history_, &model::History::endGesture);
     }
-    showHistory();
 }
 
 void PRINCIPAL::showHistory()

@@ -257,6 +257,7 @@ MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
         });
     connect(cunaSlider, &QSlider::valueChanged, this, [this] { readAccessory(); });
     connect(&model_, &model::Model::changed, this, [this] { refresh(); });
+    main_.groupSliderDrags(this);
     connect(main_.Canvas1, &Canvas::pressed, this, [this](QPointF p) { pickAt(p); });
 
     refresh();

@@ -153,6 +153,7 @@ void PRINCIPAL::showCompositionWindow()
         compositionWindow_ = new CompositionWindow(this);
         connect(
             compositionWindow_, &CompositionWindow::compositionChosen, this, &PRINCIPAL::chooseComposition);
+        groupSliderDrags(compositionWindow_);
     }
     compositionWindow_->showSeries(choice.index, *choice.composition);
     if (first) {

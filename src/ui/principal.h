@@ -341,6 +341,9 @@ public:
     // The crystal files opened or saved last, the latest first.
     QStringList recentCrystals() const;
     model::History &history() { return *history_; }
+    // A slider of `root` dragged is one step of the history, from press to
+    // release; every window that writes the model says so of its sliders.
+    void groupSliderDrags(QWidget *root);
     QAction *FileOpen = nullptr;
     QMenu *FileRecent = nullptr;
     QAction *FileSave = nullptr;
