@@ -268,7 +268,9 @@ void PRINCIPAL::Recalcular_Pressed()
 
 void PRINCIPAL::Salir_Pressed()
 {
-    QApplication::quit();
+    // Quitting loses no unsaved crystal without asking.
+    if (maybeSaveCrystal())
+        QApplication::quit();
 }
 
 void PRINCIPAL::changeEvent(QEvent *event)

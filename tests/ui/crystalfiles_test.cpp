@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -76,6 +77,10 @@ TEST_F(CrystalFiles, TheTitleMarksChangesAndCloseAsksAboutThem)
     EXPECT_FALSE(closeWindow());
     EXPECT_EQ(recorder.unsavedQuestions,
         QStringList { QStringLiteral("El cristal «a.telvandor» tiene cambios sin guardar. ¿Guardarlos?") });
+
+    // Quitting from the menu or the button asks too.
+    w->Salir->click();
+    EXPECT_EQ(recorder.unsavedQuestions.size(), 2);
 
     // Opening another asks too; cancelled, the crystal stays.
     EXPECT_FALSE(w->openCrystal(file("a.telvandor")));
