@@ -325,6 +325,10 @@
         <source>Guarda el cristal que describen las opciones.</source>
         <translation>Saves the crystal the options describe.</translation>
     </message>
+    <message>
+        <source>Lee los minerales propios de este archivo (las columnas de la biblioteca) en lugar del del usuario.</source>
+        <translation>Reads the user’s own minerals from this file (the library’s columns) instead of the user’s.</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::Ayuda</name>

@@ -5,6 +5,7 @@
 #include "presentation/language.h"
 
 #include <QFile>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +19,65 @@ const optics::MineralTable &table()
 {
     static const optics::MineralTable loaded = load(resourcePath());
     return loaded;
+}
+
+// The user's rows, once read; a name the library has is left out.
+struct UserRows
+{
+    bool read = false;
+    QString fileName;
+    std::vector<optics::MineralRow> rows;
+};
+
+UserRows &userRows()
+{
+    static UserRows user;
+    return user;
+}
+
+void warnAboutUserFile(const QString &fileName, const std::string &warning)
+{
+    std::fprintf(stderr, "telvandor: minerales de %s: %s\n", qPrintable(fileName), warning.c_str());
+}
+
+// Reads `fileName`; false when it is there but cannot be read.
+bool readUserRows(const QString &fileName)
+{
+    UserRows &user = userRows();
+    user = { true, fileName, {} };
+    QFile file(fileName);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        warnAboutUserFile(fileName, file.errorString().toStdString());
+        return false;
+    }
+    const QByteArray text = file.readAll();
+    const optics::MineralTable parsed
+        = optics::parseMineralTable(std::string_view(text.constData(), text.size()));
+    for (const std::string &warning : parsed.warnings)
+        warnAboutUserFile(fileName, warning);
+    for (const optics::MineralRow &r : parsed.rows) {
+        const bool taken = std::any_of(table().rows.begin(), table().rows.end(),
+            [&r](const optics::MineralRow &l) { return l.nombre == r.nombre || l.name == r.name; });
+        if (taken)
+            warnAboutUserFile(fileName, "«" + r.nombre + "» ya está en la biblioteca; se deja fuera");
+        else
+            user.rows.push_back(r);
+    }
+    return true;
+}
+
+const std::vector<optics::MineralRow> &userTable()
+{
+    if (!userRows().read)
+        readUserRows(userFile());
+    return userRows().rows;
+}
+
+int libraryCount()
+{
+    return static_cast<int>(table().rows.size());
 }
 
 // The number of single-letter edits that turn one word into the other.
@@ -114,12 +174,35 @@ QString compositionText(const optics::Series &series, int composition)
 
 int count()
 {
-    return static_cast<int>(table().rows.size());
+    return libraryCount() + static_cast<int>(userTable().size());
 }
 
 const optics::MineralRow &row(int index)
 {
-    return table().rows.at(static_cast<std::size_t>(index));
+    if (index < libraryCount())
+        return table().rows.at(static_cast<std::size_t>(index));
+    return userTable().at(static_cast<std::size_t>(index - libraryCount()));
+}
+
+QString userFile()
+{
+    if (userRows().read)
+        return userRows().fileName;
+    const QString chosen = qEnvironmentVariable("TELVANDOR_MINERALES_USUARIO");
+    if (!chosen.isEmpty())
+        return chosen;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/telvandor/minerales.tsv");
+}
+
+bool useUserFile(const QString &fileName)
+{
+    return readUserRows(fileName) && QFile::exists(fileName);
+}
+
+bool isUserMineral(int index)
+{
+    return index >= libraryCount() && index < count();
 }
 
 QString nombre(int index)

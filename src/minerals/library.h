@@ -15,6 +15,7 @@
 
 namespace telvandor::minerals {
 
+// Every mineral: the library's rows, then the user's own (below).
 int count();
 const optics::MineralRow &row(int index); // 0 <= index < count()
 QString nombre(int index); // the Spanish name, as the menu shows it
@@ -56,6 +57,17 @@ optics::PrincipalIndices indicesOf(const MineralChoice &choice);
 QStringList indexTextsOf(const MineralChoice &choice);
 // "An₄₅": the component with the composition in subscript digits.
 QString compositionText(const optics::Series &series, int composition);
+
+// The user's own minerals: a file of the library's columns, read once on
+// first use after the library's rows (a name the library has already, or a
+// bad row, is left out with a warning naming the file and the line; the
+// file itself is never rewritten). It is TELVANDOR_MINERALES_USUARIO, else
+// minerales.tsv in the user's data folder; none there is no mineral.
+QString userFile();
+// Reads `fileName` as the user's file from now on (the render tool's
+// --minerales-usuario); false when it cannot be read.
+bool useUserFile(const QString &fileName);
+bool isUserMineral(int index);
 
 // Where the compiled-in table and series live.
 QString resourcePath();

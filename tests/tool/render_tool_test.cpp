@@ -711,3 +711,48 @@ TEST(RenderTool, AnUnreadableCrystalFileIsAUsageError)
             "admite (admitiría 100).\n")
             .arg(QDir::toNativeSeparators(file)));
 }
+
+TEST(RenderTool, TheUsersMineralsStandBesideTheLibrarys)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("mios.tsv"));
+    {
+        const ToolRun all = runTool({ QStringLiteral("--minerales") });
+        const QJsonObject q = byName(QJsonDocument::fromJson(all.out).array(), QStringLiteral("Cuarzo"));
+        EXPECT_FALSE(q.value(QStringLiteral("usuario")).toBool());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "nombre\tname\tgrupo\tnα\tnβ\tnγ\tsigno\t2V\tcomposición\tfuente\tsistema\tcelda\torientación\t"
+            "elongación\texfoliaciones\tcolor\tfuente_orientación\tserie\n"
+            "Mi muestra 1\tMy sample 1\tMis minerales\t1.544\t1.544\t1.553\tuniáxico +\t\t\tusuario\t"
+            "trigonal\t\tε=c\t\t\tincoloro\tusuario\t\n");
+    }
+    const ToolRun listed
+        = runTool({ QStringLiteral("--minerales-usuario"), file, QStringLiteral("--minerales") });
+    ASSERT_EQ(listed.status, 0) << listed.err.constData();
+    const QJsonObject mine
+        = byName(QJsonDocument::fromJson(listed.out).array(), QStringLiteral("Mi muestra 1"));
+    EXPECT_TRUE(mine.value(QStringLiteral("usuario")).toBool());
+    EXPECT_EQ(mine.value(QStringLiteral("fuente")).toString(), QStringLiteral("usuario"));
+
+    const ToolRun chosen = runTool({ QStringLiteral("--minerales-usuario"), file, QStringLiteral("--mineral"),
+        QStringLiteral("my sample 1"), QStringLiteral("--json") });
+    EXPECT_EQ(QJsonDocument::fromJson(chosen.out)["mineral"].toString(), QStringLiteral("Mi muestra 1"));
+
+    // The environment names the file as well.
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TELVANDOR_MINERALES_USUARIO"), file);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TELVANDOR_RENDER_TOOL), { QStringLiteral("--minerales") });
+    process.waitForFinished(120000);
+    EXPECT_FALSE(byName(
+        QJsonDocument::fromJson(process.readAllStandardOutput()).array(), QStringLiteral("Mi muestra 1"))
+                     .isEmpty());
+
+    const ToolRun missing
+        = runTool({ QStringLiteral("--minerales-usuario"), dir.filePath(QStringLiteral("no.tsv")) });
+    EXPECT_EQ(missing.status, 2);
+}

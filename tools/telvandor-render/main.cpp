@@ -295,6 +295,7 @@ QJsonObject mineralJson(const minerals::MineralChoice &choice)
             { QStringLiteral("descripcion"), QString::fromStdString(m.colour.description) } });
     o.insert(QStringLiteral("fuente_orientacion"), QString::fromStdString(m.orientationSource));
     o.insert(QStringLiteral("serie"), seriesJson(m));
+    o.insert(QStringLiteral("usuario"), minerals::isUserMineral(i));
     return o;
 }
 
@@ -481,6 +482,21 @@ void addMineralOptions(QCommandLineParser &parser)
         "porcentaje");
     addOption(parser, "minerales",
         QT_TRANSLATE_NOOP("telvandor-render", "Escribe la biblioteca de minerales como JSON y termina."));
+    addOption(parser, "minerales-usuario",
+        QT_TRANSLATE_NOOP("telvandor-render",
+            "Lee los minerales propios de este archivo (las columnas de la biblioteca) en lugar del del "
+            "usuario."),
+        "archivo");
+}
+
+// The user's minerals are read before anything names a mineral.
+void readUserMineralsOption(const QCommandLineParser &parser)
+{
+    if (!parser.isSet(QStringLiteral("minerales-usuario")))
+        return;
+    const QString fileName = parser.value(QStringLiteral("minerales-usuario"));
+    if (!minerals::useUserFile(fileName))
+        usageError(QStringLiteral("--minerales-usuario: cannot read %1").arg(fileName));
 }
 
 void readMineralOptions(const QCommandLineParser &parser, Options &o)
@@ -709,6 +725,7 @@ Options parseOptions(const QStringList &arguments)
     }
     readFigureOptions(parser, o);
     // The other options change the crystal the file holds.
+    readUserMineralsOption(parser);
     readCrystalOptions(parser, o);
     readColourOptions(parser, o.colours);
     readChartOptions(parser, o.chart);
