@@ -977,6 +977,10 @@ Birefringence: %3</translation>
         <source>%1, serie %2 %3–%4</source>
         <translation>%1, series %2 %3–%4</translation>
     </message>
+    <message>
+        <source>%1 — mineral propio</source>
+        <translation>%1 — own mineral</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::PRINCIPAL</name>

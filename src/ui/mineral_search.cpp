@@ -56,6 +56,8 @@ void MineralSearch::showNames()
                        .arg(text, QString::fromStdString(series->component))
                        .arg(series->from)
                        .arg(series->to);
+        if (minerals::isUserMineral(i))
+            text = tr("%1 — mineral propio").arg(text);
         list_->item(row)->setText(text);
     }
 }

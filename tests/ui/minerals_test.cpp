@@ -287,3 +287,35 @@ TEST_F(WindowTest, TheSearchWindowSaysWhichMineralsAreSeries)
     // A window nobody sees opens no composition control.
     EXPECT_EQ(w->findChild<CompositionWindow *>(), nullptr);
 }
+
+TEST(UserMineralSearch, FindsTheUsersOwnMarkedAsSuchAndChoosesIt)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("mios.tsv"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "nombre\tname\tgrupo\tnα\tnβ\tnγ\tsigno\t2V\tcomposición\tfuente\tsistema\tcelda\torientación\t"
+            "elongación\texfoliaciones\tcolor\tfuente_orientación\tserie\n"
+            "Mi muestra 1\tMy sample 1\tMis minerales\t1.544\t1.544\t1.553\tuniáxico +\t\t\tusuario\t"
+            "trigonal\t\tε=c\t\t\tincoloro\tusuario\t\n");
+    }
+    ASSERT_TRUE(minerals::useUserFile(file));
+    {
+        DialogRecorder recorder;
+        PRINCIPAL w;
+        w.findChild<QAction *>(QStringLiteral("BuscarMineral"))->trigger();
+        auto *dialog = w.findChild<MineralSearch *>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->filter()->setText(QStringLiteral("muestra"));
+        const int mine = minerals::indexOf(QStringLiteral("Mi muestra 1"));
+        ASSERT_EQ(dialog->shown(), QList<int> { mine });
+        EXPECT_EQ(dialog->list()->item(dialog->list()->count() - 1)->text(),
+            QStringLiteral("Mi muestra 1 (My sample 1) — mineral propio"));
+        QTest::keyClick(dialog->filter(), Qt::Key_Return);
+        EXPECT_EQ(w.chosenMineral(), mine);
+        EXPECT_NEAR(w.choices().indices.gamma, 1.553, 1e-12);
+    }
+    minerals::useUserFile(dir.filePath(QStringLiteral("none.tsv")));
+}
