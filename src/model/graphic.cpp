@@ -151,9 +151,32 @@ render::ChartInput chartInput(
     return in;
 }
 
+const optics::MineralRow *mineralRow(const Choices &c)
+{
+    const int index = c.mineral.isEmpty() ? -1 : minerals::indexOf(c.mineral);
+    return index < 0 ? nullptr : &minerals::row(index);
+}
+
+optics::GrainForm grainForm(const Choices &c)
+{
+    const optics::MineralRow *row = mineralRow(c);
+    if (row && row->orientation)
+        return optics::grainFormOf(*row);
+    optics::GrainForm form;
+    const Elongation e = c.microscope.elongacion;
+    form.along = optics::LongDirection { e == Elongation::Alfa ? form.orientation.x
+            : e == Elongation::Beta                            ? form.orientation.y
+                                                               : form.orientation.z,
+        false };
+    return form;
+}
+
 render::MicroscopeInput microscopeInput(const Choices &c)
 {
     render::MicroscopeInput in;
+    in.forma = grainForm(c);
+    in.medio = c.microscope.medio;
+    in.enfoque = c.microscope.enfoque;
     in.n = c.indices;
     in.espesor = static_cast<double>(c.espesor);
     in.rho = c.microscope.rho;

@@ -57,6 +57,10 @@ std::optional<Vector> crystalVectorOrApproximation(const MineralRow *row, const 
 // The planes of a cleavage form that the data can place, as unit normals.
 std::vector<Vector> cleavageNormals(const MineralRow &row, const Cleavage &cleavage);
 
+// How a section is named: by its wave normal alone, normal to a crystal
+// direction [uvw], or parallel to a plane (hkl).
+enum class CutKind { WaveNormal, Direction, Plane };
+
 enum class ExtinctionType { Parallel, Inclined, Symmetric };
 
 struct GrainSection
