@@ -124,14 +124,14 @@ GrainSection cutGrain(const PrincipalIndices &n, const GrainForm &form, const Ve
     if (elongation && std::fabs(toFast - toSlow) >= kSameLineDegrees)
         g.sign = toSlow < toFast ? ElongationSign::Slow : ElongationSign::Fast;
 
-    g.type = ExtinctionType::Inclined;
+    g.type = ExtinctionKind::Inclined;
     if (*g.extinctionAngle < kSameLineDegrees) {
-        g.type = ExtinctionType::Parallel;
+        g.type = ExtinctionKind::Parallel;
     } else {
         for (std::size_t i = 0; i < traces.size(); ++i) {
             for (std::size_t j = i + 1; j < traces.size(); ++j) {
                 if (bisects(w, traces[i], traces[j]))
-                    g.type = ExtinctionType::Symmetric;
+                    g.type = ExtinctionKind::Symmetric;
             }
         }
     }

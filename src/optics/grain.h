@@ -61,8 +61,6 @@ std::vector<Vector> cleavageNormals(const MineralRow &row, const Cleavage &cleav
 // direction [uvw], or parallel to a plane (hkl).
 enum class CutKind { WaveNormal, Direction, Plane };
 
-enum class ExtinctionType { Parallel, Inclined, Symmetric };
-
 struct GrainSection
 {
     bool circular = false; // no birefringence: dark at every stage angle
@@ -81,7 +79,7 @@ struct GrainSection
     // Parallel when the reference lies along a vibration direction;
     // symmetric when a vibration direction bisects two cleavage traces;
     // inclined otherwise. None where extinctionAngle is none.
-    std::optional<ExtinctionType> type;
+    std::optional<ExtinctionKind> type;
     // Slow when the vibration nearer the elongation is the slow one, fast
     // when it is the fast one; none for an equant outline, or with the
     // elongation at 45° to both.

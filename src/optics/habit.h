@@ -43,6 +43,7 @@ Vector inIndicatrix(const Orientation &o, const Vector &v);
 bool bisects(const Vibrations &w, const Vector &first, const Vector &second);
 
 enum class ElongationSign { Slow, Fast, Either };
+enum class ExtinctionKind { Parallel, Inclined, Symmetric };
 
 struct HabitExtinction
 {

@@ -90,7 +90,6 @@ Relief reliefOf(double index);
 enum class TwoVClass { Small, Moderate, Large };
 Range twoVRange(TwoVClass twoV);
 
-enum class ExtinctionKind { Parallel, Inclined, Symmetric };
 enum class Habit { Prismatic, Tabular, Equant };
 
 struct ExtinctionObservation

@@ -32,8 +32,10 @@ SectionReading readSection(const PrincipalIndices &n, double thickness, const Ve
     // section has no vibration directions of its own.
     const bool circular = !(r.birrefringencia > kCircularSection);
     if (!circular) {
+        // Rounded to a billionth of a degree, so that a start a rounding
+        // short of a right angle puts no position at 360°.
         for (int quarter = 0; quarter < 4; ++quarter)
-            r.extinciones.push_back(wrappedAngle(90 * quarter - start, 360));
+            r.extinciones.push_back(wrappedAngle(std::round((90 * quarter - start) * 1e9) / 1e9, 360) + 0.0);
         std::sort(r.extinciones.begin(), r.extinciones.end());
     }
     r.orden = interferenceOrder(r.retardo);

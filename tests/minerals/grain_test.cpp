@@ -43,7 +43,7 @@ struct CutCase
     Indices3 indices;
     bool plane; // a cut parallel to (hkl); else normal to [uvw]
     bool published; // the row's published angle; else 0
-    std::optional<ExtinctionType> type;
+    std::optional<ExtinctionKind> type;
     std::optional<ElongationSign> sign;
 };
 
@@ -66,7 +66,7 @@ TEST_P(PublishedCut, ReadsThePublishedExtinction)
         return;
     }
     ASSERT_TRUE(g.extinctionAngle);
-    if (k.type != ExtinctionType::Symmetric) {
+    if (k.type != ExtinctionKind::Symmetric) {
         EXPECT_NEAR(*g.extinctionAngle, k.published ? publishedExtinction(row) : 0, 0.5) << k.mineral;
     }
 }
@@ -80,16 +80,16 @@ TEST_P(PublishedCut, ReadsThePublishedExtinction)
 // vibration directions.
 INSTANTIATE_TEST_SUITE_P(Minerals, PublishedCut,
     ::testing::Values(
-        CutCase { "Diópsido", { 0, 1, 0 }, true, true, ExtinctionType::Inclined, ElongationSign::Slow },
-        CutCase { "Hornblenda (magnesiohornblenda)", { 0, 1, 0 }, true, true, ExtinctionType::Inclined,
+        CutCase { "Diópsido", { 0, 1, 0 }, true, true, ExtinctionKind::Inclined, ElongationSign::Slow },
+        CutCase { "Hornblenda (magnesiohornblenda)", { 0, 1, 0 }, true, true, ExtinctionKind::Inclined,
             ElongationSign::Slow },
-        CutCase { "Sillimanita", { 1, 0, 0 }, true, false, ExtinctionType::Parallel, ElongationSign::Slow },
-        CutCase { "Sillimanita", { 0, 1, 0 }, true, false, ExtinctionType::Parallel, ElongationSign::Slow },
-        CutCase { "Enstatita", { 1, 0, 0 }, true, false, ExtinctionType::Parallel, ElongationSign::Slow },
-        CutCase { "Enstatita", { 0, 1, 0 }, true, false, ExtinctionType::Parallel, ElongationSign::Slow },
+        CutCase { "Sillimanita", { 1, 0, 0 }, true, false, ExtinctionKind::Parallel, ElongationSign::Slow },
+        CutCase { "Sillimanita", { 0, 1, 0 }, true, false, ExtinctionKind::Parallel, ElongationSign::Slow },
+        CutCase { "Enstatita", { 1, 0, 0 }, true, false, ExtinctionKind::Parallel, ElongationSign::Slow },
+        CutCase { "Enstatita", { 0, 1, 0 }, true, false, ExtinctionKind::Parallel, ElongationSign::Slow },
         CutCase { "Cuarzo", { 0, 0, 1 }, false, false, std::nullopt, std::nullopt },
         CutCase { "Calcita", { 0, 0, 1 }, false, false, std::nullopt, std::nullopt },
-        CutCase { "Calcita", { 1, 0, 1 }, true, false, ExtinctionType::Symmetric, std::nullopt }));
+        CutCase { "Calcita", { 1, 0, 1 }, true, false, ExtinctionKind::Symmetric, std::nullopt }));
 
 struct ReliefCase
 {

@@ -30,7 +30,7 @@ TEST(Grain, APrismTypedByHandIsMeasuredFromItsLength)
     EXPECT_TRUE(alongZ.elongated);
     EXPECT_NEAR(alongZ.aspect, kHabitAspect, 1e-12);
     EXPECT_NEAR(alongZ.slowAngle, 90, 1e-9);
-    EXPECT_EQ(alongZ.type, ExtinctionType::Parallel);
+    EXPECT_EQ(alongZ.type, ExtinctionKind::Parallel);
     EXPECT_EQ(alongZ.sign, ElongationSign::Slow);
     const GrainSection alongY = cutGrain(kStartup, elongatedAlong({ 0, 1, 0 }), { 1, 0, 0 });
     EXPECT_NEAR(alongY.slowAngle, 0, 1e-9);
@@ -50,7 +50,7 @@ TEST(Grain, TheStageTurnsFromTheElongation)
     const GrainSection g = cutGrain(kStartup, elongatedAlong(tilted), { 0, 1, 0 });
     ASSERT_TRUE(g.extinctionAngle);
     EXPECT_NEAR(*g.extinctionAngle, 30, 1e-9);
-    EXPECT_EQ(g.type, ExtinctionType::Inclined);
+    EXPECT_EQ(g.type, ExtinctionKind::Inclined);
     const SectionReading r = readSection(kStartup, 30, { 0, 1, 0 }, g.slowAngle, 0, Accessory::None, 0);
     ASSERT_EQ(r.extinciones.size(), 4u);
     EXPECT_NEAR(std::fmod(r.extinciones[0], 90), 30, 1e-9);
