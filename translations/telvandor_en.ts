@@ -1027,8 +1027,8 @@ Birefringence: %3</translation>
         <translation>Cuts the grain normal to an axis or parallel to a plane of the crystal; ρ and φ follow.</translation>
     </message>
     <message>
-        <source>Escriba [uvw] para cortar normal a la dirección o (hkl) para cortar paralelo al plano, y pulse Intro.</source>
-        <translation>Type [uvw] to cut normal to the direction or (hkl) to cut parallel to the plane, and press Enter.</translation>
+        <source>Escriba [uvw] para cortar normal a la dirección o (hkl) para cortar paralelo al plano, y pulse Intro. Sin la celda del mineral, a, b y c se toman perpendiculares y de igual longitud; en un cristal escrito a mano, según X, Y y Z.</source>
+        <translation>Type [uvw] to cut normal to the direction or (hkl) to cut parallel to the plane, and press Enter. Without the mineral's cell, a, b and c are taken at right angles and of equal length; in a crystal typed by hand, along X, Y and Z.</translation>
     </message>
     <message>
         <source>La dirección principal según la que se alarga un cristal escrito a mano: la referencia del ángulo de extinción y del signo de elongación.</source>

@@ -157,11 +157,16 @@ const optics::MineralRow *mineralRow(const Choices &c)
     return index < 0 ? nullptr : &minerals::row(index);
 }
 
-optics::GrainForm grainForm(const Choices &c)
+bool formOfLibrary(const Choices &c)
 {
     const optics::MineralRow *row = mineralRow(c);
-    if (row && row->orientation)
-        return optics::grainFormOf(*row);
+    return row && (row->orientation || row->sign == optics::OpticSign::Isotropic);
+}
+
+optics::GrainForm grainForm(const Choices &c)
+{
+    if (formOfLibrary(c))
+        return optics::grainFormOf(*mineralRow(c));
     optics::GrainForm form;
     const Elongation e = c.microscope.elongacion;
     form.along = optics::LongDirection { e == Elongation::Alfa ? form.orientation.x

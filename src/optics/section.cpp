@@ -24,7 +24,7 @@ SectionReading readSection(const PrincipalIndices &n, double thickness, const Ve
                                                                                                 : d.z;
     r.lenta = largest < 0 ? Vector { -d.x, -d.y, -d.z } : d;
     const double slow = start + stage;
-    r.anguloLenta = wrappedAngle(slow, 180);
+    r.anguloLenta = wrappedAngle(std::round(slow * 1e9) / 1e9, 180) + 0.0;
     r.indicePolarizador = polariserIndex(r.n1, r.n2, slow);
 
     // The slow direction stands at start + stage, the fast one across it:
@@ -32,8 +32,9 @@ SectionReading readSection(const PrincipalIndices &n, double thickness, const Ve
     // section has no vibration directions of its own.
     const bool circular = !(r.birrefringencia > kCircularSection);
     if (!circular) {
-        // Rounded to a billionth of a degree, so that a start a rounding
-        // short of a right angle puts no position at 360°.
+        // Rounded to a billionth of a degree (as the slow direction above),
+        // so that a start a rounding short of a right angle puts no
+        // position at 360°.
         for (int quarter = 0; quarter < 4; ++quarter)
             r.extinciones.push_back(wrappedAngle(std::round((90 * quarter - start) * 1e9) / 1e9, 360) + 0.0);
         std::sort(r.extinciones.begin(), r.extinciones.end());

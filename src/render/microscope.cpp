@@ -41,7 +41,8 @@ const QColor kRim(110, 110, 110);
 const QColor kCrosshair(128, 128, 128); // seen on a black, white or coloured field alike
 const QColor kGrainEdge(90, 90, 90); // the grain's edge between crossed polars
 const QColor kCleavage(40, 40, 40, 150);
-const QColor kBecke(255, 255, 255, 230);
+const QColor kBecke(255, 255, 255);
+const QColor kDefocus(0, 0, 0, 45);
 const QColor kMarks(200, 200, 200);
 
 QString accessoryText(const MicroscopeInput &in)
@@ -140,6 +141,9 @@ void drawMicroscope(QPainter &g, const QRectF &area, const MicroscopeInput &in, 
     g.setBrush(Qt::NoBrush);
     g.drawPath(grain);
     if (!in.cruzada && r.becke != 0) {
+        // Out of focus the field dims a little, and the line shows bright
+        // against it.
+        g.fillPath(field, kDefocus);
         const double f = 1 - r.becke * kBeckeOffset;
         g.setPen(QPen(kBecke, 2));
         g.drawPolygon(place.map(QTransform::fromScale(f, f).map(outline)));

@@ -331,7 +331,8 @@ MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
         QT_TR_NOOP("Corta el grano normal a un eje o paralelo a un plano del cristal; ρ y φ lo siguen."));
     setTranslatedToolTip(corteField, staticMetaObject.className(),
         QT_TR_NOOP("Escriba [uvw] para cortar normal a la dirección o (hkl) para cortar paralelo al plano, "
-                   "y pulse Intro."));
+                   "y pulse Intro. Sin la celda del mineral, a, b y c se toman perpendiculares y de igual "
+                   "longitud; en un cristal escrito a mano, según X, Y y Z."));
     setTranslatedToolTip(elongacionCombo, staticMetaObject.className(),
         QT_TR_NOOP("La dirección principal según la que se alarga un cristal escrito a mano: la referencia "
                    "del ángulo de extinción y del signo de elongación."));
@@ -514,8 +515,7 @@ void MICROSCOPIO::showChoices()
         elongacionCombo->setItemText(i, tr(kElongationEntries[i]));
     elongacionCombo->setCurrentIndex(static_cast<int>(m.elongacion));
     // A library mineral's elongation is its own.
-    const optics::MineralRow *row = model::mineralRow(model_.choices());
-    elongacionCombo->setEnabled(!(row && row->orientation));
+    elongacionCombo->setEnabled(!model::formOfLibrary(model_.choices()));
     medioField->setText(numberToText(m.medio));
     check(m.enfoque == optics::Focus::StageLowered    ? bajarPlatina
             : m.enfoque == optics::Focus::StageRaised ? subirPlatina
