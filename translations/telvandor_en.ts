@@ -1028,7 +1028,7 @@ Birefringence: %3</translation>
     </message>
     <message>
         <source>Escriba [uvw] para cortar normal a la dirección o (hkl) para cortar paralelo al plano, y pulse Intro. Sin la celda del mineral, a, b y c se toman perpendiculares y de igual longitud; en un cristal escrito a mano, según X, Y y Z.</source>
-        <translation>Type [uvw] to cut normal to the direction or (hkl) to cut parallel to the plane, and press Enter. Without the mineral's cell, a, b and c are taken at right angles and of equal length; in a crystal typed by hand, along X, Y and Z.</translation>
+        <translation>Type [uvw] to cut normal to the direction or (hkl) to cut parallel to the plane, and press Enter. Without the mineral&apos;s cell, a, b and c are taken at right angles and of equal length; in a crystal typed by hand, along X, Y and Z.</translation>
     </message>
     <message>
         <source>La dirección principal según la que se alarga un cristal escrito a mano: la referencia del ángulo de extinción y del signo de elongación.</source>
@@ -1044,7 +1044,7 @@ Birefringence: %3</translation>
     </message>
     <message>
         <source>El borde del grano enfocado.</source>
-        <translation>The grain's edge in focus.</translation>
+        <translation>The grain&apos;s edge in focus.</translation>
     </message>
     <message>
         <source>Al bajar la platina la línea de Becke entra en el medio de índice mayor.</source>
@@ -1097,6 +1097,14 @@ Birefringence: %3</translation>
     <message>
         <source>; la línea de Becke sale al medio</source>
         <translation>; the Becke line moves into the mount</translation>
+    </message>
+    <message>
+        <source>Signo de elongación: %1; con la elongación NE–SO, el accesorio suma</source>
+        <translation>Sign of elongation: %1; with the elongation NE–SW, the accessory adds</translation>
+    </message>
+    <message>
+        <source>Signo de elongación: %1; con la elongación NE–SO, el accesorio resta</source>
+        <translation>Sign of elongation: %1; with the elongation NE–SW, the accessory subtracts</translation>
     </message>
 </context>
 <context>

@@ -561,9 +561,18 @@ void MICROSCOPIO::refresh()
     } else {
         lecturaExtincion->setText(tr("Ángulo de extinción: sin elongación ni exfoliación que lo midan"));
     }
-    lecturaElongacion->setText(g.sign
-            ? tr("Signo de elongación: %1").arg(presentation::elongationName(*g.sign))
-            : tr("Signo de elongación: el corte no muestra elongación"));
+    if (!g.sign) {
+        lecturaElongacion->setText(tr("Signo de elongación: el corte no muestra elongación"));
+    } else if (in.accesorio == optics::Accessory::None) {
+        lecturaElongacion->setText(tr("Signo de elongación: %1").arg(presentation::elongationName(*g.sign)));
+    } else {
+        // What the student checks: the elongation turned NE–SW, along the
+        // accessory's slow direction.
+        lecturaElongacion->setText((*g.sign == optics::ElongationSign::Slow
+                ? tr("Signo de elongación: %1; con la elongación NE–SO, el accesorio suma")
+                : tr("Signo de elongación: %1; con la elongación NE–SO, el accesorio resta"))
+                                       .arg(presentation::elongationName(*g.sign)));
+    }
     QString relief = tr("Relieve en luz polarizada plana: n − %1 = %2 (%3)")
                          .arg(numberToText(in.medio), index(r.relieve),
                              presentation::reliefName(optics::reliefOf(optics::kMountIndex + r.relieve)));

@@ -149,6 +149,13 @@ TEST_F(MicroscopeWindowTest, DiopsideAlong010ReadsItsExtinctionAngle)
     m->setStage(m->reading().extinciones.at(0));
     EXPECT_EQ(m->reading().grano, colours::black);
     EXPECT_NEAR(std::remainder(m->input().platina, 90), -43, 1e-6);
+    // Length-slow: with the elongation NE–SW, along the plate's slow
+    // direction, the colour rises.
+    m->laminaLambda->click();
+    m->setStage(315);
+    EXPECT_EQ(m->lecturaElongacion->text(),
+        QStringLiteral("Signo de elongación: lenta; con la elongación NE–SO, el accesorio suma"));
+    EXPECT_EQ(m->reading().sentido, 1);
 }
 
 // Sillimanite cut along c and typed as a direction of the cell.
