@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -172,6 +173,28 @@ Entry composition()
                 return tr("%1 debe ser un porcentaje entero de %2 a %3")
                     .arg(quoted(name), numberToText(low), numberToText(high));
             c.composition = static_cast<int>(value);
+            return {};
+        } };
+}
+
+// The cut's crystal direction: three whole indices, not all zero.
+Entry cutIndices()
+{
+    const QString name = QStringLiteral("microscopio.corte_indices");
+    return { name,
+        [](const Choices &c) {
+            const optics::Indices3 &n = c.microscope.corteIndices;
+            return QJsonValue(QJsonArray { n.h, n.k, n.l });
+        },
+        [name](const QJsonValue &v, Choices &c, QStringList &) -> QString {
+            const QJsonArray a = v.toArray();
+            const auto whole = [](const QJsonValue &x) {
+                return x.isDouble() && x.toDouble() == std::trunc(x.toDouble()) && std::abs(x.toDouble()) <= 99;
+            };
+            if (!v.isArray() || a.size() != 3 || !std::all_of(a.begin(), a.end(), whole)
+                || (a[0].toInt() == 0 && a[1].toInt() == 0 && a[2].toInt() == 0))
+                return tr("%1 debe ser tres índices enteros, no todos cero").arg(quoted(name));
+            c.microscope.corteIndices = { a[0].toInt(), a[1].toInt(), a[2].toInt() };
             return {};
         } };
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -46,7 +47,18 @@ Choices awayFromDefaults()
     }();
     c.mineral = minerals::nombre(series);
     c.composition = minerals::choiceOf(series).composition.value_or(0) + 1;
-    c.microscope = { 33.5, 271.25, 12.5, false, optics::Accessory::QuartzWedge, 640 };
+    Microscope &m = c.microscope;
+    m.rho = 33.5;
+    m.phi = 271.25;
+    m.corte = optics::CutKind::Plane;
+    m.corteIndices = { 1, -1, 0 };
+    m.elongacion = Elongation::Beta;
+    m.platina = 12.5;
+    m.cruzada = false;
+    m.accesorio = optics::Accessory::QuartzWedge;
+    m.cuna = 640;
+    m.medio = 1.66;
+    m.enfoque = optics::Focus::StageRaised;
     return c;
 }
 
@@ -76,7 +88,7 @@ TEST(CrystalFile, EveryValueComesBack)
     // The fixture really moves every value the choices say they hold.
     const Fields moved = differences(Choices(), written.choices);
     EXPECT_EQ(moved.toInt() & (moved.toInt() + 1), 0u) << "a value of the choices is left at its start";
-    EXPECT_TRUE(moved & Field::CunaMicroscopio);
+    EXPECT_TRUE(moved & Field::Enfoque);
 
     const CrystalReading read = readCrystalText(crystalText(written));
     ASSERT_TRUE(read.crystal) << qPrintable(read.error);
@@ -199,6 +211,10 @@ const Hostile kHostile[] = {
     { "MicroscopeNotAnObject", withValue(QStringLiteral("microscopio"), 3),
         "el valor de «microscopio» no es un objeto" },
     { "NoteNotText", withValue(QStringLiteral("nota"), 3), "el valor de «nota» no es un texto" },
+    { "CutOfNoDirection", withValue(QStringLiteral("microscopio.corte_indices"), QJsonArray { 0, 0, 0 }),
+        "«microscopio.corte_indices» debe ser tres índices enteros, no todos cero" },
+    { "MountBeyondTheIndices", withValue(QStringLiteral("microscopio.medio"), 3),
+        "«microscopio.medio» vale 3, que su control no admite (admitiría 2.4)" },
     { "CompositionWithoutSeries", withValue(QStringLiteral("composicion"), 50),
         "«composicion» solo vale para una serie; debe ser null" },
 };
