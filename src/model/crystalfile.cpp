@@ -189,7 +189,8 @@ Entry cutIndices()
         [name](const QJsonValue &v, Choices &c, QStringList &) -> QString {
             const QJsonArray a = v.toArray();
             const auto whole = [](const QJsonValue &x) {
-                return x.isDouble() && x.toDouble() == std::trunc(x.toDouble()) && std::abs(x.toDouble()) <= 99;
+                return x.isDouble() && x.toDouble() == std::trunc(x.toDouble())
+                    && std::abs(x.toDouble()) <= 99;
             };
             if (!v.isArray() || a.size() != 3 || !std::all_of(a.begin(), a.end(), whole)
                 || (a[0].toInt() == 0 && a[1].toInt() == 0 && a[2].toInt() == 0))
@@ -259,6 +260,11 @@ const std::vector<Entry> &entries()
                 { colour::Polars::Crossed, "cruzados" }, { colour::Polars::Parallel, "paralelos" } }),
         mineral(),
         composition(),
+        word(
+            "microscopio.corte", [](Choices &c) -> optics::CutKind & { return c.microscope.corte; },
+            std::vector<std::pair<optics::CutKind, const char *>> { { optics::CutKind::WaveNormal, "normal" },
+                { optics::CutKind::Direction, "direccion" }, { optics::CutKind::Plane, "plano" } }),
+        cutIndices(),
         number(
             "microscopio.rho", [](Choices &c) -> double & { return c.microscope.rho; },
             [](Choices &c, double v) { setNormal(c, v, c.microscope.phi); }),
@@ -280,6 +286,16 @@ const std::vector<Entry> &entries()
             [](Choices &c, double v) {
                 c.microscope.cuna = std::clamp(v, 0.0, optics::kQuartzWedgeMaximum);
             }),
+        word(
+            "microscopio.elongacion", [](Choices &c) -> Elongation & { return c.microscope.elongacion; },
+            std::vector<std::pair<Elongation, const char *>> {
+                { Elongation::Alfa, "alfa" }, { Elongation::Beta, "beta" }, { Elongation::Gamma, "gamma" } }),
+        number(
+            "microscopio.medio", [](Choices &c) -> double & { return c.microscope.medio; }, setMount),
+        word(
+            "microscopio.enfoque", [](Choices &c) -> optics::Focus & { return c.microscope.enfoque; },
+            std::vector<std::pair<optics::Focus, const char *>> { { optics::Focus::InFocus, "enfocado" },
+                { optics::Focus::StageLowered, "bajar" }, { optics::Focus::StageRaised, "subir" } }),
     };
     return all;
 }
@@ -350,8 +366,7 @@ CrystalReading readCrystalText(const QByteArray &text)
         QJsonValue value = top.value(object.isEmpty() ? name : object);
         if (!object.isEmpty() && !value.isUndefined()) {
             if (!value.isObject())
-                return refused(
-                    wrongKind(object, QT_TRANSLATE_NOOP("telvandor::model", "un objeto")));
+                return refused(wrongKind(object, QT_TRANSLATE_NOOP("telvandor::model", "un objeto")));
             value = value.toObject().value(name);
         }
         if (value.isUndefined()) {

@@ -763,7 +763,14 @@ INSTANTIATE_TEST_SUITE_P(RenderTool, CrystalRoundTrip,
             QStringLiteral("--normal-phi"), QStringLiteral("120"), QStringLiteral("--accesorio"),
             QStringLiteral("cuna"), QStringLiteral("--cuna"), QStringLiteral("700"),
             QStringLiteral("--colores"), QStringLiteral("monocromatica"), QStringLiteral("--polarizadores"),
-            QStringLiteral("paralelos") }));
+            QStringLiteral("paralelos") },
+        QStringList { QStringLiteral("--mineral"), QStringLiteral("diopsido"), QStringLiteral("--corte"),
+            QStringLiteral("(010)"), QStringLiteral("--medio"), QStringLiteral("1.6"),
+            QStringLiteral("--enfoque"), QStringLiteral("subir"), QStringLiteral("--platina"),
+            QStringLiteral("20") },
+        QStringList { QStringLiteral("--nalfa"), QStringLiteral("1.6"), QStringLiteral("--ngamma"),
+            QStringLiteral("1.7"), QStringLiteral("--elongacion"), QStringLiteral("beta"),
+            QStringLiteral("--corte"), QStringLiteral("c") }));
 
 TEST(RenderTool, AnUnreadableCrystalFileIsAUsageError)
 {
