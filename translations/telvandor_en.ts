@@ -2085,6 +2085,26 @@ Birefringence: %3</translation>
         <source>%1 %2 → %3%4</source>
         <translation>%1 %2 → %3%4</translation>
     </message>
+    <message>
+        <source>%1 debe ser tres índices enteros, no todos cero</source>
+        <translation>%1 must be three whole indices, not all zero</translation>
+    </message>
+    <message>
+        <source>corte</source>
+        <translation>cut</translation>
+    </message>
+    <message>
+        <source>elongación</source>
+        <translation>elongation</translation>
+    </message>
+    <message>
+        <source>medio de montaje</source>
+        <translation>mount</translation>
+    </message>
+    <message>
+        <source>enfoque</source>
+        <translation>focus</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::presentation</name>

@@ -54,6 +54,11 @@ const Named kNamed[] = {
     { Field::Accesorio, QT_TRANSLATE_NOOP("telvandor::model", "accesorio") },
     { Field::CunaMicroscopio, QT_TRANSLATE_NOOP("telvandor::model", "cuña del microscopio"), " nm",
         [](const Choices &c) { return c.microscope.cuna; } },
+    { Field::Corte, QT_TRANSLATE_NOOP("telvandor::model", "corte") },
+    { Field::Elongacion, QT_TRANSLATE_NOOP("telvandor::model", "elongación") },
+    { Field::Medio, QT_TRANSLATE_NOOP("telvandor::model", "medio de montaje"), "",
+        [](const Choices &c) { return c.microscope.medio; } },
+    { Field::Enfoque, QT_TRANSLATE_NOOP("telvandor::model", "enfoque") },
 };
 
 QString tr(const char *source)

@@ -100,7 +100,7 @@ void PRINCIPAL::showHistory()
     // The item names the change it undoes or redoes.
     const auto show = [](QAction *action, bool can, const QString &item, const QString &change) {
         action->setEnabled(can);
-        action->setText(can ? tr("%1 %2").arg(item, change) : item);
+        action->setText(can && !change.isEmpty() ? tr("%1 %2").arg(item, change) : item);
     };
     show(EditUndo, history_->canUndo(), tr("&Deshacer"), history_->undoText());
     show(EditRedo, history_->canRedo(), tr("&Rehacer"), history_->redoText());

@@ -119,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(History, ChangeText,
         Named { [](Choices &c) { moveIndexSlider(c, Index::Gamma, 175000); }, "nγ 1.58 → 1.75" },
         Named { [](Choices &c) { c.indices.alfa = std::nan(""); }, "nα 1.55 → —" },
         Named { [](Choices &c) { commitCompensator(c, -100); }, "compensador 0 → -100 nm" },
-        Named { [](Choices &c) { c.microscope.cruzada = false; }, "luz" }));
+        Named { [](Choices &c) { c.microscope.cruzada = false; }, "luz" },
+        Named { [](Choices &c) { setMount(c, 1.66); }, "medio de montaje 1.54 → 1.66" }));
 
 } // namespace
