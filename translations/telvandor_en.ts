@@ -420,19 +420,9 @@ The graphic can be sent to a printer or saved as a .pdf document with the «Prin
     </message>
     <message>
         <source>
-
-CRISTALES, DESHACER Y REHACER
-
-«Archivo → Guardar cristal» (Ctrl+S) guarda todo lo elegido (índices, espesor, compensador, intervalo, giros, zoom, gráfico, sección, apertura, colores, mineral y microscopio) en un archivo .telvandor; «Abrir cristal…» (Ctrl+O) y «Abrir reciente» lo recuperan. El título muestra el archivo y un asterisco mientras hay cambios sin guardar; al cerrar o abrir otro, el programa pregunta si guardarlos. Un archivo dañado, de una versión más nueva o con un valor fuera de su intervalo no se abre: un aviso dice por qué y el cristal en pantalla no cambia.
-
-«Edición → Deshacer» (Ctrl+Z) vuelve atrás cada cambio: un valor escrito, un deslizador arrastrado (un solo paso), un mineral, un gráfico, una opción de menú o un clic en la carta. «Rehacer» (Ctrl+Mayús+Z o Ctrl+Y) lo vuelve a hacer. El menú nombra el cambio, por ejemplo «Deshacer espesor 30 → 45 µm».</source>
+Un cristal se guarda con «Archivo → Guardar cristal» (Ctrl+S) y se abre con «Abrir cristal…» (Ctrl+O); «Edición → Deshacer» (Ctrl+Z) y «Rehacer» (Ctrl+Y) recorren sus cambios.</source>
         <translation>
-
-CRYSTALS, UNDO AND REDO
-
-“File → Save crystal” (Ctrl+S) saves everything chosen (indices, thickness, compensator, step, rotations, zoom, graph, section, aperture, colours, mineral and microscope) in a .telvandor file; “Open crystal…” (Ctrl+O) and “Open recent” bring it back. The title shows the file and an asterisk while there are unsaved changes; on closing or opening another, the program asks whether to save them. A damaged file, one from a newer version or one with a value outside its range does not open: a warning says why and the crystal on screen does not change.
-
-“Edit → Undo” (Ctrl+Z) takes back each change: a typed value, a dragged slider (a single step), a mineral, a graph, a menu choice or a click in the chart. “Redo” (Ctrl+Shift+Z or Ctrl+Y) makes it again. The menu names the change, for example “Undo thickness 30 → 45 µm”.</translation>
+A crystal is saved with “File → Save crystal” (Ctrl+S) and opened with “Open crystal…” (Ctrl+O); “Edit → Undo” (Ctrl+Z) and “Redo” (Ctrl+Y) step through its changes.</translation>
     </message>
 </context>
 <context>

@@ -206,22 +206,8 @@ QString Ayuda::helpText()
              "El gráfico puede enviarse a una impresora o guardarse como documento .pdf con la opción "
              "«Imprimir o guardar como .pdf», o bien guardarse en un formato de imagen con la opción "
              "«Guardar gráfico como .png».");
-    text += tr("\n"
-               "\n"
-               "CRISTALES, DESHACER Y REHACER\n"
-               "\n"
-               "«Archivo → Guardar cristal» (Ctrl+S) guarda todo lo elegido (índices, espesor, "
-               "compensador, intervalo, giros, zoom, gráfico, sección, apertura, colores, mineral y "
-               "microscopio) en un archivo .telvandor; «Abrir cristal…» (Ctrl+O) y «Abrir reciente» lo "
-               "recuperan. El título muestra el archivo y un asterisco mientras hay cambios sin guardar; "
-               "al cerrar o abrir otro, el programa pregunta si guardarlos. Un archivo dañado, de una "
-               "versión más nueva o con un valor fuera de su intervalo no se abre: un aviso dice por qué "
-               "y el cristal en pantalla no cambia.\n"
-               "\n"
-               "«Edición → Deshacer» (Ctrl+Z) vuelve atrás cada cambio: un valor escrito, un deslizador "
-               "arrastrado (un solo paso), un mineral, un gráfico, una opción de menú o un clic en la "
-               "carta. «Rehacer» (Ctrl+Mayús+Z o Ctrl+Y) lo vuelve a hacer. El menú nombra el cambio, "
-               "por ejemplo «Deshacer espesor 30 → 45 µm».");
+    text += tr("\nUn cristal se guarda con «Archivo → Guardar cristal» (Ctrl+S) y se abre con «Abrir "
+               "cristal…» (Ctrl+O); «Edición → Deshacer» (Ctrl+Z) y «Rehacer» (Ctrl+Y) recorren sus cambios.");
     text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     return text;
 }
