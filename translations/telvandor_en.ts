@@ -28,8 +28,8 @@
         <translation>Stage %1°</translation>
     </message>
     <message>
-        <source>&amp;Microscopio</source>
-        <translation>&amp;Microscope</translation>
+        <source>Mic&amp;roscopio</source>
+        <translation>Mic&amp;roscope</translation>
     </message>
     <message>
         <source>Microscopio…</source>
@@ -386,6 +386,10 @@ CAUTION! Low angular intervals increase the calculation time considerably, so in
 
 The graphic can be sent to a printer or saved as a .pdf document with the «Print or save as .pdf» option, or saved in an image format with the «Save graphic as .png» option.</translation>
     </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::CartaWindow</name>
@@ -460,6 +464,18 @@ Birefringence: %3</translation>
     <message>
         <source>Carta</source>
         <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Retardo de 0 a %1 nm frente al espesor</source>
+        <translation>Retardation from 0 to %1 nm against thickness</translation>
+    </message>
+    <message>
+        <source>Línea del cristal: δmax = %1, espesor %2 µm, retardo %3 nm</source>
+        <translation>Crystal line: δmax = %1, thickness %2 µm, retardation %3 nm</translation>
     </message>
 </context>
 <context>
@@ -918,6 +934,18 @@ Birefringence: %3</translation>
         <source>Con el accesorio: el grano está en extinción, se ve el accesorio (%1 nm)</source>
         <translation>With the accessory: the grain is at extinction, the accessory shows (%1 nm)</translation>
     </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Grano %1; platina a %2°; retardo %3 nm, orden %4</source>
+        <translation>Grain %1; stage at %2°; retardation %3 nm, order %4</translation>
+    </message>
+    <message>
+        <source>negro (en extinción)</source>
+        <translation>black (in extinction)</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::MineralSearch</name>
@@ -965,8 +993,8 @@ Birefringence: %3</translation>
         <translation>Export colour scale…</translation>
     </message>
     <message>
-        <source>&amp;Colores</source>
-        <translation>&amp;Colours</translation>
+        <source>Co&amp;lores</source>
+        <translation>Co&amp;lours</translation>
     </message>
     <message>
         <source>Tabla clásica</source>
@@ -1345,10 +1373,6 @@ Birefringence: %3</translation>
         <translation>Number of points calculated</translation>
     </message>
     <message>
-        <source>Gráfico de la indicatriz</source>
-        <translation>Indicatrix graphic</translation>
-    </message>
-    <message>
         <source>Índice de las curvas de isorrefracción</source>
         <translation>Index of the isorefraction curves</translation>
     </message>
@@ -1423,6 +1447,46 @@ Birefringence: %3</translation>
     <message>
         <source>Composición de la serie…</source>
         <translation>Series composition…</translation>
+    </message>
+    <message>
+        <source>Gráfico de isovibración</source>
+        <translation>Isovibration graph</translation>
+    </message>
+    <message>
+        <source>Gráfico de isorrefracción de n1</source>
+        <translation>Isorefraction graph of n1</translation>
+    </message>
+    <message>
+        <source>Gráfico de isorrefracción de n2</source>
+        <translation>Isorefraction graph of n2</translation>
+    </message>
+    <message>
+        <source>Gráfico de isobirrefringencia</source>
+        <translation>Isobirefringence graph</translation>
+    </message>
+    <message>
+        <source>Figura de interferencia</source>
+        <translation>Interference figure</translation>
+    </message>
+    <message>
+        <source>Barra de colores: retardo de %1 a %2 nm, espesor %3 µm</source>
+        <translation>Colour bar: retardation from %1 to %2 nm, thickness %3 µm</translation>
+    </message>
+    <message>
+        <source>Barra de colores: índice de refracción de %1 a %2</source>
+        <translation>Colour bar: refractive index from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Compensador −λ (−551 nm)</source>
+        <translation>Compensator −λ (−551 nm)</translation>
+    </message>
+    <message>
+        <source>Sin compensador</source>
+        <translation>No compensator</translation>
+    </message>
+    <message>
+        <source>Compensador +λ (+551 nm)</source>
+        <translation>Compensator +λ (+551 nm)</translation>
     </message>
 </context>
 <context>

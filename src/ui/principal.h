@@ -381,6 +381,9 @@ private:
     // What every pass ends with, once it has been drawn: Recalcular is
     // disabled, and what was typed is classified.
     void afterPass();
+    // The canvas's accessible name and description: the graph and what its
+    // last pass wrote on it (before the first, what the next one draws).
+    void describeCanvas();
     void registerControl(QWidget *widget, const char *name);
 
     QWidget *content_ = nullptr;
