@@ -973,6 +973,10 @@ Birefringence: %3</translation>
         <source>%1, serie %2 %3–%4</source>
         <translation>%1, series %2 %3–%4</translation>
     </message>
+    <message>
+        <source>Borrar el nombre</source>
+        <translation>Clear the name</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::PRINCIPAL</name>

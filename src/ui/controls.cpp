@@ -244,7 +244,7 @@ QAccessibleInterface *ownWindowInterface(const QString &, QObject *object)
 
 } // namespace
 
-void makeLeavableWindow(QWidget *window)
+void exposeAsWindow(QWidget *window)
 {
     static const bool installed = [] {
         QAccessible::installFactory(ownWindowInterface);
@@ -252,6 +252,11 @@ void makeLeavableWindow(QWidget *window)
     }();
     Q_UNUSED(installed);
     window->setProperty(kOwnWindow, true);
+}
+
+void makeLeavableWindow(QWidget *window)
+{
+    exposeAsWindow(window);
     for (const QKeySequence &keys : { QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W) })
         QObject::connect(new QShortcut(keys, window), &QShortcut::activated, window, &QWidget::close);
 }

@@ -115,10 +115,13 @@ void setTextColour(QWidget *widget, Colour colour);
 Colour textColour(const QWidget *widget);
 void setBackgroundColour(QWidget *widget, Colour colour);
 
-// A window of the program's own beside the main one: Escape and Ctrl+W
-// close it, as its "Cerrar" button does, so it is left by keyboard even
-// without a window manager; assistive technology sees it as a window, not as
-// a plain filler.
+// Assistive technology sees `window`, a plain widget made a window of the
+// program's own, as a window, not as a filler.
+void exposeAsWindow(QWidget *window);
+
+// A window beside the main one, exposed as a window: Escape and Ctrl+W close
+// it, as its "Cerrar" button does, so it is left by keyboard even without a
+// window manager.
 void makeLeavableWindow(QWidget *window);
 
 // Shows `state` on `control` by its kind: a label's, field's or button's

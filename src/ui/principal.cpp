@@ -399,6 +399,7 @@ void PRINCIPAL::showView(model::Fields inputs)
         for (const auto &[name, state] : shown_.controls)
             applyControlState(controlsByName_.value(QString::fromLatin1(name)), state);
     });
+    enterGroupsAtChecked();
 }
 
 void PRINCIPAL::typed(TextField *field, model::Field value)

@@ -333,6 +333,9 @@ private:
     void buildControls();
     void buildMenu();
     void buildTabChain();
+    // Each exclusive group of the window is entered by Tab at its checked
+    // button.
+    void enterGroupsAtChecked();
     void buildExportMenu(QMenu *file);
     void buildColourMenu(QMenu *file);
     void showColourChoice();

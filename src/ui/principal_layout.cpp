@@ -267,17 +267,22 @@ void PRINCIPAL::buildTabChain()
         c->setFocusPolicy(Qt::StrongFocus);
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
-    // A group of radio buttons is one stop, entered at its checked button;
-    // the arrow keys move within it.
+    enterGroupsAtChecked();
+}
+
+void PRINCIPAL::enterGroupsAtChecked()
+{
+    // Tab takes an exclusive group as one stop; it enters at the checked
+    // button, and the arrow keys move within the group.
+    QList<QAbstractButton *> grouped;
+    for (int i = 0; i < CompensadorSegmentedButton->count(); ++i)
+        grouped.append(CompensadorSegmentedButton->segment(i));
     for (QWidget *c : std::as_const(controls_)) {
-        auto *radio = qobject_cast<QRadioButton *>(c);
-        if (!radio)
-            continue;
-        const auto enterHere
-            = [radio](bool checked) { radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); };
-        enterHere(radio->isChecked());
-        connect(radio, &QAbstractButton::toggled, radio, enterHere);
+        if (auto *radio = qobject_cast<QRadioButton *>(c))
+            grouped.append(radio);
     }
+    for (QAbstractButton *button : std::as_const(grouped))
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void PRINCIPAL::nameUncaptionedControls()
