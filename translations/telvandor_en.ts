@@ -477,6 +477,10 @@ Birefringence: %3</translation>
         <source>Línea del cristal: δmax = %1, espesor %2 µm, retardo %3 nm</source>
         <translation>Crystal line: δmax = %1, thickness %2 µm, retardation %3 nm</translation>
     </message>
+    <message>
+        <source>Retardo hasta</source>
+        <translation>Retardation up to</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::CompositionWindow</name>

@@ -230,6 +230,8 @@ CartaWindow::CartaWindow(model::Model &m, QWidget *parent)
     candidates = new QListWidget(this);
     candidates->setObjectName(QStringLiteral("CartaCandidatos"));
     setTranslatedAccessibleName(candidates, staticMetaObject.className(), QT_TR_NOOP("Minerales candidatos"));
+    // Named by its label, not by the value it shows.
+    setTranslatedAccessibleName(limitChoice, staticMetaObject.className(), QT_TR_NOOP("Retardo hasta"));
     setTranslatedAccessibleName(view, staticMetaObject.className(), QT_TR_NOOP("Carta"));
     side->addWidget(candidates, 1);
 
