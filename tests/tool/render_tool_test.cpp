@@ -84,6 +84,11 @@ INSTANTIATE_TEST_SUITE_P(Options, BadOption,
         QStringList { QStringLiteral("--accesorio"), QStringLiteral("yeso") },
         QStringList { QStringLiteral("--platina"), QStringLiteral("norte") },
         QStringList { QStringLiteral("--normal-rho"), QStringLiteral("nan") },
+        QStringList { QStringLiteral("--corte"), QStringLiteral("[1x0]") },
+        QStringList { QStringLiteral("--corte"), QStringLiteral("(000)") },
+        QStringList { QStringLiteral("--medio"), QStringLiteral("3") },
+        QStringList { QStringLiteral("--elongacion"), QStringLiteral("delta") },
+        QStringList { QStringLiteral("--enfoque"), QStringLiteral("arriba") },
         QStringList { QStringLiteral("--microscopio") },
         QStringList { QStringLiteral("--idioma"), QStringLiteral("fr") },
         QStringList { QStringLiteral("--composicion"), QStringLiteral("50") },
@@ -547,6 +552,72 @@ TEST(RenderTool, QuartzAlongItsOpticAxisStaysDark)
     EXPECT_NEAR(m.value(QStringLiteral("n2")).toDouble(), 1.544, 1e-9);
     EXPECT_TRUE(m.value(QStringLiteral("extinciones")).toArray().isEmpty());
     EXPECT_EQ(m.value(QStringLiteral("color")).toString(), QStringLiteral("#000000"));
+}
+
+struct GrainCase
+{
+    const char *mineral, *cut;
+    QJsonValue angle, type, sign;
+};
+
+class ToolGrain : public ::testing::TestWithParam<GrainCase>
+{
+};
+
+// The grain's readings as the window gives them (the published cases are
+// the minerals tests'); a basal section has neither angle nor type.
+TEST_P(ToolGrain, ReportsTheCutsReadings)
+{
+    const GrainCase &k = GetParam();
+    const ToolRun run = runTool({ QStringLiteral("--json"), QStringLiteral("--mineral"),
+        QString::fromUtf8(k.mineral), QStringLiteral("--corte"), QString::fromUtf8(k.cut) });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject m
+        = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("microscopio")).toObject();
+    EXPECT_EQ(m.value(QStringLiteral("corte")).toString(), QString::fromUtf8(k.cut));
+    if (k.angle.isNull())
+        EXPECT_TRUE(m.value(QStringLiteral("angulo_extincion")).isNull());
+    else
+        EXPECT_NEAR(m.value(QStringLiteral("angulo_extincion")).toDouble(), k.angle.toDouble(), 1e-6);
+    EXPECT_EQ(m.value(QStringLiteral("tipo_extincion")), k.type);
+    EXPECT_EQ(m.value(QStringLiteral("elongacion")), k.sign);
+}
+
+INSTANTIATE_TEST_SUITE_P(Minerals, ToolGrain,
+    ::testing::Values(
+        GrainCase { "Diópsido", "(010)", 43, QStringLiteral("oblicua"), QStringLiteral("lenta") },
+        GrainCase { "Sillimanita", "[100]", 0, QStringLiteral("recta"), QStringLiteral("lenta") },
+        GrainCase { "Cuarzo", "[001]", QJsonValue(), QJsonValue(), QJsonValue() }));
+
+// In plane light the relief is the index along the polariser less the
+// mount's: calcite cut along c shows ω (1.658) with its vibration E–W.
+TEST(RenderTool, TheReliefFollowsTheMount)
+{
+    const ToolRun run = runTool({ QStringLiteral("--json"), QStringLiteral("--mineral"),
+        QStringLiteral("calcita"), QStringLiteral("--corte"), QStringLiteral("a"), QStringLiteral("--luz"),
+        QStringLiteral("natural"), QStringLiteral("--medio"), QStringLiteral("1.6"),
+        QStringLiteral("--elongacion"), QStringLiteral("alfa"), QStringLiteral("--enfoque"),
+        QStringLiteral("bajar") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject m
+        = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("microscopio")).toObject();
+    const QJsonArray dark = m.value(QStringLiteral("extinciones")).toArray();
+    ASSERT_EQ(dark.size(), 4);
+    double high = -1;
+    for (int i = 0; i < 2; ++i) {
+        const ToolRun turned = runTool({ QStringLiteral("--json"), QStringLiteral("--mineral"),
+            QStringLiteral("calcita"), QStringLiteral("--corte"), QStringLiteral("a"),
+            QStringLiteral("--medio"), QStringLiteral("1.6"), QStringLiteral("--platina"),
+            QString::number(dark.at(i).toDouble(), 'g', 17) });
+        high = std::max(high,
+            QJsonDocument::fromJson(turned.out)
+                .object()
+                .value(QStringLiteral("microscopio"))
+                .toObject()
+                .value(QStringLiteral("relieve"))
+                .toDouble());
+    }
+    EXPECT_NEAR(high, 1.658 - 1.6, 1e-9);
 }
 
 // The figure in the picture's pixels: a 2× PNG of a negative crystal at its

@@ -519,6 +519,21 @@ const char *const kMicroscopeOptions[][3] = {
     { "luz", QT_TRANSLATE_NOOP("telvandor-render", "natural (polarizada plana) o cruzada."), "luz" },
     { "accesorio", QT_TRANSLATE_NOOP("telvandor-render", "ninguno, lambda, cuarto o cuna."), "accesorio" },
     { "cuna", QT_TRANSLATE_NOOP("telvandor-render", "Retardo de la cuña de cuarzo (0 a 1800 nm)."), "nm" },
+    { "corte",
+        QT_TRANSLATE_NOOP("telvandor-render",
+            "Corte por una dirección del cristal: a, b o c (normal al eje), [uvw] (normal a la dirección), "
+            "(hkl) (paralelo al plano) o normal (según --normal-rho y --normal-phi)."),
+        "corte" },
+    { "medio",
+        QT_TRANSLATE_NOOP("telvandor-render", "Índice del medio de montaje (1.4 a 2.4; 1.54 por omisión)."),
+        "n" },
+    { "elongacion",
+        QT_TRANSLATE_NOOP("telvandor-render",
+            "Dirección principal de la elongación de un cristal escrito a mano: alfa, beta o gamma."),
+        "eje" },
+    { "enfoque",
+        QT_TRANSLATE_NOOP("telvandor-render", "Línea de Becke: enfocado, bajar o subir (la platina)."),
+        "enfoque" },
 };
 
 void addMicroscopeOptions(QCommandLineParser &parser)

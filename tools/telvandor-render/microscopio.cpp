@@ -4,6 +4,8 @@
 #include "model/actions.h"
 #include "model/graphic.h"
 #include "output/export.h"
+#include "presentation/graintext.h"
+#include "presentation/identification.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -16,6 +18,13 @@ namespace telvandor {
 namespace {
 
 constexpr int kViewSize = 400; // pixels, as the window's view opens
+
+// The words of --elongacion and --enfoque, in the order of their
+// enumerations.
+const QStringList kElongationWords { QStringLiteral("alfa"), QStringLiteral("beta"),
+    QStringLiteral("gamma") };
+const QStringList kFocusWords { QStringLiteral("enfocado"), QStringLiteral("bajar"),
+    QStringLiteral("subir") };
 
 bool readDegrees(const QString &text, double &degrees)
 {
@@ -48,6 +57,36 @@ bool takeMicroscopeOption(
         number(m.platina);
     } else if (option == QLatin1String("--cuna")) {
         number(m.cuna);
+    } else if (option == QLatin1String("--corte")) {
+        const QString text = value();
+        if (const std::optional<presentation::NamedCut> cut = presentation::cutFromNotation(text)) {
+            m.corte = cut->kind;
+            m.corteIndices = cut->indices;
+        } else {
+            error = QStringLiteral("--corte needs a, b, c, [uvw], (hkl) or normal, not '%1'").arg(text);
+        }
+    } else if (option == QLatin1String("--medio")) {
+        const QString text = value();
+        double index = 0;
+        if (!readDegrees(text, index) || index < optics::kIndexMin || index > optics::kIndexMax)
+            error = QStringLiteral("--medio needs an index from %1 to %2, not '%3'")
+                        .arg(optics::kIndexMin)
+                        .arg(optics::kIndexMax)
+                        .arg(text);
+        else
+            m.medio = index;
+    } else if (option == QLatin1String("--elongacion")) {
+        const int axis = kElongationWords.indexOf(value());
+        if (axis < 0)
+            error = QStringLiteral("--elongacion needs alfa, beta or gamma");
+        else
+            m.elongacion = static_cast<model::Elongation>(axis);
+    } else if (option == QLatin1String("--enfoque")) {
+        const int focus = kFocusWords.indexOf(value());
+        if (focus < 0)
+            error = QStringLiteral("--enfoque needs enfocado, bajar or subir");
+        else
+            m.enfoque = static_cast<optics::Focus>(focus);
     } else if (option == QLatin1String("--luz")) {
         const QString light = value();
         if (light == QLatin1String("natural") || light == QLatin1String("cruzada"))
@@ -77,7 +116,11 @@ void applyMicroscopeOptions(const MicroscopeOptions &options, model::Choices &c)
 {
     const model::Microscope &m = options.microscope;
     model::setNormal(c, m.rho, m.phi);
+    model::setCut(c, m.corte, m.corteIndices);
     model::setStage(c, m.platina);
+    model::setMount(c, m.medio);
+    c.microscope.elongacion = m.elongacion;
+    c.microscope.enfoque = m.enfoque;
     c.microscope.cruzada = m.cruzada;
     c.microscope.accesorio = m.accesorio;
     c.microscope.cuna = m.cuna;
@@ -106,6 +149,16 @@ QJsonObject runMicroscope(const model::Choices &c, const QString &pngFile, QStri
     o.insert(QStringLiteral("extinciones"), extinctions);
     o.insert(QStringLiteral("color"),
         QStringLiteral("#%1").arg(r.grano & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper());
+    o.insert(QStringLiteral("corte"),
+        presentation::cutNotation({ c.microscope.corte, c.microscope.corteIndices }));
+    const optics::GrainSection &g = r.corte;
+    o.insert(QStringLiteral("angulo_extincion"),
+        g.extinctionAngle ? QJsonValue(*g.extinctionAngle) : QJsonValue());
+    o.insert(QStringLiteral("tipo_extincion"),
+        g.type ? QJsonValue(presentation::extinctionWords().at(static_cast<int>(*g.type))) : QJsonValue());
+    o.insert(QStringLiteral("elongacion"),
+        g.sign ? QJsonValue(presentation::elongationWords().at(static_cast<int>(*g.sign))) : QJsonValue());
+    o.insert(QStringLiteral("relieve"), r.relieve);
     return o;
 }
 
