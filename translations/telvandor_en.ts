@@ -28,8 +28,8 @@
         <translation>Stage %1°</translation>
     </message>
     <message>
-        <source>&amp;Microscopio</source>
-        <translation>&amp;Microscope</translation>
+        <source>Mic&amp;roscopio</source>
+        <translation>Mic&amp;roscope</translation>
     </message>
     <message>
         <source>Microscopio…</source>
@@ -424,6 +424,10 @@ Un cristal se guarda con «Archivo → Guardar cristal» (Ctrl+S) y se abre con 
         <translation>
 A crystal is saved with “File → Save crystal” (Ctrl+S) and opened with “Open crystal…” (Ctrl+O); “Edit → Undo” (Ctrl+Z) and “Redo” (Ctrl+Y) step through its changes.</translation>
     </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::CartaWindow</name>
@@ -498,6 +502,22 @@ Birefringence: %3</translation>
     <message>
         <source>Carta</source>
         <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Retardo de 0 a %1 nm frente al espesor</source>
+        <translation>Retardation from 0 to %1 nm against thickness</translation>
+    </message>
+    <message>
+        <source>Línea del cristal: δmax = %1, espesor %2 µm, retardo %3 nm</source>
+        <translation>Crystal line: δmax = %1, thickness %2 µm, retardation %3 nm</translation>
+    </message>
+    <message>
+        <source>Retardo hasta</source>
+        <translation>Retardation up to</translation>
     </message>
 </context>
 <context>
@@ -957,6 +977,18 @@ Birefringence: %3</translation>
         <translation>With the accessory: the grain is at extinction, the accessory shows (%1 nm)</translation>
     </message>
     <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Grano %1; platina a %2°; retardo %3 nm, orden %4</source>
+        <translation>Grain %1; stage at %2°; retardation %3 nm, order %4</translation>
+    </message>
+    <message>
+        <source>negro (en extinción)</source>
+        <translation>black (in extinction)</translation>
+    </message>
+    <message>
         <source>Normal de onda (ρ, φ)</source>
         <translation>Wave normal (ρ, φ)</translation>
     </message>
@@ -1159,6 +1191,10 @@ Birefringence: %3</translation>
         <source>%1 — mineral propio</source>
         <translation>%1 — own mineral</translation>
     </message>
+    <message>
+        <source>Borrar el nombre</source>
+        <translation>Clear the name</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::PRINCIPAL</name>
@@ -1179,8 +1215,8 @@ Birefringence: %3</translation>
         <translation>Export colour scale…</translation>
     </message>
     <message>
-        <source>&amp;Colores</source>
-        <translation>&amp;Colours</translation>
+        <source>Co&amp;lores</source>
+        <translation>Co&amp;lours</translation>
     </message>
     <message>
         <source>Tabla clásica</source>
@@ -1559,10 +1595,6 @@ Birefringence: %3</translation>
         <translation>Number of points calculated</translation>
     </message>
     <message>
-        <source>Gráfico de la indicatriz</source>
-        <translation>Indicatrix graphic</translation>
-    </message>
-    <message>
         <source>Índice de las curvas de isorrefracción</source>
         <translation>Index of the isorefraction curves</translation>
     </message>
@@ -1717,6 +1749,46 @@ Birefringence: %3</translation>
     <message>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>Gráfico de isovibración</source>
+        <translation>Isovibration graph</translation>
+    </message>
+    <message>
+        <source>Gráfico de isorrefracción de n1</source>
+        <translation>Isorefraction graph of n1</translation>
+    </message>
+    <message>
+        <source>Gráfico de isorrefracción de n2</source>
+        <translation>Isorefraction graph of n2</translation>
+    </message>
+    <message>
+        <source>Gráfico de isobirrefringencia</source>
+        <translation>Isobirefringence graph</translation>
+    </message>
+    <message>
+        <source>Figura de interferencia</source>
+        <translation>Interference figure</translation>
+    </message>
+    <message>
+        <source>Barra de colores: retardo de %1 a %2 nm, espesor %3 µm</source>
+        <translation>Colour bar: retardation from %1 to %2 nm, thickness %3 µm</translation>
+    </message>
+    <message>
+        <source>Barra de colores: índice de refracción de %1 a %2</source>
+        <translation>Colour bar: refractive index from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Compensador −λ (−551 nm)</source>
+        <translation>Compensator −λ (−551 nm)</translation>
+    </message>
+    <message>
+        <source>Sin compensador</source>
+        <translation>No compensator</translation>
+    </message>
+    <message>
+        <source>Compensador +λ (+551 nm)</source>
+        <translation>Compensator +λ (+551 nm)</translation>
     </message>
 </context>
 <context>

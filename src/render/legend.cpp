@@ -73,6 +73,12 @@ static void spectrumBar(QPainter *g, const PassInput &in, PassResult &state)
     g->drawText(QPointF(105, 470), QCoreApplication::translate("telvandor::render", "I. R."));
 }
 
+double retardationBarTop(const PassInput &in)
+{
+    return std::fabs(optics::retardation(static_cast<double>(in.espesor), in.birrefmax)
+        + static_cast<double>(in.compensador));
+}
+
 static void retardationBar(QPainter *g, const PassInput &in, PassResult &state)
 {
     for (int i = 0; i < kLegendStrokes; ++i) {
@@ -83,9 +89,7 @@ static void retardationBar(QPainter *g, const PassInput &in, PassResult &state)
     endTicks(g);
 
     g->drawText(QPointF(35, 472), integerToText(in.compensador));
-    const double top = std::fabs(optics::retardation(static_cast<double>(in.espesor), in.birrefmax)
-        + static_cast<double>(in.compensador));
-    g->drawText(QPointF(177, 472), numberToText(top));
+    g->drawText(QPointF(177, 472), numberToText(retardationBarTop(in)));
     setTextSize(g, 16);
     g->drawText(QPointF(86, 470), QCoreApplication::translate("telvandor::render", "Retardo"));
     setTextSize(g, 12);
