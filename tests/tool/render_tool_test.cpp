@@ -16,6 +16,7 @@
 
 #include "colour/computedcolours.h"
 #include "common/figurereference.h"
+#include "common/usermineral.h"
 #include "optics/jones.h"
 
 #include <algorithm>
@@ -800,11 +801,7 @@ TEST(RenderTool, TheUsersMineralsStandBesideTheLibrarys)
         EXPECT_FALSE(q.value(QStringLiteral("usuario")).toBool());
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(
-            "nombre\tname\tgrupo\tnα\tnβ\tnγ\tsigno\t2V\tcomposición\tfuente\tsistema\tcelda\torientación\t"
-            "elongación\texfoliaciones\tcolor\tfuente_orientación\tserie\n"
-            "Mi muestra 1\tMy sample 1\tMis minerales\t1.544\t1.544\t1.553\tuniáxico +\t\t\tusuario\t"
-            "trigonal\t\tε=c\t\t\tincoloro\tusuario\t\n");
+        f.write(kUserMineralFile);
     }
     const ToolRun listed
         = runTool({ QStringLiteral("--minerales-usuario"), file, QStringLiteral("--minerales") });

@@ -14,6 +14,8 @@
 #include "ui/microscopio.h"
 #include "ui/mineral_search.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
@@ -330,9 +332,6 @@ TEST_F(Accessibility, AnAltLetterOfNoMenuTypesNothing)
 
 // ---- Menus ----
 
-// Letters held for menus still to come: "Edición" takes Alt+E.
-const QSet<QChar> kReservedBarLetters = { QLatin1Char('E') };
-
 // The mnemonic letters of these actions; a repeated one is reported.
 QStringList repeatedMnemonics(const QList<QAction *> &actions, const QString &where)
 {
@@ -356,7 +355,7 @@ class Mnemonics : public Accessibility, public ::testing::WithParamInterface<Lan
 {
 };
 
-TEST_P(Mnemonics, AreUniqueInEveryMenuAndTheBarLeavesTheReservedOnesFree)
+TEST_P(Mnemonics, AreUniqueInEveryMenuAndEditionTakesAltE)
 {
     setLanguage(GetParam());
     QCoreApplication::processEvents();
@@ -366,9 +365,13 @@ TEST_P(Mnemonics, AreUniqueInEveryMenuAndTheBarLeavesTheReservedOnesFree)
     for (QAction *menu : bar) {
         const QKeySequence mnemonic = QKeySequence::mnemonic(menu->text());
         EXPECT_FALSE(mnemonic.isEmpty()) << qPrintable(menu->text()) << " has no mnemonic";
-        const QChar letter = QKeySequence(mnemonic[0].key()).toString().at(0);
-        EXPECT_FALSE(kReservedBarLetters.contains(letter)) << qPrintable(menu->text());
     }
+    // "Edición" ("Edit") takes Alt+E in both languages, as desktop programs have it.
+    const auto edit = std::find_if(bar.begin(), bar.end(), [](QAction *menu) {
+        return menu->menu() && menu->menu()->objectName() == QLatin1String("EditMenu");
+    });
+    ASSERT_NE(edit, bar.end());
+    EXPECT_EQ(QKeySequence::mnemonic((*edit)->text()), QKeySequence(Qt::ALT | Qt::Key_E));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Mnemonics, ::testing::Values(Language::Spanish, Language::English),

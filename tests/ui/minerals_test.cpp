@@ -3,6 +3,7 @@
 // them and pressing Return would, the title names the mineral until an index
 // is changed by hand, and the search window filters as one types.
 
+#include "common/usermineral.h"
 #include "fixture.h"
 #include "minerals/library.h"
 #include "ui/composition.h"
@@ -295,11 +296,7 @@ TEST(UserMineralSearch, FindsTheUsersOwnMarkedAsSuchAndChoosesIt)
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(
-            "nombre\tname\tgrupo\tnα\tnβ\tnγ\tsigno\t2V\tcomposición\tfuente\tsistema\tcelda\torientación\t"
-            "elongación\texfoliaciones\tcolor\tfuente_orientación\tserie\n"
-            "Mi muestra 1\tMy sample 1\tMis minerales\t1.544\t1.544\t1.553\tuniáxico +\t\t\tusuario\t"
-            "trigonal\t\tε=c\t\t\tincoloro\tusuario\t\n");
+        f.write(kUserMineralFile);
     }
     ASSERT_TRUE(minerals::useUserFile(file));
     {
