@@ -2,7 +2,7 @@
 // telvandor-render: draws the graphic without a screen, for batch figures,
 // tests and benchmarks. It builds the model as the main window's controls
 // would (the choices of graph and mineral as their menus and buttons make
-// them, the numbers as typed into the fields), draws the window's graphic
+// them, the numbers as committed in the fields), draws the window's graphic
 // from it into a 450 x 550 picture (exactly as the PNG export does; larger
 // at --escala-imagen), writes the files asked for and reports, the window's
 // controls included, as the window would show them. With --carta it also
@@ -11,6 +11,7 @@
 
 #include "identificar.h"
 #include "microscopio.h"
+#include "numberoptions.h"
 #include "minerals/library.h"
 #include "model/actions.h"
 #include "model/graphic.h"
@@ -45,16 +46,40 @@ using namespace telvandor;
 
 namespace {
 
+// A message for the terminal: a control character the user gave (in a
+// name, a file) is shown as its code, never sent to the terminal raw.
+QByteArray printable(const QString &message)
+{
+    QString shown;
+    for (const QChar ch : message) {
+        if (ch.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += ch;
+    }
+    return shown.toLocal8Bit();
+}
+
+void say(const QString &message)
+{
+    std::fprintf(stderr, "telvandor-render: %s\n", printable(message).constData());
+}
+
 [[noreturn]] void usageError(const QString &message)
 {
-    std::fprintf(stderr, "telvandor-render: %s\n", qPrintable(message));
+    say(message);
     std::exit(2);
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("telvandor-render", text);
 }
 
 // Says why `file` could not be written; the exit status for it.
 int cannotWrite(const QString &file, const QString &error)
 {
-    std::fprintf(stderr, "telvandor-render: cannot write %s: %s\n", qPrintable(file), qPrintable(error));
+    say(tr("no se pudo escribir %1: %2").arg(file, error));
     return 1;
 }
 
@@ -324,11 +349,11 @@ int mineralOption(const QString &name)
 // What the command line asked for, checked.
 struct Options
 {
-    QMap<QString, QString> texts; // field option -> text as typed
+    QMap<QString, double> numbers; // numeric option -> its value, within range
     QString graph, section, aperture, pngFile;
-    QString platina; // --platina as typed: the figure's stage too
     bool json = false;
     int repeat = 1;
+    bool figure = false; // --grafico figura
     // Figures for papers and slides.
     QString svgFile, pdfFile;
     int pngScale = 1;
@@ -340,27 +365,6 @@ struct Options
     Language language = Language::Spanish; // --idioma
     std::optional<optics::Observations> identification; // --identificar
 };
-
-// The options that type a text into one of the window's fields, with the
-// field's meaning for --help.
-const QList<QPair<QString, const char *>> &textOptions()
-{
-    static const QList<QPair<QString, const char *>> options = {
-        { QStringLiteral("nalfa"), QT_TRANSLATE_NOOP("telvandor-render", "Índice nα.") },
-        { QStringLiteral("nbeta"), QT_TRANSLATE_NOOP("telvandor-render", "Índice nβ.") },
-        { QStringLiteral("ngamma"), QT_TRANSLATE_NOOP("telvandor-render", "Índice nγ.") },
-        { QStringLiteral("espesor"), QT_TRANSLATE_NOOP("telvandor-render", "Espesor de la lámina (µm).") },
-        { QStringLiteral("compensador"), QT_TRANSLATE_NOOP("telvandor-render", "Compensador (nm).") },
-        { QStringLiteral("incremento"),
-            QT_TRANSLATE_NOOP("telvandor-render", "Intervalo entre puntos (grados).") },
-        { QStringLiteral("zoom"), QT_TRANSLATE_NOOP("telvandor-render", "Zoom (0.5 a 3).") },
-        { QStringLiteral("giro-x"), QT_TRANSLATE_NOOP("telvandor-render", "Giro según el eje X (grados).") },
-        { QStringLiteral("giro-y"), QT_TRANSLATE_NOOP("telvandor-render", "Giro según el eje Y (grados).") },
-        { QStringLiteral("giro-z"),
-            QT_TRANSLATE_NOOP("telvandor-render", "Giro según el eje vertical (grados).") },
-    };
-    return options;
-}
 
 QString helpText(const char *text)
 {
@@ -430,9 +434,6 @@ void addColourOptions(QCommandLineParser &parser)
         QT_TRANSLATE_NOOP(
             "telvandor-render", "Colores de interferencia: tabla (la inicial), calculados o monocromatica."),
         "luz");
-    addOption(parser, "longitud-onda",
-        QT_TRANSLATE_NOOP("telvandor-render", "Longitud de onda de la luz monocromática (400 a 700 nm)."),
-        "nm");
     addOption(parser, "polarizadores",
         QT_TRANSLATE_NOOP("telvandor-render", "cruzados (los iniciales) o paralelos."), "polarizadores");
     addOption(parser, "escala-csv",
@@ -445,15 +446,6 @@ void readColourOptions(const QCommandLineParser &parser, ColourOptions &colours)
         const QString name = parser.value(QStringLiteral("colores"));
         if (!presentation::lightFromName(name, colours.choice.light))
             usageError(QStringLiteral("unknown --colores '%1'").arg(name));
-    }
-    if (parser.isSet(QStringLiteral("longitud-onda"))) {
-        bool ok = false;
-        colours.choice.wavelength = parser.value(QStringLiteral("longitud-onda")).toDouble(&ok);
-        if (!ok || !(colours.choice.wavelength >= colour::kMinWavelength)
-            || !(colours.choice.wavelength <= colour::kMaxWavelength))
-            usageError(QStringLiteral("--longitud-onda needs a wavelength from %1 to %2 nm")
-                           .arg(colour::kMinWavelength)
-                           .arg(colour::kMaxWavelength));
     }
     if (parser.isSet(QStringLiteral("polarizadores"))) {
         const QString name = parser.value(QStringLiteral("polarizadores"));
@@ -506,19 +498,13 @@ void readMineralOptions(const QCommandLineParser &parser, Options &o)
     o.composition = composition;
 }
 
-// The microscope's options, read by the microscope's own rule.
+// The microscope's options that are not numbers, read by the microscope's
+// own rule.
 const char *const kMicroscopeOptions[][3] = {
     { "microscopio", QT_TRANSLATE_NOOP("telvandor-render", "Guarda la vista del microscopio como PNG."),
         "archivo" },
-    { "normal-rho",
-        QT_TRANSLATE_NOOP("telvandor-render", "Ángulo polar ρ de la normal de la sección (grados)."),
-        "grados" },
-    { "normal-phi", QT_TRANSLATE_NOOP("telvandor-render", "Azimut φ de la normal de la sección (grados)."),
-        "grados" },
-    { "platina", QT_TRANSLATE_NOOP("telvandor-render", "Ángulo de la platina (grados)."), "grados" },
     { "luz", QT_TRANSLATE_NOOP("telvandor-render", "natural (polarizada plana) o cruzada."), "luz" },
     { "accesorio", QT_TRANSLATE_NOOP("telvandor-render", "ninguno, lambda, cuarto o cuna."), "accesorio" },
-    { "cuna", QT_TRANSLATE_NOOP("telvandor-render", "Retardo de la cuña de cuarzo (0 a 1800 nm)."), "nm" },
 };
 
 void addMicroscopeOptions(QCommandLineParser &parser)
@@ -581,6 +567,64 @@ void readLanguageOptions(const QCommandLineParser &parser, Options &o)
         usageError(QStringLiteral("unknown --idioma '%1'").arg(code));
 }
 
+// Every numeric option read whole and within its range; the tool's own
+// numbers (--repeat, --longitud-onda) taken at once.
+void readNumberOptions(const QCommandLineParser &parser, Options &o)
+{
+    for (const NumberOption &option : numberOptions()) {
+        const QString name = QString::fromLatin1(option.name);
+        if (!parser.isSet(name))
+            continue;
+        QString error;
+        const std::optional<double> value = readNumberOption(option, parser.value(name), o.figure, error);
+        if (!value)
+            usageError(error);
+        o.numbers.insert(name, *value);
+        if (option.kind == NumberOption::Microscope)
+            o.microscope.wanted = true;
+    }
+    o.repeat = static_cast<int>(o.numbers.value(QStringLiteral("repeat"), o.repeat));
+    o.colours.choice.wavelength = o.numbers.value(QStringLiteral("longitud-onda"), o.colours.choice.wavelength);
+}
+
+// An option given twice, a value that is another option ("--nalfa
+// --json": the value is missing) and an empty file name are usage errors,
+// not a choice between them or a silent success.
+void checkGivenOnce(const QCommandLineParser &parser)
+{
+    QStringList seen;
+    for (const QString &name : parser.optionNames()) {
+        if (seen.contains(name))
+            usageError(tr("--%1 se ha dado más de una vez").arg(name));
+        seen.append(name);
+        for (const QString &value : parser.values(name)) {
+            if (value.size() > 1 && value.front() == QLatin1Char('-')
+                && (value.at(1).isLetter() || value.at(1) == QLatin1Char('-')))
+                usageError(tr("--%1 necesita un valor, no la opción «%2»").arg(name, value));
+        }
+    }
+    for (const char *file : { "png", "svg", "pdf", "carta", "escala-csv", "microscopio" }) {
+        const QString name = QString::fromLatin1(file);
+        if (parser.isSet(name) && parser.value(name).trimmed().isEmpty())
+            usageError(tr("--%1 necesita un nombre de archivo").arg(name));
+    }
+}
+
+// An option the chosen mode does not use is said on standard error; the
+// run goes on.
+void warnWithoutEffect(const QCommandLineParser &parser, const Options &o)
+{
+    const auto unused = [&](const char *option, bool used, const QString &needs) {
+        if (parser.isSet(QString::fromLatin1(option)) && !used)
+            say(tr("aviso: --%1 no tiene efecto sin %2").arg(QString::fromLatin1(option), needs));
+    };
+    unused("seccion", o.figure, QStringLiteral("--grafico figura"));
+    unused("apertura", o.figure, QStringLiteral("--grafico figura"));
+    unused("longitud-onda", o.colours.choice.light == colour::Light::Monochromatic,
+        QStringLiteral("--colores monocromatica"));
+    unused("carta-hasta", !o.chart.file.isEmpty(), QStringLiteral("--carta"));
+}
+
 // Reads the command line. A bad option ends the program with status 2 and
 // one line on standard error; --help and --version end it with status 0.
 Options parseOptions(const QStringList &arguments)
@@ -596,8 +640,10 @@ Options parseOptions(const QStringList &arguments)
         helpText(QT_TRANSLATE_NOOP("telvandor-render", "Muestra la versión.")));
     parser.addOption(help);
     parser.addOption(version);
-    for (const auto &[name, description] : textOptions())
-        parser.addOption({ name, helpText(description), QStringLiteral("texto") });
+    for (const NumberOption &option : numberOptions())
+        parser.addOption({ QString::fromLatin1(option.name),
+            tr("%1 De %2.").arg(helpText(option.description), rangeText(option, false)),
+            QString::fromUtf8(option.valueName) });
     addOption(parser, "grafico",
         QT_TRANSLATE_NOOP("telvandor-render",
             "isobirrefringencia, isovibracion, isorrefraccion-n1, isorrefraccion-n2 o figura."),
@@ -614,8 +660,6 @@ Options parseOptions(const QStringList &arguments)
     addOption(parser, "json",
         QT_TRANSLATE_NOOP(
             "telvandor-render", "Escribe en la salida estándar los controles, los textos y el tiempo."));
-    addOption(parser, "repeat",
-        QT_TRANSLATE_NOOP("telvandor-render", "Pasadas medidas; el informe da la mediana."), "n");
     addFigureOptions(parser);
     addColourOptions(parser);
     addChartOptions(parser);
@@ -629,9 +673,10 @@ Options parseOptions(const QStringList &arguments)
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            usageError(QStringLiteral("unknown option '%1'").arg(asTyped(arguments, unknown.first())));
+            usageError(tr("opción desconocida: «%1»").arg(asTyped(arguments, unknown.first())));
         usageError(parser.errorText());
     }
+    checkGivenOnce(parser);
     if (parser.isSet(help)) {
         // Without an application object Qt cannot name the program itself.
         QString text = parser.helpText();
@@ -645,13 +690,9 @@ Options parseOptions(const QStringList &arguments)
         std::exit(0);
     }
     if (!parser.positionalArguments().isEmpty())
-        usageError(QStringLiteral("unknown option '%1'").arg(parser.positionalArguments().first()));
+        usageError(tr("opción desconocida: «%1»").arg(parser.positionalArguments().first()));
 
     Options o;
-    for (const auto &option : textOptions()) {
-        if (parser.isSet(option.first))
-            o.texts.insert(option.first, parser.value(option.first));
-    }
     o.graph = oneOf(parser, QStringLiteral("grafico"),
         { QStringLiteral("isobirrefringencia"), QStringLiteral("isovibracion"),
             QStringLiteral("isorrefraccion-n1"), QStringLiteral("isorrefraccion-n2"),
@@ -661,33 +702,28 @@ Options parseOptions(const QStringList &arguments)
             QStringLiteral("normal") });
     o.aperture = oneOf(parser, QStringLiteral("apertura"),
         { QStringLiteral("completa"), QStringLiteral("0.85"), QStringLiteral("0.65") });
+    o.figure = o.graph == QLatin1String("figura");
     o.pngFile = parser.value(QStringLiteral("png"));
     o.json = parser.isSet(QStringLiteral("json"));
-    if (parser.isSet(QStringLiteral("repeat"))) {
-        bool ok = false;
-        o.repeat = parser.value(QStringLiteral("repeat")).toInt(&ok);
-        if (!ok || o.repeat < 1)
-            usageError(QStringLiteral("--repeat needs a whole number of at least 1"));
-    }
+    readNumberOptions(parser, o);
     readFigureOptions(parser, o);
     readColourOptions(parser, o.colours);
     readChartOptions(parser, o.chart);
     readMineralOptions(parser, o);
     readMicroscopeOptions(parser, o.microscope);
-    o.platina = parser.value(QStringLiteral("platina"));
     readLanguageOptions(parser, o);
     QString error;
     o.identification = readIdentificationOptions(parser, o.colours.choice, error);
     if (!error.isEmpty())
         usageError(error);
+    warnWithoutEffect(parser, o);
     return o;
 }
 
 // The options applied to the choices as the window's controls would take
 // them: the graph, its aperture and section as clicks on their buttons
 // (with their resets); the mineral as the menu chooses it; the numbers as
-// typed into the fields, without a commit, except the zoom, which Return
-// commits.
+// typed into their fields and committed with Return.
 // Returns the step the choice of graph set, whose quality the window then
 // names; none when it set none.
 std::optional<double> chooseFromOptions(model::Model &m, const Options &o)
@@ -726,36 +762,30 @@ std::optional<double> chooseFromOptions(model::Model &m, const Options &o)
     if (o.mineral >= 0)
         model::chooseMineral(m, minerals::choiceOf(o.mineral, o.composition));
 
+    // The indices first, classified once as the window does after a
+    // commit; then every other number as its field commits it.
     c = m.choices();
-    const auto typed = [&o](const char *option, auto &value) {
-        const QString name = QString::fromLatin1(option);
-        if (o.texts.contains(name))
-            value = model::typedNumber(o.texts.value(name), value);
-    };
-    const model::Choices before = c;
-    typed("nalfa", c.indices.alfa);
-    typed("nbeta", c.indices.beta);
-    typed("ngamma", c.indices.gamma);
-    typed("espesor", c.espesor);
-    typed("compensador", c.compensador);
-    typed("incremento", c.intervalo);
-    typed("giro-x", c.giroX);
-    typed("giro-y", c.giroY);
-    typed("giro-z", c.giroZ);
-    // In the figure the vertical turn is the stage's.
-    if (o.graph == QLatin1String("figura") && !o.platina.isEmpty())
-        c.giroZ = model::typedNumber(o.platina, c.giroZ);
-    // An index typed by hand is no longer the mineral's.
-    if (model::differences(before, c) & model::kIndices) {
+    bool indexGiven = false;
+    for (const NumberOption &option : numberOptions()) {
+        const QString name = QString::fromLatin1(option.name);
+        if (option.kind == NumberOption::Index && o.numbers.contains(name)) {
+            option.commit(c, o.numbers.value(name), o.figure);
+            indexGiven = true;
+        }
+    }
+    if (indexGiven) {
+        // An index given by hand is no longer the mineral's.
         c.mineral.clear();
         c.composition.reset();
+        m.classify(c);
     }
-    applyMicroscopeOptions(o.microscope, c);
-    m.set(c, model::Edit::Typing);
     c = m.choices();
-    double zoom = c.zoom;
-    typed("zoom", zoom);
-    model::commitZoom(c, zoom);
+    applyMicroscopeOptions(o.microscope, c);
+    for (const NumberOption &option : numberOptions()) {
+        const QString name = QString::fromLatin1(option.name);
+        if (option.kind != NumberOption::Index && option.commit && o.numbers.contains(name))
+            option.commit(c, o.numbers.value(name), o.figure);
+    }
     m.set(c);
     return step;
 }

@@ -5,11 +5,10 @@
 #include "model/graphic.h"
 #include "output/export.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QPainter>
-
-#include <cmath>
 
 namespace telvandor {
 
@@ -17,43 +16,20 @@ namespace {
 
 constexpr int kViewSize = 400; // pixels, as the window's view opens
 
-bool readDegrees(const QString &text, double &degrees)
-{
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    degrees = v;
-    return true;
-}
-
 } // namespace
 
 bool takeMicroscopeOption(
     const QString &option, const std::function<QString()> &value, MicroscopeOptions &options, QString &error)
 {
     model::Microscope &m = options.microscope;
-    const auto number = [&](double &target) {
-        const QString text = value();
-        if (!readDegrees(text, target))
-            error = QStringLiteral("%1 needs a number, not '%2'").arg(option, text);
-    };
     if (option == QLatin1String("--microscopio")) {
         options.pngFile = value();
-    } else if (option == QLatin1String("--normal-rho")) {
-        number(m.rho);
-    } else if (option == QLatin1String("--normal-phi")) {
-        number(m.phi);
-    } else if (option == QLatin1String("--platina")) {
-        number(m.platina);
-    } else if (option == QLatin1String("--cuna")) {
-        number(m.cuna);
     } else if (option == QLatin1String("--luz")) {
         const QString light = value();
         if (light == QLatin1String("natural") || light == QLatin1String("cruzada"))
             m.cruzada = light == QLatin1String("cruzada");
         else
-            error = QStringLiteral("unknown --luz '%1'").arg(light);
+            error = QCoreApplication::translate("telvandor-render", "--luz desconocida: «%1»").arg(light);
     } else if (option == QLatin1String("--accesorio")) {
         const QString accessory = value();
         if (accessory == QLatin1String("ninguno"))
@@ -65,7 +41,7 @@ bool takeMicroscopeOption(
         else if (accessory == QLatin1String("cuna"))
             m.accesorio = optics::Accessory::QuartzWedge;
         else
-            error = QStringLiteral("unknown --accesorio '%1'").arg(accessory);
+            error = QCoreApplication::translate("telvandor-render", "--accesorio desconocido: «%1»").arg(accessory);
     } else {
         return false;
     }
@@ -76,11 +52,8 @@ bool takeMicroscopeOption(
 void applyMicroscopeOptions(const MicroscopeOptions &options, model::Choices &c)
 {
     const model::Microscope &m = options.microscope;
-    model::setNormal(c, m.rho, m.phi);
-    model::setStage(c, m.platina);
     c.microscope.cruzada = m.cruzada;
     c.microscope.accesorio = m.accesorio;
-    c.microscope.cuna = m.cuna;
 }
 
 QJsonObject runMicroscope(const model::Choices &c, const QString &pngFile, QString &error)
