@@ -106,6 +106,14 @@
         <source>el sistema no lo permitió</source>
         <translation>the system did not allow it</translation>
     </message>
+    <message>
+        <source>falta el nombre del archivo</source>
+        <translation>no file name was given</translation>
+    </message>
+    <message>
+        <source>ese nombre es de un dispositivo o de algo que no es un archivo</source>
+        <translation>that name is a device or something else that is not a file</translation>
+    </message>
 </context>
 <context>
     <name>telvandor-render</name>
@@ -134,20 +142,12 @@
         <translation>Interval between points (degrees).</translation>
     </message>
     <message>
-        <source>Zoom (0.5 a 3).</source>
-        <translation>Zoom (0.5 to 3).</translation>
-    </message>
-    <message>
         <source>Giro según el eje X (grados).</source>
         <translation>Rotation about the X axis (degrees).</translation>
     </message>
     <message>
         <source>Giro según el eje Y (grados).</source>
         <translation>Rotation about the Y axis (degrees).</translation>
-    </message>
-    <message>
-        <source>Giro según el eje vertical (grados).</source>
-        <translation>Rotation about the vertical axis (degrees).</translation>
     </message>
     <message>
         <source>Guarda el gráfico como SVG (vectorial).</source>
@@ -164,10 +164,6 @@
     <message>
         <source>Colores de interferencia: tabla (la inicial), calculados o monocromatica.</source>
         <translation>Interference colours: tabla (the default), calculados or monocromatica.</translation>
-    </message>
-    <message>
-        <source>Longitud de onda de la luz monocromática (400 a 700 nm).</source>
-        <translation>Wavelength of the monochromatic light (400 to 700 nm).</translation>
     </message>
     <message>
         <source>cruzados (los iniciales) o paralelos.</source>
@@ -192,18 +188,6 @@
     <message>
         <source>Retardo máximo de la carta: 1800, 3000 o 7000 nm.</source>
         <translation>Maximum retardation of the chart: 1800, 3000 or 7000 nm.</translation>
-    </message>
-    <message>
-        <source>Dibuja el gráfico de TELVANDOR sin pantalla.</source>
-        <translation>Draws the TELVANDOR graphic without a screen.</translation>
-    </message>
-    <message>
-        <source>Muestra esta ayuda.</source>
-        <translation>Shows this help.</translation>
-    </message>
-    <message>
-        <source>Muestra la versión.</source>
-        <translation>Shows the version.</translation>
     </message>
     <message>
         <source>isobirrefringencia, isovibracion, isorrefraccion-n1, isorrefraccion-n2 o figura.</source>
@@ -242,20 +226,12 @@
         <translation>Azimuth φ of the normal of the section (degrees).</translation>
     </message>
     <message>
-        <source>Ángulo de la platina (grados).</source>
-        <translation>Angle of the stage (degrees).</translation>
-    </message>
-    <message>
         <source>natural (polarizada plana) o cruzada.</source>
         <translation>natural (plane-polarised) or cruzada (crossed polars).</translation>
     </message>
     <message>
         <source>ninguno, lambda, cuarto o cuna.</source>
         <translation>ninguno (none), lambda (λ plate), cuarto (λ/4 plate) or cuna (quartz wedge).</translation>
-    </message>
-    <message>
-        <source>Retardo de la cuña de cuarzo (0 a 1800 nm).</source>
-        <translation>Retardation of the quartz wedge (0 to 1800 nm).</translation>
     </message>
     <message>
         <source>Sección de la figura: alfa-beta, gamma-beta, alfa-gamma o normal (a la normal de onda de --normal-rho y --normal-phi).</source>
@@ -312,6 +288,170 @@
     <message>
         <source>Color con luz polarizada plana: incoloro o coloreado.</source>
         <translation>Colour in plane-polarised light: incoloro (colourless) or coloreado (coloured).</translation>
+    </message>
+    <message>
+        <source>--%1 necesita un número de %2 a %3, no «%4»</source>
+        <translation>--%1 needs a number from %2 to %3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 desconocido: «%2» (%3)</source>
+        <translation>unknown --%1 &apos;%2&apos; (%3)</translation>
+    </message>
+    <message>
+        <source>--obs-relieve necesita un intervalo de índices MIN-MAX entre %1 y %2, no «%3»</source>
+        <translation>--obs-relieve needs an index range MIN-MAX within %1 to %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--obs-relieve desconocido: «%1» (%2, variable o un intervalo de índices MIN-MAX)</source>
+        <translation>unknown --obs-relieve &apos;%1&apos; (%2, variable or an index range MIN-MAX)</translation>
+    </message>
+    <message>
+        <source>--obs-color necesita un orden de 1 a %1 y un color (%2), como «2 azul», no «%3»</source>
+        <translation>--obs-color needs an order from 1 to %1 and a colour (%2), as &apos;2 azul&apos;, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--obs-color: el orden %1 de la escala de colores no tiene «%2»; tiene %3</source>
+        <translation>--obs-color: order %1 of the colour scale has no &apos;%2&apos;; it has %3</translation>
+    </message>
+    <message>
+        <source>--obs-extincion solo lleva un ángulo como oblicua:GRADOS, no «%1»</source>
+        <translation>--obs-extincion takes an angle only as oblicua:DEG, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 necesita --identificar</source>
+        <translation>--%1 needs --identificar</translation>
+    </message>
+    <message>
+        <source>--obs-color y --obs-birrefringencia dicen lo mismo: dé una sola</source>
+        <translation>--obs-color and --obs-birrefringencia say the same: give one</translation>
+    </message>
+    <message>
+        <source>--obs-espesor necesita --obs-color</source>
+        <translation>--obs-espesor needs --obs-color</translation>
+    </message>
+    <message>
+        <source>--luz desconocida: «%1»</source>
+        <translation>unknown --luz &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--accesorio desconocido: «%1»</source>
+        <translation>unknown --accesorio &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Giro según el eje vertical (grados); en la figura, la platina, de -180 a 180.</source>
+        <translation>Turn about the vertical axis (degrees); in the figure, the stage, from -180 to 180.</translation>
+    </message>
+    <message>
+        <source>Ángulo de la platina (grados); también el de la figura.</source>
+        <translation>Stage angle (degrees); the figure&apos;s too.</translation>
+    </message>
+    <message>
+        <source>Retardo de la cuña de cuarzo del microscopio (nm).</source>
+        <translation>Retardation of the microscope&apos;s quartz wedge (nm).</translation>
+    </message>
+    <message>
+        <source>Zoom.</source>
+        <translation>Zoom.</translation>
+    </message>
+    <message>
+        <source>Longitud de onda de la luz monocromática (nm).</source>
+        <translation>Wavelength of the monochromatic light (nm).</translation>
+    </message>
+    <message>
+        <source>de %1 a %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>--%1 necesita un número entero %2, no «%3»</source>
+        <translation>--%1 needs a whole number %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 necesita un número %2, no «%3»</source>
+        <translation>--%1 needs a number %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>no se pudo escribir %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>--mineral desconocido: «%1»</source>
+        <translation>unknown --mineral &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--mineral desconocido: «%1»; parecidos: %2</source>
+        <translation>unknown --mineral &apos;%1&apos;; close matches: %2</translation>
+    </message>
+    <message>
+        <source>--%1 desconocido: «%2»</source>
+        <translation>unknown --%1 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--escala-imagen necesita --png</source>
+        <translation>--escala-imagen needs --png</translation>
+    </message>
+    <message>
+        <source>--colores desconocido: «%1»</source>
+        <translation>unknown --colores &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--polarizadores desconocido: «%1»</source>
+        <translation>unknown --polarizadores &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--polarizadores paralelos necesita --colores calculados o monocromatica</source>
+        <translation>--polarizadores paralelos needs --colores calculados or monocromatica</translation>
+    </message>
+    <message>
+        <source>--composicion necesita un --mineral que sea una serie de solución sólida</source>
+        <translation>--composicion needs --mineral naming a solid-solution series</translation>
+    </message>
+    <message>
+        <source>--composicion necesita un porcentaje entero de %1 de %2 a %3</source>
+        <translation>--composicion needs a whole percentage of %1 from %2 to %3</translation>
+    </message>
+    <message>
+        <source>--carta-hasta necesita 1800, 3000 o 7000</source>
+        <translation>--carta-hasta needs 1800, 3000 or 7000</translation>
+    </message>
+    <message>
+        <source>--idioma desconocido: «%1»</source>
+        <translation>unknown --idioma &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 se ha dado más de una vez</source>
+        <translation>--%1 was given more than once</translation>
+    </message>
+    <message>
+        <source>--%1 necesita un valor, no la opción «%2»</source>
+        <translation>--%1 needs a value, not the option &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 necesita un nombre de archivo</source>
+        <translation>--%1 needs a file name</translation>
+    </message>
+    <message>
+        <source>aviso: --%1 no tiene efecto sin %2</source>
+        <translation>warning: --%1 has no effect without %2</translation>
+    </message>
+    <message>
+        <source>%1 Valores %2.</source>
+        <translation>%1 Values %2.</translation>
+    </message>
+    <message>
+        <source>opción desconocida: «%1»</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Dibuja el gráfico de TELVANDOR sin pantalla.</source>
+        <translation>Draws the TELVANDOR graphic without a screen.</translation>
+    </message>
+    <message>
+        <source>Muestra esta ayuda.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Muestra la versión.</source>
+        <translation>Shows the version.</translation>
     </message>
 </context>
 <context>

@@ -11,13 +11,13 @@
 
 #include "identificar.h"
 #include "microscopio.h"
-#include "numberoptions.h"
 #include "minerals/library.h"
 #include "model/actions.h"
 #include "model/graphic.h"
 #include "model/layout.h"
 #include "model/model.h"
 #include "model/windowview.h"
+#include "numberoptions.h"
 #include "output/export.h"
 #include "presentation/language.h"
 #include "presentation/numbertext.h"
@@ -71,7 +71,7 @@ void say(const QString &message)
     std::exit(2);
 }
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("telvandor-render", text);
 }
@@ -79,7 +79,7 @@ QString tr(const char *text)
 // Says why `file` could not be written; the exit status for it.
 int cannotWrite(const QString &file, const QString &error)
 {
-    say(tr("no se pudo escribir %1: %2").arg(file, error));
+    say(QCoreApplication::translate("telvandor-render", "no se pudo escribir %1: %2").arg(file, error));
     return 1;
 }
 
@@ -339,9 +339,11 @@ int mineralOption(const QString &name)
     const int index = minerals::indexOf(name);
     if (index < 0) {
         const QStringList close = minerals::closeNames(name);
-        usageError(close.isEmpty() ? QStringLiteral("unknown --mineral '%1'").arg(name)
-                                   : QStringLiteral("unknown --mineral '%1'; close matches: %2")
-                                         .arg(name, close.join(QStringLiteral(", "))));
+        usageError(close.isEmpty()
+                ? QCoreApplication::translate("telvandor-render", "--mineral desconocido: «%1»").arg(name)
+                : QCoreApplication::translate(
+                    "telvandor-render", "--mineral desconocido: «%1»; parecidos: %2")
+                      .arg(name, close.join(QStringLiteral(", "))));
     }
     return index;
 }
@@ -366,17 +368,12 @@ struct Options
     std::optional<optics::Observations> identification; // --identificar
 };
 
-QString helpText(const char *text)
-{
-    return QCoreApplication::translate("telvandor-render", text);
-}
-
 // An option of the tool: its name, its text for --help and, when it takes a
 // value, the value's name there.
 void addOption(
     QCommandLineParser &parser, const char *name, const char *description, const char *valueName = nullptr)
 {
-    parser.addOption({ QString::fromLatin1(name), helpText(description),
+    parser.addOption({ QString::fromLatin1(name), translated(description),
         valueName ? QString::fromUtf8(valueName) : QString() });
 }
 
@@ -385,7 +382,8 @@ QString oneOf(const QCommandLineParser &parser, const QString &name, const QStri
 {
     const QString value = parser.value(name);
     if (parser.isSet(name) && !allowed.contains(value))
-        usageError(QStringLiteral("unknown --%1 '%2'").arg(name, value));
+        usageError(
+            QCoreApplication::translate("telvandor-render", "--%1 desconocido: «%2»").arg(name, value));
     return value;
 }
 
@@ -423,7 +421,7 @@ void readFigureOptions(const QCommandLineParser &parser, Options &o)
         { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4") });
     if (!scale.isEmpty()) {
         if (o.pngFile.isEmpty())
-            usageError(QStringLiteral("--escala-imagen needs --png"));
+            usageError(QCoreApplication::translate("telvandor-render", "--escala-imagen necesita --png"));
         o.pngScale = scale.toInt();
     }
 }
@@ -445,17 +443,20 @@ void readColourOptions(const QCommandLineParser &parser, ColourOptions &colours)
     if (parser.isSet(QStringLiteral("colores"))) {
         const QString name = parser.value(QStringLiteral("colores"));
         if (!presentation::lightFromName(name, colours.choice.light))
-            usageError(QStringLiteral("unknown --colores '%1'").arg(name));
+            usageError(
+                QCoreApplication::translate("telvandor-render", "--colores desconocido: «%1»").arg(name));
     }
     if (parser.isSet(QStringLiteral("polarizadores"))) {
         const QString name = parser.value(QStringLiteral("polarizadores"));
         if (!presentation::polarsFromName(name, colours.choice.polars))
-            usageError(QStringLiteral("unknown --polarizadores '%1'").arg(name));
+            usageError(QCoreApplication::translate("telvandor-render", "--polarizadores desconocido: «%1»")
+                           .arg(name));
     }
     colours.csvFile = parser.value(QStringLiteral("escala-csv"));
     // The table is the colours of crossed polars only.
     if (colours.choice.light == colour::Light::Table && colours.choice.polars == colour::Polars::Parallel)
-        usageError(QStringLiteral("--polarizadores paralelos needs --colores calculados or monocromatica"));
+        usageError(QCoreApplication::translate(
+            "telvandor-render", "--polarizadores paralelos necesita --colores calculados o monocromatica"));
 }
 
 void addMineralOptions(QCommandLineParser &parser)
@@ -485,13 +486,15 @@ void readMineralOptions(const QCommandLineParser &parser, Options &o)
     const std::optional<optics::Series> &series
         = o.mineral >= 0 ? minerals::row(o.mineral).series : std::optional<optics::Series>();
     if (!series)
-        usageError(QStringLiteral("--composicion needs --mineral naming a solid-solution series"));
+        usageError(QCoreApplication::translate(
+            "telvandor-render", "--composicion necesita un --mineral que sea una serie de solución sólida"));
     const int low = static_cast<int>(std::min(series->from, series->to));
     const int high = static_cast<int>(std::max(series->from, series->to));
     bool ok = false;
     const int composition = parser.value(QStringLiteral("composicion")).toInt(&ok);
     if (!ok || composition < low || composition > high)
-        usageError(QStringLiteral("--composicion needs a whole percentage of %1 from %2 to %3")
+        usageError(QCoreApplication::translate(
+            "telvandor-render", "--composicion necesita un porcentaje entero de %1 de %2 a %3")
                        .arg(QString::fromStdString(series->component))
                        .arg(low)
                        .arg(high));
@@ -549,7 +552,7 @@ void readChartOptions(const QCommandLineParser &parser, ChartOptions &chart)
             return;
         }
     }
-    usageError(QStringLiteral("--carta-hasta needs 1800, 3000 or 7000"));
+    usageError(QCoreApplication::translate("telvandor-render", "--carta-hasta necesita 1800, 3000 o 7000"));
 }
 
 // --idioma es|en: the language of the picture's texts and of the report;
@@ -564,7 +567,7 @@ void readLanguageOptions(const QCommandLineParser &parser, Options &o)
 {
     const QString code = parser.value(QStringLiteral("idioma"));
     if (parser.isSet(QStringLiteral("idioma")) && !languageFromCode(code, o.language))
-        usageError(QStringLiteral("unknown --idioma '%1'").arg(code));
+        usageError(QCoreApplication::translate("telvandor-render", "--idioma desconocido: «%1»").arg(code));
 }
 
 // Every numeric option read whole and within its range; the tool's own
@@ -584,7 +587,8 @@ void readNumberOptions(const QCommandLineParser &parser, Options &o)
             o.microscope.wanted = true;
     }
     o.repeat = static_cast<int>(o.numbers.value(QStringLiteral("repeat"), o.repeat));
-    o.colours.choice.wavelength = o.numbers.value(QStringLiteral("longitud-onda"), o.colours.choice.wavelength);
+    o.colours.choice.wavelength
+        = o.numbers.value(QStringLiteral("longitud-onda"), o.colours.choice.wavelength);
 }
 
 // An option given twice, a value that is another option ("--nalfa
@@ -595,18 +599,22 @@ void checkGivenOnce(const QCommandLineParser &parser)
     QStringList seen;
     for (const QString &name : parser.optionNames()) {
         if (seen.contains(name))
-            usageError(tr("--%1 se ha dado más de una vez").arg(name));
+            usageError(
+                QCoreApplication::translate("telvandor-render", "--%1 se ha dado más de una vez").arg(name));
         seen.append(name);
         for (const QString &value : parser.values(name)) {
             if (value.size() > 1 && value.front() == QLatin1Char('-')
                 && (value.at(1).isLetter() || value.at(1) == QLatin1Char('-')))
-                usageError(tr("--%1 necesita un valor, no la opción «%2»").arg(name, value));
+                usageError(QCoreApplication::translate(
+                    "telvandor-render", "--%1 necesita un valor, no la opción «%2»")
+                               .arg(name, value));
         }
     }
     for (const char *file : { "png", "svg", "pdf", "carta", "escala-csv", "microscopio" }) {
         const QString name = QString::fromLatin1(file);
         if (parser.isSet(name) && parser.value(name).trimmed().isEmpty())
-            usageError(tr("--%1 necesita un nombre de archivo").arg(name));
+            usageError(QCoreApplication::translate("telvandor-render", "--%1 necesita un nombre de archivo")
+                           .arg(name));
     }
 }
 
@@ -616,7 +624,8 @@ void warnWithoutEffect(const QCommandLineParser &parser, const Options &o)
 {
     const auto unused = [&](const char *option, bool used, const QString &needs) {
         if (parser.isSet(QString::fromLatin1(option)) && !used)
-            say(tr("aviso: --%1 no tiene efecto sin %2").arg(QString::fromLatin1(option), needs));
+            say(QCoreApplication::translate("telvandor-render", "aviso: --%1 no tiene efecto sin %2")
+                    .arg(QString::fromLatin1(option), needs));
     };
     unused("seccion", o.figure, QStringLiteral("--grafico figura"));
     unused("apertura", o.figure, QStringLiteral("--grafico figura"));
@@ -631,18 +640,19 @@ Options parseOptions(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Dibuja el gráfico de TELVANDOR sin pantalla.")));
+        translated(QT_TRANSLATE_NOOP("telvandor-render", "Dibuja el gráfico de TELVANDOR sin pantalla.")));
     // Qt's own help option would also offer --help-all, the Qt options an
-    // application object reads; the tool checks its options before it has one.
+    // application object reads, which the tool does not take.
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
-        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Muestra esta ayuda.")));
+        translated(QT_TRANSLATE_NOOP("telvandor-render", "Muestra esta ayuda.")));
     const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
-        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Muestra la versión.")));
+        translated(QT_TRANSLATE_NOOP("telvandor-render", "Muestra la versión.")));
     parser.addOption(help);
     parser.addOption(version);
     for (const NumberOption &option : numberOptions())
         parser.addOption({ QString::fromLatin1(option.name),
-            tr("%1 De %2.").arg(helpText(option.description), rangeText(option, false)),
+            QCoreApplication::translate("telvandor-render", "%1 Valores %2.")
+                .arg(translated(option.description), rangeText(option, false)),
             QString::fromUtf8(option.valueName) });
     addOption(parser, "grafico",
         QT_TRANSLATE_NOOP("telvandor-render",
@@ -673,14 +683,16 @@ Options parseOptions(const QStringList &arguments)
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            usageError(tr("opción desconocida: «%1»").arg(asTyped(arguments, unknown.first())));
+            usageError(QCoreApplication::translate("telvandor-render", "opción desconocida: «%1»")
+                           .arg(asTyped(arguments, unknown.first())));
         usageError(parser.errorText());
     }
     checkGivenOnce(parser);
     if (parser.isSet(help)) {
-        // Without an application object Qt cannot name the program itself.
+        // The program by its name, not by the path it was started from.
         QString text = parser.helpText();
-        text.replace(QLatin1String("<executable_name>"), QCoreApplication::applicationName());
+        const QString started = QCoreApplication::arguments().constFirst();
+        text.replace(text.indexOf(started), started.size(), QCoreApplication::applicationName());
         std::fputs(qPrintable(text), stdout);
         std::exit(0);
     }
@@ -690,7 +702,8 @@ Options parseOptions(const QStringList &arguments)
         std::exit(0);
     }
     if (!parser.positionalArguments().isEmpty())
-        usageError(tr("opción desconocida: «%1»").arg(parser.positionalArguments().first()));
+        usageError(QCoreApplication::translate("telvandor-render", "opción desconocida: «%1»")
+                       .arg(parser.positionalArguments().first()));
 
     Options o;
     o.graph = oneOf(parser, QStringLiteral("grafico"),
@@ -792,16 +805,40 @@ std::optional<double> chooseFromOptions(model::Model &m, const Options &o)
 
 } // namespace
 
+// The language --idioma asks for, looked up before the options are read so
+// that their help and their errors are in it; a bad one is reported by the
+// reading, in Spanish.
+Language languageAsked(const QStringList &arguments)
+{
+    Language language = Language::Spanish;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        for (const QString &name : { QStringLiteral("--idioma"), QStringLiteral("-idioma") }) {
+            if (a == name && i + 1 < arguments.size())
+                languageFromCode(arguments[i + 1], language);
+            else if (a.startsWith(name + QLatin1Char('=')))
+                languageFromCode(a.mid(name.size() + 1), language);
+        }
+    }
+    return language;
+}
+
 int main(int argc, char **argv)
 {
-    // Options are checked before the application starts, so that a bad one
-    // gives a single line on standard error.
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     QCoreApplication::setApplicationName(QStringLiteral("telvandor-render"));
     QCoreApplication::setApplicationVersion(programVersion());
-    const Options options = parseOptions(args);
+    // Options are checked with a plain application (for the translations of
+    // their help and errors) before the GUI one starts, so that a bad one
+    // gives a single line on standard error and nothing of the platform's.
+    Options options;
+    {
+        QCoreApplication reading(argc, argv);
+        setLanguage(languageAsked(args));
+        options = parseOptions(args);
+    }
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

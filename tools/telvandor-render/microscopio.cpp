@@ -41,7 +41,8 @@ bool takeMicroscopeOption(
         else if (accessory == QLatin1String("cuna"))
             m.accesorio = optics::Accessory::QuartzWedge;
         else
-            error = QCoreApplication::translate("telvandor-render", "--accesorio desconocido: «%1»").arg(accessory);
+            error = QCoreApplication::translate("telvandor-render", "--accesorio desconocido: «%1»")
+                        .arg(accessory);
     } else {
         return false;
     }

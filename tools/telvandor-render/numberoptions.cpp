@@ -77,7 +77,7 @@ const std::vector<NumberOption> &numberOptions()
             commitRotation<model::Axis::Y> },
         { "giro-z",
             QT_TRANSLATE_NOOP("telvandor-render",
-                "Giro según el eje vertical (grados); en la figura, la platina (−180 a 180)."),
+                "Giro según el eje vertical (grados); en la figura, la platina, de -180 a 180."),
             "grados", sliderLow(kRotationSlider), sliderHigh(kRotationSlider), NumberOption::Stage,
             commitRotation<model::Axis::Z> },
         { "normal-rho",
@@ -99,8 +99,8 @@ const std::vector<NumberOption> &numberOptions()
         { "zoom", QT_TRANSLATE_NOOP("telvandor-render", "Zoom."), "zoom", sliderLow(model::kZoomSlider, 100),
             sliderHigh(model::kZoomSlider, 100), NumberOption::Value,
             [](model::Choices &c, double v, bool) { model::commitZoom(c, v); } },
-        { "repeat", QT_TRANSLATE_NOOP("telvandor-render", "Pasadas medidas; el informe da la mediana."), "n", 1,
-            1000, NumberOption::Own, nullptr, true },
+        { "repeat", QT_TRANSLATE_NOOP("telvandor-render", "Pasadas medidas; el informe da la mediana."), "n",
+            1, 1000, NumberOption::Own, nullptr, true },
         { "longitud-onda",
             QT_TRANSLATE_NOOP("telvandor-render", "Longitud de onda de la luz monocromática (nm)."), "nm",
             colour::kMinWavelength, colour::kMaxWavelength, NumberOption::Own },
@@ -123,10 +123,10 @@ std::optional<double> readNumberOption(
     const double low = stage ? sliderLow(model::kStageSlider) : option.low;
     const double high = stage ? sliderHigh(model::kStageSlider) : option.high;
     const std::optional<double> value = wholeTextNumber(text);
-    if (!value || *value < low || *value > high
-        || (option.whole && std::trunc(*value) != *value)) {
+    if (!value || *value < low || *value > high || (option.whole && std::trunc(*value) != *value)) {
         error = (option.whole
-                ? QCoreApplication::translate("telvandor-render", "--%1 necesita un número entero %2, no «%3»")
+                ? QCoreApplication::translate(
+                    "telvandor-render", "--%1 necesita un número entero %2, no «%3»")
                 : QCoreApplication::translate("telvandor-render", "--%1 necesita un número %2, no «%3»"))
                     .arg(QString::fromLatin1(option.name), rangeText(option, figure), text);
         return std::nullopt;

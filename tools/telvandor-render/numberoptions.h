@@ -27,7 +27,8 @@ struct NumberOption
         Stage, // in the figure the stage's wider range
         Microscope, // the microscope's view is then reported too
         Own, // a number the tool itself uses, not a choice
-    } kind = Value;
+    } kind
+        = Value;
     // The window's commit of a value within range; null for Own.
     void (*commit)(model::Choices &, double, bool figure) = nullptr;
     bool whole = false; // whole numbers only
