@@ -182,10 +182,6 @@
         <translation>Writes the mineral library as JSON and ends.</translation>
     </message>
     <message>
-        <source>Guarda la carta de colores de interferencia del cristal como PNG de 900 × 600.</source>
-        <translation>Saves the interference colour chart of the crystal as a 900 × 600 PNG.</translation>
-    </message>
-    <message>
         <source>Retardo máximo de la carta: 1800, 3000 o 7000 nm.</source>
         <translation>Maximum retardation of the chart: 1800, 3000 or 7000 nm.</translation>
     </message>
@@ -453,6 +449,10 @@
         <source>Muestra la versión.</source>
         <translation>Shows the version.</translation>
     </message>
+    <message>
+        <source>Guarda la carta de colores de interferencia del cristal de 900 × 600: PNG, o SVG si el nombre acaba en .svg.</source>
+        <translation>Saves the interference colour chart of the crystal, 900 × 600: PNG, or SVG when the name ends in .svg.</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::Ayuda</name>
@@ -600,6 +600,14 @@ Birefringence: %3</translation>
     <message>
         <source>Carta</source>
         <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Guardar carta como .svg</source>
+        <translation>Save chart as .svg</translation>
+    </message>
+    <message>
+        <source>carta_colores.svg</source>
+        <translation>colour_chart.svg</translation>
     </message>
 </context>
 <context>
@@ -1564,6 +1572,14 @@ Birefringence: %3</translation>
         <source>Composición de la serie…</source>
         <translation>Series composition…</translation>
     </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Guardar gráfico como PNG…</source>
+        <translation>Save graphic as PNG…</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::classification</name>
@@ -1993,6 +2009,22 @@ Birefringence: %3</translation>
         <source>verde</source>
         <translation>green</translation>
     </message>
+    <message>
+        <source>1.er</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2.º</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3.er</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>%1.º</source>
+        <translation>%1th</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::render</name>
@@ -2019,22 +2051,6 @@ Birefringence: %3</translation>
 </context>
 <context>
     <name>telvandor::render::Chart</name>
-    <message>
-        <source>%1.er orden</source>
-        <translation>%1st order</translation>
-    </message>
-    <message>
-        <source>%1.º orden</source>
-        <translation>%1th order</translation>
-    </message>
-    <message>
-        <source>%1.er</source>
-        <translation>%1st</translation>
-    </message>
-    <message>
-        <source>%1.º</source>
-        <translation>%1th</translation>
-    </message>
     <message>
         <source>Retardo (nm)</source>
         <translation>Retardation (nm)</translation>

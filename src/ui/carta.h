@@ -75,6 +75,7 @@ public:
     QLabel *candidatesTitle = nullptr;
     QListWidget *candidates = nullptr;
     QPushButton *savePng = nullptr;
+    QPushButton *saveSvg = nullptr;
     QPushButton *print = nullptr;
 
     double retardationLimit() const;
@@ -99,6 +100,7 @@ private:
     // The limit choices in the active language, the chosen one kept.
     void showLimits();
     void savePicture();
+    void saveVector();
     void printChart();
 
     model::Model &model_;

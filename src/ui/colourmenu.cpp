@@ -89,8 +89,10 @@ void PRINCIPAL::showColourChoice()
     ColoresTabla->setChecked(light == colour::Light::Table);
     ColoresCalculados->setChecked(light == colour::Light::White);
     ColoresMonocromatica->setChecked(light == colour::Light::Monochromatic);
-    ColoresParalelos->setChecked(colourChoice().polars == colour::Polars::Parallel);
-    // The table is the colours of crossed polars only.
+    // The table is the colours of crossed polars only: the tick says what
+    // the picture shows, whichever polars the computed colours had.
+    ColoresParalelos->setChecked(
+        light != colour::Light::Table && colourChoice().polars == colour::Polars::Parallel);
     ColoresParalelos->setEnabled(light != colour::Light::Table);
 }
 

@@ -144,6 +144,7 @@ void PRINCIPAL::attachHandlers()
     connect(ImprimirPushButton, &QPushButton::clicked, this, &PRINCIPAL::ImprimirPushButton_Pressed);
     connect(Imprimir_png, &QPushButton::clicked, this, &PRINCIPAL::Imprimir_png_Pressed);
     connect(Ayuda1, &QPushButton::clicked, this, &PRINCIPAL::Ayuda1_Pressed);
+    Ayuda1->setShortcut(QKeySequence::HelpContents);
 
     auto valueChanged = [this](QSlider *s, void (PRINCIPAL::*handler)()) {
         connect(s, &QSlider::valueChanged, this, handler);
@@ -423,11 +424,7 @@ void PRINCIPAL::afterPass()
     typed_ = {};
     // A repaired nγ shows red until a pass draws the crystal it made.
     gammaRepaired_ = false;
-    // The pass drew what was typed; now the window classifies it.
-    if (unclassified_)
-        Signooptico();
-    else
-        showView();
+    showView();
     Recalcular->setEnabled(false);
 }
 

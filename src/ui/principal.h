@@ -149,6 +149,8 @@ public:
     TextField *NormalPhi1 = nullptr;
 
     QAction *FilePageSetUp = nullptr;
+    QAction *FilePrint = nullptr; // as the Imprimir button
+    QAction *FileSavePng = nullptr; // as the button that saves the PNG
     QAction *FileExport = nullptr;
     QAction *FileExportScale = nullptr;
     // The "Colores" menu.

@@ -4,6 +4,7 @@
 // through the dialogs seam, the safe writes of output/export.h, and a
 // warning that names the file or printer when something fails.
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,9 @@ namespace telvandor {
 // Asks for a file name (suggesting `suggestedName`) and writes `picture` there
 // as PNG. A cancelled dialog does nothing; a failed write warns.
 void savePictureAsPng(const QImage &picture, const QString &suggestedName);
+
+// The same for a drawing of `size` pixels written as SVG, its texts as text.
+void saveDrawingAsSvg(const std::function<void(QPainter &)> &draw, QSize size, const QString &suggestedName);
 
 // Runs the print dialog (which also offers a PDF file), starting from the
 // confirmed page setup `pageSetup` (as kept by pageLayoutToText) or, without

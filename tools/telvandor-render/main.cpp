@@ -28,6 +28,7 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -139,20 +140,22 @@ struct ChartOptions
     int limit = render::kChartRetardationLimits[0];
 };
 
-// Writes the chart as a PNG of the default size; the report's "carta" object,
-// or an empty one when the file cannot be written.
+// Writes the chart at its default size, as PNG or SVG; the report's "carta"
+// object, or an empty one when the file cannot be written.
 QJsonObject writeChart(const model::Model &m, const ChartOptions &chart)
 {
     const QSize size(render::kChartDefaultWidth, render::kChartDefaultHeight);
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-    QPainter g(&picture);
     const int mineral = m.choices().mineral.isEmpty() ? -1 : minerals::indexOf(m.choices().mineral);
-    render::ChartRenderer().draw(&g, size,
-        model::chartInput(m.choices(), m.colourScale(), chart.limit,
-            mineral >= 0 ? minerals::shownName(mineral) : QString()));
-    g.end();
+    const render::ChartInput in = model::chartInput(
+        m.choices(), m.colourScale(), chart.limit, mineral >= 0 ? minerals::shownName(mineral) : QString());
+    const GraphicPass draw = [&](QPainter &g) { render::ChartRenderer().draw(&g, size, in); };
     QString error;
-    if (!writePng(picture, chart.file, &error)) {
+    // A name ending in .svg gets the chart as vectors, its texts as text.
+    const bool written
+        = QFileInfo(chart.file).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
+        ? writeSvg(draw, size, chart.file, &error)
+        : writePng(renderPicture(draw, size), chart.file, &error);
+    if (!written) {
         cannotWrite(chart.file, error);
         return {};
     }
@@ -534,7 +537,8 @@ void addChartOptions(QCommandLineParser &parser)
 {
     addOption(parser, "carta",
         QT_TRANSLATE_NOOP("telvandor-render",
-            "Guarda la carta de colores de interferencia del cristal como PNG de 900 × 600."),
+            "Guarda la carta de colores de interferencia del cristal de 900 × 600: PNG, o SVG si el nombre "
+            "acaba en .svg."),
         "archivo");
     addOption(parser, "carta-hasta",
         QT_TRANSLATE_NOOP("telvandor-render", "Retardo máximo de la carta: 1800, 3000 o 7000 nm."), "nm");
