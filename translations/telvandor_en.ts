@@ -1137,10 +1137,6 @@ Birefringence: %3</translation>
         <translation>Monochromatic light</translation>
     </message>
     <message>
-        <source>Longitud de onda (nm):</source>
-        <translation>Wavelength (nm):</translation>
-    </message>
-    <message>
         <source>No se pudo guardar la escala de colores «%1»: %2.</source>
         <translation>The colour scale “%1” could not be saved: %2.</translation>
     </message>
@@ -1579,6 +1575,202 @@ Birefringence: %3</translation>
     <message>
         <source>Guardar gráfico como PNG…</source>
         <translation>Save graphic as PNG…</translation>
+    </message>
+    <message>
+        <source>Índice nα, de 1.4 a 2.4; Intro o Tabulador para aplicar</source>
+        <translation>Index nα, 1.4 to 2.4; Enter or Tab to apply</translation>
+    </message>
+    <message>
+        <source>Índice nβ, de 1.4 a 2.4; Intro o Tabulador para aplicar</source>
+        <translation>Index nβ, 1.4 to 2.4; Enter or Tab to apply</translation>
+    </message>
+    <message>
+        <source>Índice nγ, de 1.4 a 2.4; Intro o Tabulador para aplicar</source>
+        <translation>Index nγ, 1.4 to 2.4; Enter or Tab to apply</translation>
+    </message>
+    <message>
+        <source>Índice nα, de 1.4 a 2.4</source>
+        <translation>Index nα, 1.4 to 2.4</translation>
+    </message>
+    <message>
+        <source>Índice nβ, de 1.4 a 2.4</source>
+        <translation>Index nβ, 1.4 to 2.4</translation>
+    </message>
+    <message>
+        <source>Índice nγ, de 1.4 a 2.4</source>
+        <translation>Index nγ, 1.4 to 2.4</translation>
+    </message>
+    <message>
+        <source>Espesor de la lámina, de 10 a 100 µm; un valor fuera se lleva al extremo más cercano</source>
+        <translation>Thickness of the section, 10 to 100 µm; a value outside is brought to the nearest end</translation>
+    </message>
+    <message>
+        <source>Espesor de la lámina, de 10 a 100 µm</source>
+        <translation>Thickness of the section, 10 to 100 µm</translation>
+    </message>
+    <message>
+        <source>Retardo máximo de la lámina (nm), calculado; en rojo por encima de 7000</source>
+        <translation>Maximum retardation of the section (nm), computed; red above 7000</translation>
+    </message>
+    <message>
+        <source>Retardo añadido por el compensador, de -2750 a 2750 nm; Intro o Tabulador para aplicar</source>
+        <translation>Retardation added by the compensator, -2750 to 2750 nm; Enter or Tab to apply</translation>
+    </message>
+    <message>
+        <source>Cuña de cuarzo: retardo añadido, de -2750 a 2750 nm</source>
+        <translation>Quartz wedge: retardation added, -2750 to 2750 nm</translation>
+    </message>
+    <message>
+        <source>Lámina λ (551 nm): restar, ninguna o sumar</source>
+        <translation>λ plate (551 nm): subtract, none or add</translation>
+    </message>
+    <message>
+        <source>Intervalo entre puntos, de 0.5 a 6º; más fino es más lento</source>
+        <translation>Interval between points, 0.5 to 6°; finer is slower</translation>
+    </message>
+    <message>
+        <source>Intervalo entre puntos, de 0.5 a 6º</source>
+        <translation>Interval between points, 0.5 to 6°</translation>
+    </message>
+    <message>
+        <source>Zoom, de 0.5 a 3; Intro o Tabulador para aplicar</source>
+        <translation>Zoom, 0.5 to 3; Enter or Tab to apply</translation>
+    </message>
+    <message>
+        <source>Zoom, de 0.5 a 3</source>
+        <translation>Zoom, 0.5 to 3</translation>
+    </message>
+    <message>
+        <source>Giro alrededor del eje X, de -90 a 90º; Intro o Tabulador para aplicar</source>
+        <translation>Rotation about the X axis, -90 to 90°; Enter or Tab to apply</translation>
+    </message>
+    <message>
+        <source>Giro alrededor del eje Y, de -90 a 90º; Intro o Tabulador para aplicar</source>
+        <translation>Rotation about the Y axis, -90 to 90°; Enter or Tab to apply</translation>
+    </message>
+    <message>
+        <source>Giro alrededor del eje X, de -90 a 90º</source>
+        <translation>Rotation about the X axis, -90 to 90°</translation>
+    </message>
+    <message>
+        <source>Giro alrededor del eje Y, de -90 a 90º</source>
+        <translation>Rotation about the Y axis, -90 to 90°</translation>
+    </message>
+    <message>
+        <source>Giro alrededor del eje vertical (en la figura, la platina)</source>
+        <translation>Rotation about the vertical axis (in the figure, the stage)</translation>
+    </message>
+    <message>
+        <source>Curvas de igual dirección de vibración</source>
+        <translation>Curves of equal vibration direction</translation>
+    </message>
+    <message>
+        <source>Curvas de igual índice de refracción</source>
+        <translation>Curves of equal refractive index</translation>
+    </message>
+    <message>
+        <source>Curvas del índice menor de cada dirección</source>
+        <translation>Curves of the lower index of each direction</translation>
+    </message>
+    <message>
+        <source>Curvas del índice mayor de cada dirección</source>
+        <translation>Curves of the higher index of each direction</translation>
+    </message>
+    <message>
+        <source>Colores de interferencia de cada dirección</source>
+        <translation>Interference colours of each direction</translation>
+    </message>
+    <message>
+        <source>Figura de interferencia con luz convergente</source>
+        <translation>Interference figure in convergent light</translation>
+    </message>
+    <message>
+        <source>Objetivo de apertura numérica 0.65</source>
+        <translation>Objective of numerical aperture 0.65</translation>
+    </message>
+    <message>
+        <source>Objetivo de apertura numérica 0.85</source>
+        <translation>Objective of numerical aperture 0.85</translation>
+    </message>
+    <message>
+        <source>Todo el hemisferio de direcciones</source>
+        <translation>The whole hemisphere of directions</translation>
+    </message>
+    <message>
+        <source>Dibuja el gráfico con los valores aplicados</source>
+        <translation>Draws the graphic with the values applied</translation>
+    </message>
+    <message>
+        <source>Guarda el gráfico como imagen PNG de 450 × 550</source>
+        <translation>Saves the graphic as a 450 × 550 PNG image</translation>
+    </message>
+    <message>
+        <source>Abre la ayuda (F1)</source>
+        <translation>Opens the help (F1)</translation>
+    </message>
+    <message>
+        <source>Cierra el programa</source>
+        <translation>Closes the program</translation>
+    </message>
+    <message>
+        <source>El gráfico; con la ventana Microscopio abierta, una pulsación elige la dirección</source>
+        <translation>The graphic; with the Microscope window open, a click chooses the direction</translation>
+    </message>
+    <message>
+        <source>Longitud de onda, de %1 a %2 nm:</source>
+        <translation>Wavelength, %1 to %2 nm:</translation>
+    </message>
+    <message>
+        <source>Lámina paralela a nα y nβ: nγ en el centro de la figura</source>
+        <translation>Section parallel to nα and nβ: nγ at the centre of the figure</translation>
+    </message>
+    <message>
+        <source>Lámina paralela a nγ y nβ: nα en el centro de la figura</source>
+        <translation>Section parallel to nγ and nβ: nα at the centre of the figure</translation>
+    </message>
+    <message>
+        <source>Lámina paralela a nα y nγ: nβ en el centro, figura de destello</source>
+        <translation>Section parallel to nα and nγ: nβ at the centre, flash figure</translation>
+    </message>
+    <message>
+        <source>Imprime el gráfico o lo guarda como PDF</source>
+        <translation>Prints the graphic or saves it as PDF</translation>
+    </message>
+    <message>
+        <source>Birrefringencia máxima, nγ − nα</source>
+        <translation>Maximum birefringence, nγ − nα</translation>
+    </message>
+    <message>
+        <source>Qué bisectriz (aguda u obtusa) tiene la sección en el centro de la figura</source>
+        <translation>Which bisectrix (acute or obtuse) the section has at the centre of the figure</translation>
+    </message>
+    <message>
+        <source>Índice de la dirección horizontal X del gráfico</source>
+        <translation>Index of the graphic&apos;s horizontal X direction</translation>
+    </message>
+    <message>
+        <source>Índice de la dirección horizontal Y del gráfico</source>
+        <translation>Index of the graphic&apos;s horizontal Y direction</translation>
+    </message>
+    <message>
+        <source>Índice de la dirección vertical Z del gráfico</source>
+        <translation>Index of the graphic&apos;s vertical Z direction</translation>
+    </message>
+    <message>
+        <source>Carácter y signo ópticos del cristal</source>
+        <translation>Optic character and sign of the crystal</translation>
+    </message>
+    <message>
+        <source>Ángulo 2V medido sobre nα</source>
+        <translation>Angle 2V measured about nα</translation>
+    </message>
+    <message>
+        <source>Ángulo 2V medido sobre nγ</source>
+        <translation>Angle 2V measured about nγ</translation>
+    </message>
+    <message>
+        <source>Número de puntos calculados en el último gráfico</source>
+        <translation>Number of points computed in the last graphic</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2270,10 @@ Birefringence: %3</translation>
     <message>
         <source>%1 nm →</source>
         <translation>%1 nm →</translation>
+    </message>
+    <message>
+        <source>%1 µm ↑ (%2 nm)</source>
+        <translation>%1 µm ↑ (%2 nm)</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,16 @@ public:
         }
     }
 
+    // A veil over the thicknesses the window cannot take.
+    void unchosenThicknesses(double thinnest)
+    {
+        if (!(thinnest > 0))
+            return;
+        const double top = l_.pointOf(0, std::min(thinnest, double(kChartThicknessLimit))).y();
+        g_->fillRect(
+            QRectF(QPointF(plot_.left(), top), QPointF(right(), bottom())), QColor(255, 255, 255, 150));
+    }
+
     void titles()
     {
         setFontPixels(g_, 13 * s_, true);
@@ -293,7 +303,20 @@ public:
                 QCoreApplication::translate("telvandor::render::Chart", "%1 nm")
                     .arg(numberToText(retardation)),
                 pad);
-        else if (retardation > limit && t >= 0 && t <= kChartThicknessLimit)
+        else if (t > kChartThicknessLimit) {
+            // Thicker than the axis: a mark on the top edge over its
+            // retardation (at the corner past the limit), with its value.
+            const QPointF edge = l_.pointOf(std::min(retardation, limit), kChartThicknessLimit);
+            g_->setPen(QPen(Qt::black, 1.2 * s_));
+            g_->setBrush(Qt::white);
+            const double a = 6 * s_;
+            const QPointF mark[3] = { edge, edge + QPointF(-a, a * 1.6), edge + QPointF(a, a * 1.6) };
+            g_->drawPolygon(mark, 3);
+            placeLabel(QPointF(edge.x(), edge.y() + 4 * a),
+                QCoreApplication::translate("telvandor::render::Chart", "%1 µm ↑ (%2 nm)")
+                    .arg(numberToText(t), numberToText(retardation)),
+                pad);
+        } else if (retardation > limit && t >= 0 && t <= kChartThicknessLimit)
             // The point lies beyond the limit: its retardation stands at
             // the end of the thickness line, pointing on.
             placeLabel(QPointF(right(), point.y()),
@@ -416,6 +439,7 @@ void ChartRenderer::draw(QPainter *g, QSize size, const ChartInput &in)
     g->setRenderHint(QPainter::Antialiasing, true);
     g->setRenderHint(QPainter::TextAntialiasing, true);
     ChartPainter p(g, layout);
+    p.unchosenThicknesses(in.thinnestChosen);
     p.orders();
     p.standardThickness();
     p.birefringenceLines();

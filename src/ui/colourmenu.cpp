@@ -134,8 +134,9 @@ void PRINCIPAL::ColoresCalculados_Action()
 void PRINCIPAL::ColoresMonocromatica_Action()
 {
     colour::ScaleChoice choice = colourChoice();
-    if (!dialogs().number(tr("Luz monocromática"), tr("Longitud de onda (nm):"), colour::kMinWavelength,
-            colour::kMaxWavelength, 0, choice.wavelength)) {
+    if (!dialogs().number(tr("Luz monocromática"),
+            tr("Longitud de onda, de %1 a %2 nm:").arg(colour::kMinWavelength).arg(colour::kMaxWavelength),
+            colour::kMinWavelength, colour::kMaxWavelength, 0, choice.wavelength)) {
         // Cancelled: the menu goes back to the choice in force.
         showColourChoice();
         return;

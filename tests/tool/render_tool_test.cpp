@@ -751,3 +751,35 @@ TEST(RenderTool, TheFigureCutNormalToAWaveNormal)
     const ToolRun plain = runTool({ QStringLiteral("--json") });
     EXPECT_FALSE(QJsonDocument::fromJson(plain.out).object().contains(QStringLiteral("figura")));
 }
+
+// Every control a user works (fields, sliders, buttons) says what it is in
+// a tooltip, in both languages, and the report gives it.
+TEST(RenderTool, EveryControlAUserWorksHasATooltipInBothLanguages)
+{
+    const auto controlsIn = [](const char *language) {
+        const ToolRun run = runTool({ QStringLiteral("--json"), QStringLiteral("--idioma"),
+            QString::fromLatin1(language), QStringLiteral("--grafico"), QStringLiteral("figura") });
+        EXPECT_EQ(run.status, 0) << run.err.constData();
+        return QJsonDocument::fromJson(run.out).object().value(QStringLiteral("controls")).toObject();
+    };
+    const QJsonObject spanish = controlsIn("es"), english = controlsIn("en");
+    static const QRegularExpression worked(
+        QStringLiteral("^(Boton_|Recalcular|Imprimir|Ayuda1|Salir|Canvas1)|"
+                       "(1|Slider|SegmentedButton)$|^(zoom|Incremento|angulodeGiro[XYZ])$"));
+    int checked = 0;
+    for (auto it = spanish.begin(); it != spanish.end(); ++it) {
+        if (!worked.match(it.key()).hasMatch() || it.key().startsWith(QLatin1String("Label")))
+            continue;
+        const QString es = it.value().toObject().value(QStringLiteral("tooltip")).toString();
+        const QString en = english.value(it.key()).toObject().value(QStringLiteral("tooltip")).toString();
+        EXPECT_FALSE(es.isEmpty()) << qPrintable(it.key());
+        EXPECT_FALSE(en.isEmpty()) << qPrintable(it.key());
+        EXPECT_NE(es, en) << qPrintable(it.key());
+        ++checked;
+    }
+    EXPECT_GE(checked, 40);
+    EXPECT_EQ(
+        spanish.value(QStringLiteral("Espesor1")).toObject().value(QStringLiteral("tooltip")).toString(),
+        QStringLiteral(
+            "Espesor de la lámina, de 10 a 100 µm; un valor fuera se lleva al extremo más cercano"));
+}

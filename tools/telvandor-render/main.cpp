@@ -103,6 +103,8 @@ QJsonObject describeControls(const model::WindowView &view)
     for (const model::ShownControl &c : model::shownControls(view)) {
         QJsonObject o;
         o.insert(QStringLiteral("text"), c.text);
+        if (!c.toolTip.isEmpty())
+            o.insert(QStringLiteral("tooltip"), c.toolTip);
         o.insert(QStringLiteral("visible"), c.visible);
         o.insert(QStringLiteral("enabled"), c.enabled);
         if (c.checked)
