@@ -1772,6 +1772,34 @@ Birefringence: %3</translation>
         <source>Número de puntos calculados en el último gráfico</source>
         <translation>Number of points computed in the last graphic</translation>
     </message>
+    <message>
+        <source>Papel, orientación y márgenes de la impresión y del PDF</source>
+        <translation>Paper, orientation and margins of the print and the PDF</translation>
+    </message>
+    <message>
+        <source>Guarda el gráfico como SVG, PDF o PNG a 1×, 2× o 4×</source>
+        <translation>Saves the graphic as SVG, PDF or PNG at 1×, 2× or 4×</translation>
+    </message>
+    <message>
+        <source>Guarda la escala de colores en uso como CSV, un color por nm</source>
+        <translation>Saves the colour scale in use as CSV, one colour per nm</translation>
+    </message>
+    <message>
+        <source>Los colores de la tabla clásica, entre polarizadores cruzados</source>
+        <translation>The colours of the classic table, between crossed polars</translation>
+    </message>
+    <message>
+        <source>Colores calculados para luz blanca (CIE 1931, D65)</source>
+        <translation>Colours computed for white light (CIE 1931, D65)</translation>
+    </message>
+    <message>
+        <source>Luz de una longitud de onda, de 400 a 700 nm</source>
+        <translation>Light of one wavelength, 400 to 700 nm</translation>
+    </message>
+    <message>
+        <source>Analizador paralelo al polarizador (no con la tabla clásica)</source>
+        <translation>Analyser parallel to the polariser (not with the classic table)</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::classification</name>

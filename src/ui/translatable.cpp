@@ -98,11 +98,24 @@ void setTranslatedAccessibleNames(
         setTranslatedAccessibleName(widget, context, source);
 }
 
-void setTranslatedToolTip(QWidget *widget, const char *context, const char *source)
+namespace {
+
+void applyToolTip(QObject *object)
 {
-    widget->setProperty(kContext, QByteArray(context));
-    widget->setProperty(kTipSource, QByteArray(source));
-    widget->setToolTip(translation(widget, kTipSource));
+    const QString tip = translation(object, kTipSource);
+    if (auto *widget = qobject_cast<QWidget *>(object))
+        widget->setToolTip(tip);
+    else if (auto *action = qobject_cast<QAction *>(object))
+        action->setToolTip(tip);
+}
+
+} // namespace
+
+void setTranslatedToolTip(QObject *object, const char *context, const char *source)
+{
+    object->setProperty(kContext, QByteArray(context));
+    object->setProperty(kTipSource, QByteArray(source));
+    applyToolTip(object);
 }
 
 void retranslateTexts(QObject *root)
@@ -115,7 +128,7 @@ void retranslateTexts(QObject *root)
         if (object->property(kSpokenSource).isValid())
             static_cast<QWidget *>(object)->setAccessibleName(translation(object, kSpokenSource));
         if (object->property(kTipSource).isValid())
-            static_cast<QWidget *>(object)->setToolTip(translation(object, kTipSource));
+            applyToolTip(object);
     }
 }
 

@@ -97,6 +97,7 @@ TEST_F(FigureExport, IsOfferedInTheFileMenu)
     EXPECT_EQ(w->FilePrint->text(), QStringLiteral("Imprimir…"));
     EXPECT_EQ(w->FilePrint->shortcut(), QKeySequence(QKeySequence::Print));
     EXPECT_EQ(w->FileSavePng->text(), QStringLiteral("Guardar gráfico como PNG…"));
+    EXPECT_EQ(w->FilePrint->toolTip(), QStringLiteral("Imprime el gráfico o lo guarda como PDF"));
     EXPECT_EQ(file.last()->shortcut(), QKeySequence(QKeySequence::Quit));
     EXPECT_EQ(w->Ayuda1->shortcut(), QKeySequence(QKeySequence::HelpContents));
 
