@@ -453,6 +453,34 @@
         <source>Guarda la carta de colores de interferencia del cristal de 900 × 600: PNG, o SVG si el nombre acaba en .svg.</source>
         <translation>Saves the interference colour chart of the crystal, 900 × 600: PNG, or SVG when the name ends in .svg.</translation>
     </message>
+    <message>
+        <source>Corte por una dirección del cristal: a, b o c (normal al eje), [uvw] (normal a la dirección), (hkl) (paralelo al plano) o normal (según --normal-rho y --normal-phi).</source>
+        <translation>Cut by a crystal direction: a, b or c (normal to the axis), [uvw] (normal to the direction), (hkl) (parallel to the plane) or normal (by --normal-rho and --normal-phi).</translation>
+    </message>
+    <message>
+        <source>Dirección principal de la elongación de un cristal escrito a mano: alfa, beta o gamma.</source>
+        <translation>Principal direction a crystal typed by hand is elongated along: alfa, beta or gamma.</translation>
+    </message>
+    <message>
+        <source>Línea de Becke: enfocado, bajar o subir (la platina).</source>
+        <translation>Becke line: enfocado (in focus), bajar or subir (lower or raise the stage).</translation>
+    </message>
+    <message>
+        <source>--corte necesita a, b, c, [uvw], (hkl) o normal, no «%1»</source>
+        <translation>--corte needs a, b, c, [uvw], (hkl) or normal, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--elongacion necesita alfa, beta o gamma</source>
+        <translation>--elongacion needs alfa, beta or gamma</translation>
+    </message>
+    <message>
+        <source>--enfoque necesita enfocado, bajar o subir</source>
+        <translation>--enfoque needs enfocado, bajar or subir</translation>
+    </message>
+    <message>
+        <source>Índice del medio de montaje (1.54 por omisión).</source>
+        <translation>Refractive index of the mount (1.54 by default).</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::Ayuda</name>
@@ -1065,6 +1093,178 @@ Birefringence: %3</translation>
     <message>
         <source>Con el accesorio: el grano está en extinción, se ve el accesorio (%1 nm)</source>
         <translation>With the accessory: the grain is at extinction, the accessory shows (%1 nm)</translation>
+    </message>
+    <message>
+        <source>Normal de onda (ρ, φ)</source>
+        <translation>Wave normal (ρ, φ)</translation>
+    </message>
+    <message>
+        <source>Normal a a</source>
+        <translation>Normal to a</translation>
+    </message>
+    <message>
+        <source>Normal a b</source>
+        <translation>Normal to b</translation>
+    </message>
+    <message>
+        <source>Normal a c</source>
+        <translation>Normal to c</translation>
+    </message>
+    <message>
+        <source>Paralelo a (100)</source>
+        <translation>Parallel to (100)</translation>
+    </message>
+    <message>
+        <source>Paralelo a (010)</source>
+        <translation>Parallel to (010)</translation>
+    </message>
+    <message>
+        <source>Paralelo a (001)</source>
+        <translation>Parallel to (001)</translation>
+    </message>
+    <message>
+        <source>Otro: [uvw] o (hkl)</source>
+        <translation>Other: [uvw] or (hkl)</translation>
+    </message>
+    <message>
+        <source>según α</source>
+        <translation>along α</translation>
+    </message>
+    <message>
+        <source>según β</source>
+        <translation>along β</translation>
+    </message>
+    <message>
+        <source>según γ</source>
+        <translation>along γ</translation>
+    </message>
+    <message>
+        <source>Corte del grano</source>
+        <translation>Cut of the grain</translation>
+    </message>
+    <message>
+        <source>Ver figura de interferencia</source>
+        <translation>Show interference figure</translation>
+    </message>
+    <message>
+        <source>Corte:</source>
+        <translation>Cut:</translation>
+    </message>
+    <message>
+        <source>Elongación (cristal escrito a mano):</source>
+        <translation>Elongation (crystal typed by hand):</translation>
+    </message>
+    <message>
+        <source>Índice del medio:</source>
+        <translation>Mount index:</translation>
+    </message>
+    <message>
+        <source>Enfocado</source>
+        <translation>In focus</translation>
+    </message>
+    <message>
+        <source>Bajar platina</source>
+        <translation>Lower stage</translation>
+    </message>
+    <message>
+        <source>Subir platina</source>
+        <translation>Raise stage</translation>
+    </message>
+    <message>
+        <source>Dirección [uvw] o plano (hkl) del corte</source>
+        <translation>Direction [uvw] or plane (hkl) of the cut</translation>
+    </message>
+    <message>
+        <source>Elongación del cristal escrito a mano</source>
+        <translation>Elongation of the crystal typed by hand</translation>
+    </message>
+    <message>
+        <source>Índice del medio de montaje</source>
+        <translation>Refractive index of the mount</translation>
+    </message>
+    <message>
+        <source>Corta el grano normal a un eje o paralelo a un plano del cristal; ρ y φ lo siguen.</source>
+        <translation>Cuts the grain normal to an axis or parallel to a plane of the crystal; ρ and φ follow.</translation>
+    </message>
+    <message>
+        <source>Escriba [uvw] para cortar normal a la dirección o (hkl) para cortar paralelo al plano, y pulse Intro. Sin la celda del mineral, a, b y c se toman perpendiculares y de igual longitud; en un cristal escrito a mano, según X, Y y Z.</source>
+        <translation>Type [uvw] to cut normal to the direction or (hkl) to cut parallel to the plane, and press Enter. Without the mineral&apos;s cell, a, b and c are taken at right angles and of equal length; in a crystal typed by hand, along X, Y and Z.</translation>
+    </message>
+    <message>
+        <source>La dirección principal según la que se alarga un cristal escrito a mano: la referencia del ángulo de extinción y del signo de elongación.</source>
+        <translation>The principal direction a crystal typed by hand is elongated along: the reference of the extinction angle and of the sign of elongation.</translation>
+    </message>
+    <message>
+        <source>Muestra en la ventana principal la figura de interferencia de este corte.</source>
+        <translation>Shows the interference figure of this cut in the main window.</translation>
+    </message>
+    <message>
+        <source>El índice de la resina en que está montado el grano (1.54: epoxi o bálsamo).</source>
+        <translation>The index of the resin the grain is mounted in (1.54: epoxy or balsam).</translation>
+    </message>
+    <message>
+        <source>El borde del grano enfocado.</source>
+        <translation>The grain&apos;s edge in focus.</translation>
+    </message>
+    <message>
+        <source>Al bajar la platina la línea de Becke entra en el medio de índice mayor.</source>
+        <translation>Lowering the stage moves the Becke line into the medium of higher index.</translation>
+    </message>
+    <message>
+        <source>Al subir la platina la línea de Becke entra en el medio de índice menor.</source>
+        <translation>Raising the stage moves the Becke line into the medium of lower index.</translation>
+    </message>
+    <message>
+        <source>Corte: %1</source>
+        <translation>Cut: %1</translation>
+    </message>
+    <message>
+        <source>la elongación</source>
+        <translation>the elongation</translation>
+    </message>
+    <message>
+        <source>la exfoliación</source>
+        <translation>the cleavage</translation>
+    </message>
+    <message>
+        <source>Ángulo de extinción desde %1: %2°, %3</source>
+        <translation>Extinction angle from %1: %2°, %3</translation>
+    </message>
+    <message>
+        <source>Ángulo de extinción: ninguno, el grano no se ilumina</source>
+        <translation>Extinction angle: none, the grain stays dark</translation>
+    </message>
+    <message>
+        <source>Ángulo de extinción: sin elongación ni exfoliación que lo midan</source>
+        <translation>Extinction angle: no elongation or cleavage to measure it from</translation>
+    </message>
+    <message>
+        <source>Signo de elongación: %1</source>
+        <translation>Sign of elongation: %1</translation>
+    </message>
+    <message>
+        <source>Signo de elongación: el corte no muestra elongación</source>
+        <translation>Sign of elongation: the cut shows no elongation</translation>
+    </message>
+    <message>
+        <source>Relieve en luz polarizada plana: n − %1 = %2 (%3)</source>
+        <translation>Relief in plane-polarised light: n − %1 = %2 (%3)</translation>
+    </message>
+    <message>
+        <source>; la línea de Becke entra en el grano</source>
+        <translation>; the Becke line moves into the grain</translation>
+    </message>
+    <message>
+        <source>; la línea de Becke sale al medio</source>
+        <translation>; the Becke line moves into the mount</translation>
+    </message>
+    <message>
+        <source>Signo de elongación: %1; con la elongación NE–SO, el accesorio suma</source>
+        <translation>Sign of elongation: %1; with the elongation NE–SW, the accessory adds</translation>
+    </message>
+    <message>
+        <source>Signo de elongación: %1; con la elongación NE–SO, el accesorio resta</source>
+        <translation>Sign of elongation: %1; with the elongation NE–SW, the accessory subtracts</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2444,18 @@ Birefringence: %3</translation>
     <message>
         <source>%1.º</source>
         <translation>%1th</translation>
+    </message>
+    <message>
+        <source>normal a %1</source>
+        <translation>normal to %1</translation>
+    </message>
+    <message>
+        <source>paralelo a %1</source>
+        <translation>parallel to %1</translation>
+    </message>
+    <message>
+        <source>normal de onda ρ = %1°, φ = %2°</source>
+        <translation>wave normal ρ = %1°, φ = %2°</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "core/numbers.h"
 #include "minerals/library.h"
+#include "model/graphic.h"
 #include "model/layout.h"
 #include "model/model.h"
 #include "optics/classification.h"
@@ -264,6 +265,42 @@ void setNormal(Choices &c, double rho, double phi)
         return;
     c.microscope.rho = std::clamp(rho, 0.0, 180.0);
     c.microscope.phi = optics::wrappedAngle(phi, 360);
+    c.microscope.corte = optics::CutKind::WaveNormal;
+}
+
+void setCut(Choices &c, optics::CutKind kind, const optics::Indices3 &indices)
+{
+    if (kind != optics::CutKind::WaveNormal) {
+        if (indices.h == 0 && indices.k == 0 && indices.l == 0)
+            return;
+        c.microscope.corteIndices = indices;
+    }
+    c.microscope.corte = kind;
+    followCut(c);
+}
+
+void followCut(Choices &c)
+{
+    Microscope &m = c.microscope;
+    if (m.corte == optics::CutKind::WaveNormal)
+        return;
+    const optics::MineralRow *row = mineralRow(c);
+    const std::optional<optics::Vector> v
+        = optics::crystalVectorOrApproximation(row, m.corteIndices, m.corte == optics::CutKind::Plane);
+    if (!v)
+        return;
+    // ρ and φ as a user would type them (90, not the 90.00008 the
+    // pictures' five-digit π would give): the section they cut differs by
+    // a millionth of a radian.
+    const optics::Vector s = optics::inIndicatrix(grainForm(c).orientation, *v);
+    m.rho = optics::fullDegrees(std::acos(std::clamp(s.z, -1.0, 1.0)));
+    m.phi = optics::wrappedAngle(optics::fullDegrees(std::atan2(s.y, s.x)), 360);
+}
+
+void setMount(Choices &c, double index)
+{
+    if (std::isfinite(index))
+        c.microscope.medio = std::clamp(index, optics::kIndexMin, optics::kIndexMax);
 }
 
 void setStage(Choices &c, double degrees)

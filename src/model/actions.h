@@ -104,10 +104,23 @@ class Model;
 // changes nothing.
 void chooseMineral(Model &m, const minerals::MineralChoice &mineral);
 
-// The microscope's wave normal (ρ held in 0…180°, φ taken into 0…360°) and
-// stage angle (taken into 0…360°); a value that is no number changes
-// nothing.
+// The microscope's wave normal (ρ held in 0…180°, φ taken into 0…360°),
+// which names the cut by itself from then on, and stage angle (taken into
+// 0…360°); a value that is no number changes nothing.
 void setNormal(Choices &c, double rho, double phi);
 void setStage(Choices &c, double degrees);
+
+// The section cut normal to [uvw] or parallel to (hkl) of the crystal, ρ
+// and φ following (followCut); the wave normal's own cut keeps ρ and φ.
+// [000] changes nothing.
+void setCut(Choices &c, optics::CutKind kind, const optics::Indices3 &indices);
+// ρ and φ of a cut named by a crystal direction, for the crystal the
+// choices hold: a library mineral's orientation and cell, or, for a crystal
+// typed by hand (or a mineral published without its orientation), a, b and
+// c along X, Y and Z. The model applies it to every change.
+void followCut(Choices &c);
+// The mount's index, held in kIndexMin…kIndexMax; a value that is no
+// number changes nothing.
+void setMount(Choices &c, double index);
 
 } // namespace telvandor::model

@@ -44,6 +44,12 @@ Fields differences(const Choices &a, const Choices &b)
     differ(m.cruzada != n.cruzada, Field::Luz);
     differ(m.accesorio != n.accesorio, Field::Accesorio);
     differ(!same(m.cuna, n.cuna), Field::CunaMicroscopio);
+    differ(m.corte != n.corte || m.corteIndices.h != n.corteIndices.h || m.corteIndices.k != n.corteIndices.k
+            || m.corteIndices.l != n.corteIndices.l,
+        Field::Corte);
+    differ(m.elongacion != n.elongacion, Field::Elongacion);
+    differ(!same(m.medio, n.medio), Field::Medio);
+    differ(m.enfoque != n.enfoque, Field::Enfoque);
     return d;
 }
 

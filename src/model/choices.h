@@ -11,6 +11,7 @@
 
 #include "colour/interferencescale.h"
 #include "optics/crystal.h"
+#include "optics/grain.h"
 #include "optics/jones.h"
 #include "render/pass.h"
 
@@ -32,16 +33,26 @@ enum class Section { AlphaBeta, GammaBeta, AlphaGamma, Normal };
 // The figure's aperture: complete, or the numerical aperture of an objective.
 enum class Aperture { Complete, NA085, NA065 };
 
+// The principal direction a crystal typed by hand is elongated along.
+enum class Elongation { Alfa, Beta, Gamma };
+
 // The microscope's choices: the section's wave normal in the crystal frame
-// (the interference figure's fourth section too), the stage, the light and
-// the accessory.
+// (the interference figure's fourth section too) and how it was named, the
+// stage, the light and the accessory, the mount and the focus.
 struct Microscope
 {
     double rho = 90, phi = 0; // degrees: ρ from z in [0, 180], φ from x in [0, 360)
+    // A cut named by a crystal direction sets ρ and φ from the crystal's
+    // orientation whenever the crystal changes (followCut in actions.h).
+    optics::CutKind corte = optics::CutKind::WaveNormal;
+    optics::Indices3 corteIndices { 0, 0, 1 }; // [uvw] or (hkl)
+    Elongation elongacion = Elongation::Gamma; // of a crystal typed by hand
     double platina = 0; // stage angle, degrees in [0, 360)
     bool cruzada = true; // analyser in
     optics::Accessory accesorio = optics::Accessory::None;
     double cuna = 0; // quartz wedge setting, nm
+    double medio = optics::kMountIndex; // the mount's refractive index
+    optics::Focus enfoque = optics::Focus::InFocus;
 };
 
 struct Choices
@@ -104,6 +115,10 @@ enum class Field : quint32 {
     Luz = 1u << 19,
     Accesorio = 1u << 20,
     CunaMicroscopio = 1u << 21,
+    Corte = 1u << 22, // how the cut is named
+    Elongacion = 1u << 23,
+    Medio = 1u << 24,
+    Enfoque = 1u << 25,
 };
 Q_DECLARE_FLAGS(Fields, Field)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Fields)

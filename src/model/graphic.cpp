@@ -152,9 +152,37 @@ render::ChartInput chartInput(
     return in;
 }
 
+const optics::MineralRow *mineralRow(const Choices &c)
+{
+    const int index = c.mineral.isEmpty() ? -1 : minerals::indexOf(c.mineral);
+    return index < 0 ? nullptr : &minerals::row(index);
+}
+
+bool formOfLibrary(const Choices &c)
+{
+    const optics::MineralRow *row = mineralRow(c);
+    return row && (row->orientation || row->sign == optics::OpticSign::Isotropic);
+}
+
+optics::GrainForm grainForm(const Choices &c)
+{
+    if (formOfLibrary(c))
+        return optics::grainFormOf(*mineralRow(c));
+    optics::GrainForm form;
+    const Elongation e = c.microscope.elongacion;
+    form.along = optics::LongDirection { e == Elongation::Alfa ? form.orientation.x
+            : e == Elongation::Beta                            ? form.orientation.y
+                                                               : form.orientation.z,
+        false };
+    return form;
+}
+
 render::MicroscopeInput microscopeInput(const Choices &c)
 {
     render::MicroscopeInput in;
+    in.forma = grainForm(c);
+    in.medio = c.microscope.medio;
+    in.enfoque = c.microscope.enfoque;
     in.n = c.indices;
     in.espesor = static_cast<double>(c.espesor);
     in.rho = c.microscope.rho;

@@ -81,6 +81,18 @@ private:
 render::ChartInput chartInput(const Choices &c, const colour::InterferenceScale &scale,
     double retardationLimit, const QString &mineral);
 
+// The library row of the choices' mineral; none for a crystal typed by
+// hand.
+const optics::MineralRow *mineralRow(const Choices &c);
+// Whether the microscope's grain takes its form from the library: a
+// mineral whose orientation is published, or an isotropic one, which needs
+// none.
+bool formOfLibrary(const Choices &c);
+// The form of the microscope's grain: the mineral's (optics/grain.h) where
+// formOfLibrary, else a prism along the principal direction the choices
+// elongate a crystal typed by hand along.
+optics::GrainForm grainForm(const Choices &c);
+
 // The microscope's section of the choices' crystal and thickness, as its
 // choices cut, turn and light it.
 render::MicroscopeInput microscopeInput(const Choices &c);

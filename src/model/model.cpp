@@ -34,6 +34,7 @@ Fields Model::apply(Choices next, Change change)
         scale_ = colour::InterferenceScale(next.colours);
         next.colours.wavelength = scale_.choice().wavelength;
     }
+    followCut(next);
     change.fields = differences(choices_, next);
     if (!change.fields && !change.classified)
         return {};

@@ -11,14 +11,6 @@ namespace {
 
 // One section every degree of the half turn: the other half repeats it.
 constexpr int kSections = 180;
-// Two lines closer than this (degrees) are one: planes, traces, angles.
-constexpr double kSameLineDegrees = 1;
-
-// A crystal-frame vector in the indicatrix frame: its components along X, Y, Z.
-Vector inIndicatrix(const Orientation &o, const Vector &v)
-{
-    return { dot(v, o.x), dot(v, o.y), dot(v, o.z) };
-}
 
 // Two unit vectors normal to `axis` and to each other.
 void normalPlane(const Vector &axis, Vector &p, Vector &q)
@@ -35,6 +27,16 @@ double indexSpread(const PrincipalIndices &n)
 }
 
 } // namespace
+
+Vector inIndicatrix(const Orientation &o, const Vector &v)
+{
+    return { dot(v, o.x), dot(v, o.y), dot(v, o.z) };
+}
+
+bool bisects(const Vibrations &w, const Vector &first, const Vector &second)
+{
+    return std::fabs(angleBetweenLines(first, w.d1) - angleBetweenLines(second, w.d1)) < kSameLineDegrees;
+}
 
 std::optional<HabitExtinction> habitExtinction(
     const PrincipalIndices &n, const Orientation &o, const LongDirection &along)
@@ -141,9 +143,8 @@ bool symmetricExtinction(const PrincipalIndices &n, const Orientation &o, const 
             const Vibrations w = vibrationDirections(n, inIndicatrix(o, zone));
             if (w.indices.n2 - w.indices.n1 < kReadableSectionShare * spread)
                 continue;
-            const double first = angleBetweenLines(inIndicatrix(o, cross(zone, normals[i])), w.d1);
-            const double second = angleBetweenLines(inIndicatrix(o, cross(zone, normals[j])), w.d1);
-            if (std::fabs(first - second) < kSameLineDegrees)
+            if (bisects(
+                    w, inIndicatrix(o, cross(zone, normals[i])), inIndicatrix(o, cross(zone, normals[j]))))
                 return true;
         }
     }

@@ -31,7 +31,19 @@ constexpr double kReadableSectionShare = 0.1;
 // elongation seen in fewer of them is not what a student sees.
 constexpr double kRareSectionShare = 0.1;
 
+// Two lines closer than this (degrees) are one: planes, traces, angles.
+constexpr double kSameLineDegrees = 1;
+
+// A crystal-frame vector in the indicatrix frame: its components along X,
+// Y, Z.
+Vector inIndicatrix(const Orientation &o, const Vector &v);
+
+// Whether a vibration direction of `w` bisects the lines `first` and
+// `second` of its section (indicatrix frame): both lie at one angle to it.
+bool bisects(const Vibrations &w, const Vector &first, const Vector &second);
+
 enum class ElongationSign { Slow, Fast, Either };
+enum class ExtinctionKind { Parallel, Inclined, Symmetric };
 
 struct HabitExtinction
 {

@@ -89,11 +89,7 @@ std::optional<bool> symmetricOf(const MineralRow &row, const PrincipalIndices &n
     for (const Cleavage &c : row.cleavages) {
         if (!cleavageShows(c))
             continue;
-        std::vector<Vector> normals;
-        for (const Indices3 &plane : formPlanes(row.system, c.plane)) {
-            if (const std::optional<Vector> v = crystalVector(row, plane, true))
-                normals.push_back(*v);
-        }
+        const std::vector<Vector> normals = cleavageNormals(row, c);
         if (normals.empty())
             continue;
         known = true;

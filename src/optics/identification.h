@@ -35,6 +35,7 @@
 //   (habit.h), widened by the published range of its angle.
 
 #include "optics/classification.h"
+#include "optics/grain.h"
 #include "optics/habit.h"
 #include "optics/minerals.h"
 
@@ -54,8 +55,7 @@ struct Range
 
 // ---- The observations' uncertainties ----
 
-// The index of the mount (Canada balsam or an epoxy of the same index).
-constexpr double kMountIndex = 1.54;
+// The index of the mount is kMountIndex (grain.h).
 // Nesse's bounds of the relief classes (index differences from the mount).
 constexpr double kLowReliefBound = 0.04;
 constexpr double kHighReliefBound = 0.12;
@@ -90,7 +90,6 @@ Relief reliefOf(double index);
 enum class TwoVClass { Small, Moderate, Large };
 Range twoVRange(TwoVClass twoV);
 
-enum class ExtinctionKind { Parallel, Inclined, Symmetric };
 enum class Habit { Prismatic, Tabular, Equant };
 
 struct ExtinctionObservation

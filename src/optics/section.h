@@ -7,8 +7,9 @@
 //
 // The section is cut normal to a wave normal of the crystal frame and
 // placed on the stage with its slow direction (the vibration direction of
-// the larger index n2) at the stage angle, counted counterclockwise from
-// E–W as the observer sees it.
+// the larger index n2) at a start angle (where the grain's traces put it,
+// grain.h); the stage turns it counterclockwise from there, angles counted
+// from E–W as the observer sees it.
 
 #include "optics/crystal.h"
 #include "optics/jones.h"
@@ -29,6 +30,9 @@ struct SectionReading
     double retardo = 0; // Γ = 1000 · t · (n2 − n1), nm
     Vector lenta; // the slow vibration direction in the crystal frame, largest component > 0
     double anguloLenta = 0; // the slow direction on the stage, degrees in [0, 180)
+    // The index the polariser's light meets at this stage angle
+    // (polariserIndex in grain.h).
+    double indicePolarizador = 0;
     // Stage angles in [0, 360) at which a vibration direction lies along a
     // polariser, E–W or N–S, and the section is dark between crossed
     // polars; none for a circular section, which is dark at every angle.
@@ -42,9 +46,10 @@ struct SectionReading
 };
 
 // The section of the crystal `n`, `thickness` µm thick, normal to the wave
-// normal `normal` (any length but zero), at stage angle `stage` degrees,
-// with `accessory` in its slot (the quartz wedge at `wedge` nm).
-SectionReading readSection(const PrincipalIndices &n, double thickness, const Vector &normal, double stage,
-    Accessory accessory, double wedge);
+// normal `normal` (any length but zero), its slow direction at `start`
+// degrees at stage 0, at stage angle `stage` degrees, with `accessory` in
+// its slot (the quartz wedge at `wedge` nm).
+SectionReading readSection(const PrincipalIndices &n, double thickness, const Vector &normal, double start,
+    double stage, Accessory accessory, double wedge);
 
 } // namespace telvandor::optics

@@ -17,20 +17,32 @@ namespace telvandor::render {
 
 namespace {
 
-// The grain's outline in units of the field's radius, its first axis along
-// the slow direction: an irregular grain a little longer than wide, so
-// that its turn on the stage is seen.
-const QPolygonF &grainOutline()
+// The grain's outline in units of the field's radius, north up, its length
+// along north: a prism's section, a hexagon as long as the section shows
+// the habit (aspect 1: equant), never beyond the field.
+QPolygonF grainOutline(double aspect)
 {
-    static const QPolygonF outline({ { -0.62, 0.08 }, { -0.44, -0.36 }, { -0.02, -0.48 }, { 0.46, -0.34 },
-        { 0.66, 0.02 }, { 0.50, 0.36 }, { 0.04, 0.46 }, { -0.40, 0.38 } });
-    return outline;
+    const double w = std::min(0.42, 0.84 / aspect);
+    const double h = w * aspect;
+    return QPolygonF({ { 0.2 * w, h }, { w, h - 0.55 * w }, { w, -h + 0.5 * w }, { -0.15 * w, -h },
+        { -w, -h + 0.6 * w }, { -w, h - 0.45 * w } });
 }
+
+// Cleavage traces this far apart, in units of the field's radius.
+constexpr double kTraceSpacing = 0.09;
+// The relief whose edge is drawn darkest: a grain this far from the mount
+// stands out as garnet does in balsam.
+constexpr double kStrongRelief = 0.15;
+// How far the Becke line lies from the edge, as a share of the grain.
+constexpr double kBeckeOffset = 0.035;
 
 const QColor kSurround(38, 38, 38); // the eyepiece's dark ring
 const QColor kRim(110, 110, 110);
 const QColor kCrosshair(128, 128, 128); // seen on a black, white or coloured field alike
-const QColor kGrainEdge(90, 90, 90); // the grain's relief against its mount
+const QColor kGrainEdge(90, 90, 90); // the grain's edge between crossed polars
+const QColor kCleavage(40, 40, 40, 150);
+const QColor kBecke(255, 255, 255);
+const QColor kDefocus(0, 0, 0, 45);
 const QColor kMarks(200, 200, 200);
 
 QString accessoryText(const MicroscopeInput &in)
@@ -60,9 +72,15 @@ Colour microscopeColour(const optics::MicroscopeOptics &optics)
 MicroscopeReading readMicroscope(const MicroscopeInput &in)
 {
     MicroscopeReading r;
-    static_cast<optics::SectionReading &>(r) = optics::readSection(
-        in.n, in.espesor, optics::waveNormal(in.rho, in.phi), in.platina, in.accesorio, in.cuna);
-    optics::MicroscopeOptics light { r.retardo, in.platina, in.cruzada, in.accesorio, in.cuna };
+    const optics::Vector normal = optics::waveNormal(in.rho, in.phi);
+    const optics::GrainSection corte = optics::cutGrain(in.n, in.forma, normal);
+    static_cast<optics::SectionReading &>(r)
+        = optics::readSection(in.n, in.espesor, normal, corte.slowAngle, in.platina, in.accesorio, in.cuna);
+    r.corte = corte;
+    r.relieve = r.indicePolarizador - in.medio;
+    r.becke = optics::beckeSide(r.relieve, in.enfoque);
+    optics::MicroscopeOptics light { r.retardo, corte.slowAngle + in.platina, in.cruzada, in.accesorio,
+        in.cuna };
     r.grano = microscopeColour(light);
     light.retardation = 0;
     r.campo = microscopeColour(light);
@@ -88,15 +106,48 @@ void drawMicroscope(QPainter &g, const QRectF &area, const MicroscopeInput &in, 
     g.fillPath(field, toQColor(r.campo));
 
     g.setClipPath(field);
-    // The picture's y runs down, so a counterclockwise turn as seen is a
-    // negative rotation of the painter.
+    // The grain's frame has north up and the picture's y runs down, so a
+    // counterclockwise turn as seen is a negative rotation of the painter.
     QTransform place;
     place.translate(c.x(), c.y());
     place.rotate(-in.platina);
-    place.scale(radius, radius);
-    g.setPen(QPen(kGrainEdge, 1.5));
-    g.setBrush(toQColor(r.grano));
-    g.drawPolygon(place.map(grainOutline()));
+    place.scale(radius, -radius);
+    const QPolygonF outline = grainOutline(r.corte.aspect);
+    QPainterPath grain;
+    grain.addPolygon(place.map(outline));
+    grain.closeSubpath();
+    g.fillPath(grain, toQColor(r.grano));
+
+    g.save();
+    g.setClipPath(grain, Qt::IntersectClip);
+    g.setPen(QPen(kCleavage, 1));
+    for (double angle : r.corte.cleavageTraces) {
+        // Lines across the whole field along the trace, clipped to the grain.
+        const double a = optics::fullRadians(angle);
+        const QPointF along(std::cos(a), std::sin(a)), across(-std::sin(a), std::cos(a));
+        for (double d = -1; d <= 1; d += kTraceSpacing)
+            g.drawLine(place.map(across * d - along), place.map(across * d + along));
+    }
+    g.restore();
+
+    // In plane light the edge shows the relief; between crossed polars the
+    // grain's colour shows it apart from the dark mount.
+    if (in.cruzada) {
+        g.setPen(QPen(kGrainEdge, 1.5));
+    } else {
+        const double share = std::min(1.0, std::fabs(r.relieve) / kStrongRelief);
+        g.setPen(QPen(QColor(30, 30, 30, static_cast<int>(std::lround(255 * share))), 1 + 3 * share));
+    }
+    g.setBrush(Qt::NoBrush);
+    g.drawPath(grain);
+    if (!in.cruzada && r.becke != 0) {
+        // Out of focus the field dims a little, and the line shows bright
+        // against it.
+        g.fillPath(field, kDefocus);
+        const double f = 1 - r.becke * kBeckeOffset;
+        g.setPen(QPen(kBecke, 2));
+        g.drawPolygon(place.map(QTransform::fromScale(f, f).map(outline)));
+    }
     g.setPen(QPen(kCrosshair, 1));
     g.drawLine(QPointF(c.x() - radius, c.y()), QPointF(c.x() + radius, c.y()));
     g.drawLine(QPointF(c.x(), c.y() - radius), QPointF(c.x(), c.y() + radius));

@@ -12,6 +12,7 @@
 
 #include "core/colour.h"
 #include "optics/crystal.h"
+#include "optics/grain.h"
 #include "optics/jones.h"
 #include "optics/section.h"
 
@@ -30,11 +31,18 @@ struct MicroscopeInput
     bool cruzada = true; // analyser in
     optics::Accessory accesorio = optics::Accessory::None;
     double cuna = 0; // quartz wedge setting, nm
+    optics::GrainForm forma; // the grain's crystal form
+    double medio = optics::kMountIndex; // the mount's index
+    optics::Focus enfoque = optics::Focus::InFocus;
 };
 
-// The section's readings (optics/section.h) and its colours.
+// The section's readings (optics/section.h), the grain it cuts
+// (optics/grain.h) and its colours.
 struct MicroscopeReading : optics::SectionReading
 {
+    optics::GrainSection corte;
+    double relieve = 0; // n − n_mount for the light the polariser passes
+    int becke = 0; // the Becke line: +1 in the grain, −1 in the mount, 0 none
     Colour grano = 0; // the grain's colour
     Colour campo = 0; // the field's colour around it (the isotropic mount)
 };
@@ -45,8 +53,10 @@ MicroscopeReading readMicroscope(const MicroscopeInput &in);
 // retardation Γ whose slow direction is at the stage angle.
 Colour microscopeColour(const optics::MicroscopeOptics &optics);
 
-// The field of view centred in `area`: the round field with the grain and
-// the crosshair, the surround with the polariser and analyser marks.
+// The field of view centred in `area`: the round field with the grain (its
+// outline and cleavage traces turned by the stage, its edge as dark as its
+// relief and the Becke line in plane light) and the crosshair, the
+// surround with the polariser and analyser marks.
 void drawMicroscope(QPainter &g, const QRectF &area, const MicroscopeInput &in, const MicroscopeReading &r);
 
 // The stage angle, degrees counterclockwise from E–W, of a point of the

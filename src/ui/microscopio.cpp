@@ -3,12 +3,16 @@
 
 #include "model/actions.h"
 #include "model/graphic.h"
+#include "presentation/graintext.h"
+#include "presentation/identification.h"
 #include "presentation/numbertext.h"
 #include "render/picking.h"
 #include "ui/controls.h"
 #include "ui/principal.h"
 #include "ui/translatable.h"
 
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -85,6 +89,46 @@ private:
     double lastAngle_ = 0;
 };
 
+// The cuts a student names, as the cut list offers them; the last entry
+// takes the indices typed in its field.
+struct CutEntry
+{
+    const char *text;
+    optics::CutKind kind;
+    optics::Indices3 indices;
+};
+const CutEntry kCutEntries[] = {
+    { QT_TRANSLATE_NOOP("telvandor::MICROSCOPIO", "Normal de onda (ρ, φ)"), optics::CutKind::WaveNormal, {} },
+    { QT_TRANSLATE_NOOP("telvandor::MICROSCOPIO", "Normal a a"), optics::CutKind::Direction, { 1, 0, 0 } },
+    { QT_TRANSLATE_NOOP("telvandor::MICROSCOPIO", "Normal a b"), optics::CutKind::Direction, { 0, 1, 0 } },
+    { QT_TRANSLATE_NOOP("telvandor::MICROSCOPIO", "Normal a c"), optics::CutKind::Direction, { 0, 0, 1 } },
+    { QT_TRANSLATE_NOOP("telvandor::MICROSCOPIO", "Paralelo a (100)"), optics::CutKind::Plane, { 1, 0, 0 } },
+    { QT_TRANSLATE_NOOP("telvandor::MICROSCOPIO", "Paralelo a (010)"), optics::CutKind::Plane, { 0, 1, 0 } },
+    { QT_TRANSLATE_NOOP("telvandor::MICROSCOPIO", "Paralelo a (001)"), optics::CutKind::Plane, { 0, 0, 1 } },
+    { QT_TRANSLATE_NOOP("telvandor::MICROSCOPIO", "Otro: [uvw] o (hkl)"), optics::CutKind::WaveNormal, {} },
+};
+constexpr int kTypedCut = int(std::size(kCutEntries)) - 1;
+
+// The list's entry for a cut: its own, or the typed one.
+int cutEntry(const model::Microscope &m)
+{
+    for (int i = 0; i < kTypedCut; ++i) {
+        const CutEntry &e = kCutEntries[i];
+        if (e.kind == m.corte
+            && (e.kind == optics::CutKind::WaveNormal
+                || (e.indices.h == m.corteIndices.h && e.indices.k == m.corteIndices.k
+                    && e.indices.l == m.corteIndices.l)))
+            return i;
+    }
+    return kTypedCut;
+}
+
+const char *const kElongationEntries[] = {
+    QT_TRANSLATE_NOOP("telvandor::MICROSCOPIO", "según α"),
+    QT_TRANSLATE_NOOP("telvandor::MICROSCOPIO", "según β"),
+    QT_TRANSLATE_NOOP("telvandor::MICROSCOPIO", "según γ"),
+};
+
 // An angle as the fields show it: hundredths of a degree.
 QString degreesText(double degrees)
 {
@@ -125,6 +169,9 @@ MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
 
     platinaSlider = angleSlider(this, 360);
     platinaLabel = new QLabel(this);
+    // Room for the widest angle, so that turning the stage never moves the
+    // slider.
+    platinaLabel->setMinimumWidth(platinaLabel->fontMetrics().horizontalAdvance(QStringLiteral("359.9°  ")));
     auto *stageRow = new QHBoxLayout;
     stageRow->addWidget(translated(new QLabel(this), staticMetaObject.className(), QT_TR_NOOP("Platina:")));
     stageRow->addWidget(platinaSlider, 1);
@@ -167,6 +214,31 @@ MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
     hint->setWordWrap(true);
     normalGrid->addWidget(hint, 3, 0, 1, 3);
 
+    // The cut by a crystal direction, and the elongation of a crystal
+    // typed by hand.
+    auto *cutBox
+        = translated(new QGroupBox(this), staticMetaObject.className(), QT_TR_NOOP("Corte del grano"));
+    auto *cutGrid = new QGridLayout(cutBox);
+    corteCombo = new QComboBox(cutBox);
+    for (int i = 0; i <= kTypedCut; ++i)
+        corteCombo->addItem(QString());
+    corteField = new QLineEdit(cutBox);
+    corteField->setMaximumWidth(110);
+    elongacionCombo = new QComboBox(cutBox);
+    for (int i = 0; i < int(std::size(kElongationEntries)); ++i)
+        elongacionCombo->addItem(QString());
+    verFigura = translated(
+        new QPushButton(cutBox), staticMetaObject.className(), QT_TR_NOOP("Ver figura de interferencia"));
+    cutGrid->addWidget(
+        translated(new QLabel(cutBox), staticMetaObject.className(), QT_TR_NOOP("Corte:")), 0, 0);
+    cutGrid->addWidget(corteCombo, 0, 1);
+    cutGrid->addWidget(corteField, 0, 2);
+    cutGrid->addWidget(translated(new QLabel(cutBox), staticMetaObject.className(),
+                           QT_TR_NOOP("Elongación (cristal escrito a mano):")),
+        1, 0, 1, 2);
+    cutGrid->addWidget(elongacionCombo, 1, 2);
+    cutGrid->addWidget(verFigura, 2, 0, 1, 3);
+
     // Light and accessory.
     auto *lightBox = translated(new QGroupBox(this), staticMetaObject.className(), QT_TR_NOOP("Luz"));
     auto *lightLayout = new QVBoxLayout(lightBox);
@@ -177,6 +249,27 @@ MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
     luzCruzada->setChecked(true);
     lightLayout->addWidget(luzNatural);
     lightLayout->addWidget(luzCruzada);
+    auto *mountRow = new QHBoxLayout;
+    mountRow->addWidget(
+        translated(new QLabel(lightBox), staticMetaObject.className(), QT_TR_NOOP("Índice del medio:")));
+    medioField = new QLineEdit(lightBox);
+    medioField->setMaximumWidth(80);
+    mountRow->addWidget(medioField);
+    mountRow->addStretch(1);
+    lightLayout->addLayout(mountRow);
+    auto *focusRow = new QHBoxLayout;
+    enfocado = translated(new QRadioButton(lightBox), staticMetaObject.className(), QT_TR_NOOP("Enfocado"));
+    bajarPlatina
+        = translated(new QRadioButton(lightBox), staticMetaObject.className(), QT_TR_NOOP("Bajar platina"));
+    subirPlatina
+        = translated(new QRadioButton(lightBox), staticMetaObject.className(), QT_TR_NOOP("Subir platina"));
+    enfocado->setChecked(true);
+    auto *focusGroup = new QButtonGroup(lightBox);
+    for (QRadioButton *b : { enfocado, bajarPlatina, subirPlatina }) {
+        focusGroup->addButton(b);
+        focusRow->addWidget(b);
+    }
+    lightLayout->addLayout(focusRow);
 
     auto *accessoryBox = translated(
         new QGroupBox(this), staticMetaObject.className(), QT_TR_NOOP("Accesorio (dirección lenta NE–SO)"));
@@ -204,14 +297,20 @@ MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
     // What is read off.
     auto *readingBox = translated(new QGroupBox(this), staticMetaObject.className(), QT_TR_NOOP("Lecturas"));
     auto *readingLayout = new QVBoxLayout(readingBox);
-    for (QLabel **label : { &lecturaIndices, &lecturaBirrefringencia, &lecturaRetardo, &lecturaLenta,
-             &lecturaExtinciones, &lecturaOrden, &lecturaAccesorio }) {
+    for (QLabel **label : { &lecturaCorte, &lecturaIndices, &lecturaBirrefringencia, &lecturaRetardo,
+             &lecturaLenta, &lecturaExtinciones, &lecturaExtincion, &lecturaElongacion, &lecturaOrden,
+             &lecturaAccesorio, &lecturaRelieve }) {
         *label = new QLabel(readingBox);
+        // The readings change with every turn: they wrap within the column
+        // the controls above make, and never widen the window.
+        (*label)->setWordWrap(true);
+        (*label)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         readingLayout->addWidget(*label);
     }
 
     auto *right = new QVBoxLayout;
     right->addWidget(normalBox);
+    right->addWidget(cutBox);
     right->addWidget(lightBox);
     right->addWidget(accessoryBox);
     right->addWidget(readingBox);
@@ -230,7 +329,29 @@ MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
             { phiField, QT_TR_NOOP("φ (desde x)") },
             { phiSlider, QT_TR_NOOP("Deslizador de φ") },
             { cunaSlider, QT_TR_NOOP("Retardo de la cuña de cuarzo") },
+            { corteCombo, QT_TR_NOOP("Corte del grano") },
+            { corteField, QT_TR_NOOP("Dirección [uvw] o plano (hkl) del corte") },
+            { elongacionCombo, QT_TR_NOOP("Elongación del cristal escrito a mano") },
+            { medioField, QT_TR_NOOP("Índice del medio de montaje") },
         });
+    setTranslatedToolTip(corteCombo, staticMetaObject.className(),
+        QT_TR_NOOP("Corta el grano normal a un eje o paralelo a un plano del cristal; ρ y φ lo siguen."));
+    setTranslatedToolTip(corteField, staticMetaObject.className(),
+        QT_TR_NOOP("Escriba [uvw] para cortar normal a la dirección o (hkl) para cortar paralelo al plano, "
+                   "y pulse Intro. Sin la celda del mineral, a, b y c se toman perpendiculares y de igual "
+                   "longitud; en un cristal escrito a mano, según X, Y y Z."));
+    setTranslatedToolTip(elongacionCombo, staticMetaObject.className(),
+        QT_TR_NOOP("La dirección principal según la que se alarga un cristal escrito a mano: la referencia "
+                   "del ángulo de extinción y del signo de elongación."));
+    setTranslatedToolTip(verFigura, staticMetaObject.className(),
+        QT_TR_NOOP("Muestra en la ventana principal la figura de interferencia de este corte."));
+    setTranslatedToolTip(medioField, staticMetaObject.className(),
+        QT_TR_NOOP("El índice de la resina en que está montado el grano (1.54: epoxi o bálsamo)."));
+    setTranslatedToolTip(enfocado, staticMetaObject.className(), QT_TR_NOOP("El borde del grano enfocado."));
+    setTranslatedToolTip(bajarPlatina, staticMetaObject.className(),
+        QT_TR_NOOP("Al bajar la platina la línea de Becke entra en el medio de índice mayor."));
+    setTranslatedToolTip(subirPlatina, staticMetaObject.className(),
+        QT_TR_NOOP("Al subir la platina la línea de Becke entra en el medio de índice menor."));
 
     // Handlers: each writes the model, whose change shows it.
     const auto normal = [this] { return model_.choices().microscope; };
@@ -256,6 +377,26 @@ MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
                 readAccessory();
         });
     connect(cunaSlider, &QSlider::valueChanged, this, [this] { readAccessory(); });
+    connect(corteCombo, &QComboBox::activated, this, [this](int entry) { chooseCut(entry); });
+    connect(corteField, &QLineEdit::editingFinished, this, [this] { typeCut(); });
+    connect(elongacionCombo, &QComboBox::activated, this, [this](int entry) {
+        change(
+            [entry](model::Choices &c) { c.microscope.elongacion = static_cast<model::Elongation>(entry); });
+    });
+    connect(verFigura, &QAbstractButton::clicked, this, [this] { showFigure(); });
+    connect(medioField, &QLineEdit::editingFinished, this, [this] {
+        change([this](model::Choices &c) { model::setMount(c, textToNumber(medioField->text())); });
+    });
+    for (QRadioButton *b : { enfocado, bajarPlatina, subirPlatina })
+        connect(b, &QAbstractButton::toggled, this, [this](bool on) {
+            if (!on)
+                return;
+            change([this](model::Choices &c) {
+                c.microscope.enfoque = bajarPlatina->isChecked() ? optics::Focus::StageLowered
+                    : subirPlatina->isChecked()                  ? optics::Focus::StageRaised
+                                                                 : optics::Focus::InFocus;
+            });
+        });
     connect(&model_, &model::Model::changed, this, [this] { refresh(); });
     connect(main_.Canvas1, &Canvas::pressed, this, [this](QPointF p) { pickAt(p); });
 
@@ -304,6 +445,41 @@ void MICROSCOPIO::pickAt(QPointF point)
         setNormal(picked->rho, picked->phi);
 }
 
+void MICROSCOPIO::chooseCut(int entry)
+{
+    if (entry < 0 || entry > kTypedCut)
+        return;
+    if (entry == kTypedCut) {
+        corteField->setFocus();
+        corteField->selectAll();
+        return;
+    }
+    const CutEntry &e = kCutEntries[entry];
+    change([&e](model::Choices &c) { model::setCut(c, e.kind, e.indices); });
+}
+
+void MICROSCOPIO::typeCut()
+{
+    const std::optional<presentation::NamedCut> cut = presentation::cutFromNotation(corteField->text());
+    if (!cut) {
+        showChoices();
+        return;
+    }
+    change([&cut](model::Choices &c) { model::setCut(c, cut->kind, cut->indices); });
+}
+
+void MICROSCOPIO::showFigure()
+{
+    change([](model::Choices &c) {
+        if (c.graph != model::Graph::Figure)
+            model::chooseGraph(c, model::Graph::Figure);
+        model::chooseSection(c, model::Section::Normal);
+    });
+    main_.show();
+    main_.raise();
+    main_.activateWindow();
+}
+
 void MICROSCOPIO::readAccessory()
 {
     change([this](model::Choices &c) {
@@ -336,6 +512,21 @@ void MICROSCOPIO::showChoices()
                                                              : sinAccesorio);
     cunaSlider->setEnabled(m.accesorio == optics::Accessory::QuartzWedge);
     cunaLabel->setText(tr("%1 nm").arg(numberToText(m.cuna)));
+    for (int i = 0; i <= kTypedCut; ++i)
+        corteCombo->setItemText(i, tr(kCutEntries[i].text));
+    corteCombo->setCurrentIndex(cutEntry(m));
+    corteField->setText(m.corte == optics::CutKind::WaveNormal
+            ? QString()
+            : presentation::cutNotation({ m.corte, m.corteIndices }));
+    for (int i = 0; i < elongacionCombo->count(); ++i)
+        elongacionCombo->setItemText(i, tr(kElongationEntries[i]));
+    elongacionCombo->setCurrentIndex(static_cast<int>(m.elongacion));
+    // A library mineral's elongation is its own.
+    elongacionCombo->setEnabled(!model::formOfLibrary(model_.choices()));
+    medioField->setText(numberToText(m.medio));
+    check(m.enfoque == optics::Focus::StageLowered    ? bajarPlatina
+            : m.enfoque == optics::Focus::StageRaised ? subirPlatina
+                                                      : enfocado);
 }
 
 void MICROSCOPIO::refresh()
@@ -363,6 +554,40 @@ void MICROSCOPIO::refresh()
             angles.append(tr("%1°").arg(degreesText(a)));
         lecturaExtinciones->setText(tr("Extinciones: %1").arg(angles.join(QStringLiteral(", "))));
     }
+    const model::Microscope &m = model_.choices().microscope;
+    lecturaCorte->setText(
+        tr("Corte: %1").arg(presentation::cutName({ m.corte, m.corteIndices }, in.rho, in.phi)));
+    const optics::GrainSection &g = r.corte;
+    const QString reference = g.elongated ? tr("la elongación") : tr("la exfoliación");
+    if (g.extinctionAngle && g.type) {
+        lecturaExtincion->setText(
+            tr("Ángulo de extinción desde %1: %2°, %3")
+                .arg(reference, degreesText(*g.extinctionAngle), presentation::extinctionName(*g.type)));
+    } else if (g.circular) {
+        lecturaExtincion->setText(tr("Ángulo de extinción: ninguno, el grano no se ilumina"));
+    } else {
+        lecturaExtincion->setText(tr("Ángulo de extinción: sin elongación ni exfoliación que lo midan"));
+    }
+    if (!g.sign) {
+        lecturaElongacion->setText(tr("Signo de elongación: el corte no muestra elongación"));
+    } else if (in.accesorio == optics::Accessory::None) {
+        lecturaElongacion->setText(tr("Signo de elongación: %1").arg(presentation::elongationName(*g.sign)));
+    } else {
+        // What the student checks: the elongation turned NE–SW, along the
+        // accessory's slow direction.
+        lecturaElongacion->setText((*g.sign == optics::ElongationSign::Slow
+                ? tr("Signo de elongación: %1; con la elongación NE–SO, el accesorio suma")
+                : tr("Signo de elongación: %1; con la elongación NE–SO, el accesorio resta"))
+                                       .arg(presentation::elongationName(*g.sign)));
+    }
+    QString relief = tr("Relieve en luz polarizada plana: n − %1 = %2 (%3)")
+                         .arg(numberToText(in.medio), index(r.relieve),
+                             presentation::reliefName(optics::reliefOf(optics::kMountIndex + r.relieve)));
+    if (r.becke > 0)
+        relief += tr("; la línea de Becke entra en el grano");
+    else if (r.becke < 0)
+        relief += tr("; la línea de Becke sale al medio");
+    lecturaRelieve->setText(relief);
     lecturaOrden->setText(tr("Orden de interferencia: %1").arg(r.orden));
     if (in.accesorio == optics::Accessory::None) {
         lecturaAccesorio->setText(tr("Sin accesorio"));

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The "Microscopio" window: one section of the model's crystal on the
+// The "Microscopio" window: one grain of the model's crystal on the
 // rotating stage of a polarising microscope, a view of the model. The wave
 // normal of the section comes from its fields and sliders, from the quick
-// choices or from a click on the main window's picture; the stage, the
-// light and the accessory from its own controls. Every one of them writes
+// choices, from a cut named by a crystal direction or from a click on the
+// main window's picture; the stage, the light, the accessory, the mount and
+// the focus from its own controls. Every one of them writes
 // the model, and every change of the model (the crystal and the thickness
 // too) is shown at once, whether the main window is shown or not.
 // Non-modal, one per main window.
@@ -17,6 +18,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -50,6 +52,10 @@ public:
     QAbstractButton *normalBeta = nullptr;
     QAbstractButton *normalGamma = nullptr;
     QAbstractButton *ejeOptico = nullptr;
+    QComboBox *corteCombo = nullptr; // the cuts a student names
+    QLineEdit *corteField = nullptr; // [uvw] or (hkl) typed
+    QComboBox *elongacionCombo = nullptr; // of a crystal typed by hand
+    QAbstractButton *verFigura = nullptr;
     QWidget *view = nullptr;
     QSlider *platinaSlider = nullptr;
     QLabel *platinaLabel = nullptr;
@@ -61,6 +67,11 @@ public:
     QRadioButton *cunaCuarzo = nullptr;
     QSlider *cunaSlider = nullptr;
     QLabel *cunaLabel = nullptr;
+    QLineEdit *medioField = nullptr;
+    QRadioButton *enfocado = nullptr;
+    QRadioButton *bajarPlatina = nullptr;
+    QRadioButton *subirPlatina = nullptr;
+    QLabel *lecturaCorte = nullptr;
     QLabel *lecturaIndices = nullptr;
     QLabel *lecturaBirrefringencia = nullptr;
     QLabel *lecturaRetardo = nullptr;
@@ -68,6 +79,9 @@ public:
     QLabel *lecturaExtinciones = nullptr;
     QLabel *lecturaOrden = nullptr;
     QLabel *lecturaAccesorio = nullptr;
+    QLabel *lecturaExtincion = nullptr;
+    QLabel *lecturaElongacion = nullptr;
+    QLabel *lecturaRelieve = nullptr;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -76,6 +90,9 @@ private:
     // The model's microscope choices, as `change` makes them.
     void change(const std::function<void(model::Choices &)> &change);
     void readAccessory();
+    void chooseCut(int entry);
+    void typeCut();
+    void showFigure();
     void refresh();
     void showChoices();
     void pickAt(QPointF point);

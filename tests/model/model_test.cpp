@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The model holder: one notification per change, naming what changed.
 
+#include "minerals/library.h"
 #include "model/actions.h"
 #include "model/model.h"
 
@@ -96,6 +97,32 @@ TEST_F(ModelTest, TheColourScaleFollowsTheChoiceAndTheWavelengthIsHeldInRange)
     m.set(next);
     EXPECT_EQ(m.choices().colours.polars, colour::Polars::Parallel);
     EXPECT_EQ(m.colourScale().choice().polars, colour::Polars::Crossed);
+}
+
+// A cut named by a crystal direction follows the crystal: (010) is Y in
+// diopside (Y = b) and X in enstatite (X = b), and once ρ or φ is moved
+// the wave normal names the cut again.
+TEST_F(ModelTest, ACutByCrystalDirectionFollowsTheMineral)
+{
+    Choices next = m.choices();
+    chooseMineral(next, minerals::choiceOf(minerals::indexOf(QStringLiteral("Diópsido"))));
+    setCut(next, optics::CutKind::Plane, { 0, 1, 0 });
+    m.set(next);
+    EXPECT_NEAR(m.choices().microscope.rho, 90, 1e-6);
+    EXPECT_NEAR(m.choices().microscope.phi, 90, 1e-6);
+    next = m.choices();
+    chooseMineral(next, minerals::choiceOf(minerals::indexOf(QStringLiteral("Enstatita"))));
+    m.set(next);
+    EXPECT_NEAR(m.choices().microscope.rho, 90, 1e-6);
+    EXPECT_NEAR(std::remainder(m.choices().microscope.phi, 180), 0, 1e-6);
+    EXPECT_TRUE(changes.back().fields & Field::Normal);
+    next = m.choices();
+    setNormal(next, 10, 20);
+    m.set(next);
+    EXPECT_EQ(m.choices().microscope.corte, optics::CutKind::WaveNormal);
+    EXPECT_DOUBLE_EQ(m.choices().microscope.rho, 10);
+    setCut(next, optics::CutKind::Direction, { 0, 0, 0 });
+    EXPECT_EQ(next.microscope.corte, optics::CutKind::WaveNormal);
 }
 
 } // namespace

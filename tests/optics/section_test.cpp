@@ -14,12 +14,12 @@ constexpr PrincipalIndices kStartup { 1.55, 1.56, 1.58 };
 // them, a section across an optic axis never does.
 TEST(Section, ExtinctionsFollowTheVibrationDirections)
 {
-    const SectionReading thin = readSection(kStartup, 0, waveNormal(90, 0), 45, Accessory::None, 0);
+    const SectionReading thin = readSection(kStartup, 0, waveNormal(90, 0), 0, 45, Accessory::None, 0);
     EXPECT_EQ(thin.retardo, 0);
     EXPECT_EQ(thin.extinciones, (std::vector<double> { 0, 90, 180, 270 }));
     const OpticAngles axes = opticAngles(kStartup);
     const SectionReading across
-        = readSection(kStartup, 30, waveNormal(axes.rhoEO1, axes.phiEO1), 45, Accessory::LambdaPlate, 0);
+        = readSection(kStartup, 30, waveNormal(axes.rhoEO1, axes.phiEO1), 0, 45, Accessory::LambdaPlate, 0);
     EXPECT_TRUE(across.extinciones.empty());
     EXPECT_EQ(across.sentido, 0);
     EXPECT_EQ(across.retardoTotal, kLambdaPlateRetardation);
@@ -39,7 +39,7 @@ class Order : public ::testing::TestWithParam<OrderCase>
 TEST_P(Order, CountsWholeLambdaPlates)
 {
     const SectionReading r
-        = readSection(kStartup, GetParam().thickness, waveNormal(90, 0), 0, Accessory::None, 0);
+        = readSection(kStartup, GetParam().thickness, waveNormal(90, 0), 0, 0, Accessory::None, 0);
     EXPECT_EQ(r.orden, GetParam().order);
 }
 
@@ -49,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(Thicknesses, Order,
 TEST(Section, TheAccessoryAddsWithParallelSlowDirectionsAndSubtractsAcross)
 {
     const Vector normal = waveNormal(90, 0); // Γ = 600 nm at 30 µm
-    const SectionReading up = readSection(kStartup, 30, normal, 45, Accessory::QuarterPlate, 0);
+    const SectionReading up = readSection(kStartup, 30, normal, 0, 45, Accessory::QuarterPlate, 0);
     EXPECT_EQ(up.sentido, 1);
     EXPECT_NEAR(up.retardoTotal, 738, 1e-6);
-    const SectionReading down = readSection(kStartup, 30, normal, 135, Accessory::QuartzWedge, 700);
+    const SectionReading down = readSection(kStartup, 30, normal, 0, 135, Accessory::QuartzWedge, 700);
     EXPECT_EQ(down.sentido, -1);
     EXPECT_NEAR(down.retardoTotal, 100, 1e-6);
 }

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -96,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(Options, BadOption,
         QStringList { QStringLiteral("--accesorio"), QStringLiteral("yeso") },
         QStringList { QStringLiteral("--platina"), QStringLiteral("norte") },
         QStringList { QStringLiteral("--normal-rho"), QStringLiteral("nan") },
+        QStringList { QStringLiteral("--corte"), QStringLiteral("[1x0]") },
+        QStringList { QStringLiteral("--corte"), QStringLiteral("(000)") },
+        QStringList { QStringLiteral("--medio"), QStringLiteral("3") },
+        QStringList { QStringLiteral("--elongacion"), QStringLiteral("delta") },
+        QStringList { QStringLiteral("--enfoque"), QStringLiteral("arriba") },
         QStringList { QStringLiteral("--microscopio") },
         QStringList { QStringLiteral("--idioma"), QStringLiteral("fr") },
         QStringList { QStringLiteral("--composicion"), QStringLiteral("50") },
@@ -656,6 +662,72 @@ TEST(RenderTool, QuartzAlongItsOpticAxisStaysDark)
     EXPECT_EQ(m.value(QStringLiteral("color")).toString(), QStringLiteral("#000000"));
 }
 
+struct GrainCase
+{
+    const char *mineral, *cut;
+    QJsonValue angle, type, sign;
+};
+
+class ToolGrain : public ::testing::TestWithParam<GrainCase>
+{
+};
+
+// The grain's readings as the window gives them (the published cases are
+// the minerals tests'); a basal section has neither angle nor type.
+TEST_P(ToolGrain, ReportsTheCutsReadings)
+{
+    const GrainCase &k = GetParam();
+    const ToolRun run = runTool({ QStringLiteral("--json"), QStringLiteral("--mineral"),
+        QString::fromUtf8(k.mineral), QStringLiteral("--corte"), QString::fromUtf8(k.cut) });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject m
+        = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("microscopio")).toObject();
+    EXPECT_EQ(m.value(QStringLiteral("corte")).toString(), QString::fromUtf8(k.cut));
+    if (k.angle.isNull())
+        EXPECT_TRUE(m.value(QStringLiteral("angulo_extincion")).isNull());
+    else
+        EXPECT_NEAR(m.value(QStringLiteral("angulo_extincion")).toDouble(), k.angle.toDouble(), 1e-6);
+    EXPECT_EQ(m.value(QStringLiteral("tipo_extincion")), k.type);
+    EXPECT_EQ(m.value(QStringLiteral("elongacion")), k.sign);
+}
+
+INSTANTIATE_TEST_SUITE_P(Minerals, ToolGrain,
+    ::testing::Values(
+        GrainCase { "Diópsido", "(010)", 43, QStringLiteral("oblicua"), QStringLiteral("lenta") },
+        GrainCase { "Sillimanita", "[100]", 0, QStringLiteral("recta"), QStringLiteral("lenta") },
+        GrainCase { "Cuarzo", "[001]", QJsonValue(), QJsonValue(), QJsonValue() }));
+
+// In plane light the relief is the index along the polariser less the
+// mount's: calcite cut along c shows ω (1.658) with its vibration E–W.
+TEST(RenderTool, TheReliefFollowsTheMount)
+{
+    const ToolRun run = runTool({ QStringLiteral("--json"), QStringLiteral("--mineral"),
+        QStringLiteral("calcita"), QStringLiteral("--corte"), QStringLiteral("a"), QStringLiteral("--luz"),
+        QStringLiteral("natural"), QStringLiteral("--medio"), QStringLiteral("1.6"),
+        QStringLiteral("--elongacion"), QStringLiteral("alfa"), QStringLiteral("--enfoque"),
+        QStringLiteral("bajar") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject m
+        = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("microscopio")).toObject();
+    const QJsonArray dark = m.value(QStringLiteral("extinciones")).toArray();
+    ASSERT_EQ(dark.size(), 4);
+    double high = -1;
+    for (int i = 0; i < 2; ++i) {
+        const ToolRun turned = runTool({ QStringLiteral("--json"), QStringLiteral("--mineral"),
+            QStringLiteral("calcita"), QStringLiteral("--corte"), QStringLiteral("a"),
+            QStringLiteral("--medio"), QStringLiteral("1.6"), QStringLiteral("--platina"),
+            QString::number(dark.at(i).toDouble(), 'g', 17) });
+        high = std::max(high,
+            QJsonDocument::fromJson(turned.out)
+                .object()
+                .value(QStringLiteral("microscopio"))
+                .toObject()
+                .value(QStringLiteral("relieve"))
+                .toDouble());
+    }
+    EXPECT_NEAR(high, 1.658 - 1.6, 1e-9);
+}
+
 // The figure in the picture's pixels: a 2× PNG of a negative crystal at its
 // acute bisectrix under A.N. 0.65, the stage at 30°. The melatopes lie at
 // Mallard's distance on the optic axial plane (nγ, the first-named index,
@@ -782,4 +854,41 @@ TEST(RenderTool, EveryControlAUserWorksHasATooltipInBothLanguages)
         spanish.value(QStringLiteral("Espesor1")).toObject().value(QStringLiteral("tooltip")).toString(),
         QStringLiteral(
             "Espesor de la lámina, de 10 a 100 µm; un valor fuera se lleva al extremo más cercano"));
+}
+
+// A vector export looked at enlarged: the cells of the indicatrix meet
+// without a hairline of the ground between them (each cell is outlined in
+// its own colour). A seam pixel is clearly lighter than its neighbours on
+// both sides along a row or a column.
+TEST(RenderTool, TheSvgEnlargedFourTimesShowsNoSeamsBetweenCells)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty())
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("grafico.svg"));
+    const QString png = dir.filePath(QStringLiteral("grafico.png"));
+    ASSERT_EQ(runTool({ QStringLiteral("--svg"), svg }).status, 0);
+    QProcess rsvg;
+    rsvg.start(QStringLiteral("rsvg-convert"),
+        { QStringLiteral("-z"), QStringLiteral("4"), svg, QStringLiteral("-o"), png });
+    ASSERT_TRUE(rsvg.waitForFinished(60000));
+    const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
+    // 450 × 550 enlarged four times (the rasteriser may round up a pixel).
+    ASSERT_NEAR(picture.width(), 1800, 1);
+    ASSERT_NEAR(picture.height(), 2200, 1);
+    const auto lightness = [&](int x, int y) {
+        const QRgb c = picture.pixel(x, y);
+        return qRed(c) + qGreen(c) + qBlue(c);
+    };
+    // Inside the default crystal's indicatrix, well away from its rim.
+    int seams = 0;
+    for (int y = 1300; y < 1700; ++y) {
+        for (int x = 800; x < 1200; ++x) {
+            const int l = lightness(x, y);
+            if ((l > lightness(x - 1, y) + 60 && l > lightness(x + 1, y) + 60)
+                || (l > lightness(x, y - 1) + 60 && l > lightness(x, y + 1) + 60))
+                ++seams;
+        }
+    }
+    EXPECT_EQ(seams, 0);
 }

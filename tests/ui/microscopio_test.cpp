@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixture.h"
 
+#include "minerals/library.h"
+#include "model/actions.h"
 #include "render/picking.h"
 #include "ui/microscopio.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace telvandor;
 
@@ -51,7 +58,7 @@ TEST_F(MicroscopeWindowTest, OpensNormalToAlphaAtExtinction)
     EXPECT_EQ(m->lecturaExtinciones->text(), QStringLiteral("Extinciones: 0°, 90°, 180°, 270°"));
     EXPECT_EQ(m->lecturaOrden->text(), QStringLiteral("Orden de interferencia: 2"));
     EXPECT_EQ(m->lecturaLenta->text(),
-        QStringLiteral("Dirección lenta (n2): a 0° de E–O; en el cristal (0, 0, 1)"));
+        QStringLiteral("Dirección lenta (n2): a 90° de E–O; en el cristal (0, 0, 1)"));
     EXPECT_EQ(m->reading().grano, colours::black);
 }
 
@@ -75,13 +82,15 @@ TEST_F(MicroscopeWindowTest, TheStageAndTheAccessoryChangeTheReadings)
     m->platinaSlider->setValue(45);
     EXPECT_DOUBLE_EQ(m->input().platina, 45);
     EXPECT_NE(m->reading().grano, colours::black);
+    // The crystal typed by hand is long along γ, which starts N–S: at 45°
+    // its slow direction lies NW–SE, across the plate's.
     m->laminaLambda->click();
     EXPECT_EQ(
-        m->lecturaAccesorio->text(), QStringLiteral("Con el accesorio: adición, el color sube (1151 nm)"));
+        m->lecturaAccesorio->text(), QStringLiteral("Con el accesorio: sustracción, el color baja (49 nm)"));
     m->setStage(135);
     EXPECT_EQ(m->platinaSlider->value(), 135);
     EXPECT_EQ(
-        m->lecturaAccesorio->text(), QStringLiteral("Con el accesorio: sustracción, el color baja (49 nm)"));
+        m->lecturaAccesorio->text(), QStringLiteral("Con el accesorio: adición, el color sube (1151 nm)"));
     m->luzNatural->click();
     EXPECT_FALSE(m->input().cruzada);
 }
@@ -116,4 +125,103 @@ TEST_F(MicroscopeWindowTest, AClickOnThePictureChoosesTheWaveNormal)
     QTest::mouseClick(w->Canvas1, Qt::LeftButton, {}, at);
     EXPECT_NEAR(m->input().rho, expected->rho, 1e-9);
     EXPECT_NEAR(m->input().phi, expected->phi, 1e-9);
+}
+
+namespace {
+
+void chooseMineral(PRINCIPAL &w, const char *name)
+{
+    model::chooseMineral(w.model(), minerals::choiceOf(minerals::indexOf(QString::fromUtf8(name))));
+}
+
+} // namespace
+
+// Cut along (010) and turned to its first extinction, diopside goes dark
+// with its cleavage 43° from the crosshair: the published Z ∧ c.
+TEST_F(MicroscopeWindowTest, DiopsideAlong010ReadsItsExtinctionAngle)
+{
+    chooseMineral(*w, "Diópsido");
+    EXPECT_FALSE(m->elongacionCombo->isEnabled());
+    m->corteCombo->activated(5);
+    EXPECT_EQ(m->lecturaCorte->text(), QStringLiteral("Corte: paralelo a (010)"));
+    EXPECT_EQ(
+        m->lecturaExtincion->text(), QStringLiteral("Ángulo de extinción desde la elongación: 43°, oblicua"));
+    EXPECT_EQ(m->lecturaElongacion->text(), QStringLiteral("Signo de elongación: lenta"));
+    m->setStage(m->reading().extinciones.at(0));
+    EXPECT_EQ(m->reading().grano, colours::black);
+    EXPECT_NEAR(std::remainder(m->input().platina, 90), -43, 1e-6);
+    // Length-slow: with the elongation NE–SW, along the plate's slow
+    // direction, the colour rises.
+    m->laminaLambda->click();
+    m->setStage(315);
+    EXPECT_EQ(m->lecturaElongacion->text(),
+        QStringLiteral("Signo de elongación: lenta; con la elongación NE–SO, el accesorio suma"));
+    EXPECT_EQ(m->reading().sentido, 1);
+}
+
+// Sillimanite cut along c and typed as a direction of the cell.
+TEST_F(MicroscopeWindowTest, SillimaniteExtinguishesParallelAndLengthSlow)
+{
+    chooseMineral(*w, "Sillimanita");
+    m->corteField->setText(QStringLiteral("[100]"));
+    QTest::keyClick(m->corteField, Qt::Key_Return);
+    EXPECT_EQ(m->corteCombo->currentIndex(), 1);
+    EXPECT_EQ(
+        m->lecturaExtincion->text(), QStringLiteral("Ángulo de extinción desde la elongación: 0°, recta"));
+    EXPECT_EQ(m->lecturaElongacion->text(), QStringLiteral("Signo de elongación: lenta"));
+    m->corteField->setText(QStringLiteral("[1x0]"));
+    QTest::keyClick(m->corteField, Qt::Key_Return);
+    EXPECT_EQ(m->corteField->text(), QStringLiteral("[100]"));
+    m->normalGamma->click();
+    EXPECT_EQ(m->corteCombo->currentIndex(), 0);
+}
+
+// Cut along c, calcite shows ω with its vibration along the polariser and
+// ε a quarter turn on: its relief changes from moderate to negative.
+TEST_F(MicroscopeWindowTest, CalciteRelievesChangeAsTheStageTurns)
+{
+    chooseMineral(*w, "Calcita");
+    m->corteCombo->activated(1);
+    m->luzNatural->click();
+    // Relief at the first two extinction positions, a quarter turn apart.
+    std::vector<std::pair<double, double>> reliefs;
+    for (int i = 0; i < 2; ++i) {
+        const double stage = m->reading().extinciones.at(i);
+        m->setStage(stage);
+        reliefs.emplace_back(m->reading().relieve, stage);
+    }
+    std::sort(reliefs.begin(), reliefs.end());
+    EXPECT_NEAR(reliefs[0].first, 1.486 - 1.54, 1e-9);
+    EXPECT_NEAR(reliefs[1].first, 1.658 - 1.54, 1e-9);
+    m->setStage(reliefs[1].second);
+    EXPECT_EQ(m->lecturaRelieve->text(),
+        QStringLiteral("Relieve en luz polarizada plana: n − 1.54 = 0.118 (moderado)"));
+    m->bajarPlatina->click();
+    EXPECT_EQ(m->reading().becke, 1);
+    EXPECT_TRUE(m->lecturaRelieve->text().endsWith(QStringLiteral("; la línea de Becke entra en el grano")));
+}
+
+TEST_F(MicroscopeWindowTest, ShowsTheFigureOfItsCut)
+{
+    m->verFigura->click();
+    EXPECT_EQ(w->model().choices().graph, model::Graph::Figure);
+    EXPECT_EQ(w->model().choices().section, model::Section::Normal);
+}
+
+// The readings change with every turn of the stage and every wave normal;
+// the window, and the stage's slider under the view, keep their size.
+TEST_F(MicroscopeWindowTest, KeepsItsSizeWhileTheReadingsChange)
+{
+    QCoreApplication::processEvents();
+    const QSize window = m->size();
+    const int slider = m->platinaSlider->width();
+    for (int stage : { 0, 37, 135, 359 }) {
+        m->setStage(stage);
+        for (QAbstractButton *normal : { m->normalGamma, m->normalBeta, m->ejeOptico }) {
+            normal->click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(m->size(), window) << stage;
+            EXPECT_EQ(m->platinaSlider->width(), slider) << stage;
+        }
+    }
 }

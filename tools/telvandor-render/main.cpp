@@ -513,6 +513,18 @@ const char *const kMicroscopeOptions[][3] = {
         "archivo" },
     { "luz", QT_TRANSLATE_NOOP("telvandor-render", "natural (polarizada plana) o cruzada."), "luz" },
     { "accesorio", QT_TRANSLATE_NOOP("telvandor-render", "ninguno, lambda, cuarto o cuna."), "accesorio" },
+    { "corte",
+        QT_TRANSLATE_NOOP("telvandor-render",
+            "Corte por una dirección del cristal: a, b o c (normal al eje), [uvw] (normal a la dirección), "
+            "(hkl) (paralelo al plano) o normal (según --normal-rho y --normal-phi)."),
+        "corte" },
+    { "elongacion",
+        QT_TRANSLATE_NOOP("telvandor-render",
+            "Dirección principal de la elongación de un cristal escrito a mano: alfa, beta o gamma."),
+        "eje" },
+    { "enfoque",
+        QT_TRANSLATE_NOOP("telvandor-render", "Línea de Becke: enfocado, bajar o subir (la platina)."),
+        "enfoque" },
 };
 
 void addMicroscopeOptions(QCommandLineParser &parser)
@@ -799,12 +811,12 @@ std::optional<double> chooseFromOptions(model::Model &m, const Options &o)
         m.classify(c);
     }
     c = m.choices();
-    applyMicroscopeOptions(o.microscope, c);
     for (const NumberOption &option : numberOptions()) {
         const QString name = QString::fromLatin1(option.name);
         if (option.kind != NumberOption::Index && option.commit && o.numbers.contains(name))
             option.commit(c, o.numbers.value(name), o.figure);
     }
+    applyMicroscopeOptions(o.microscope, c);
     m.set(c);
     return step;
 }

@@ -4,6 +4,8 @@
 #include "model/actions.h"
 #include "model/graphic.h"
 #include "output/export.h"
+#include "presentation/graintext.h"
+#include "presentation/identification.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -16,6 +18,13 @@ namespace {
 
 constexpr int kViewSize = 400; // pixels, as the window's view opens
 
+// The words of --elongacion and --enfoque, in the order of their
+// enumerations.
+const QStringList kElongationWords { QStringLiteral("alfa"), QStringLiteral("beta"),
+    QStringLiteral("gamma") };
+const QStringList kFocusWords { QStringLiteral("enfocado"), QStringLiteral("bajar"),
+    QStringLiteral("subir") };
+
 } // namespace
 
 bool takeMicroscopeOption(
@@ -24,6 +33,30 @@ bool takeMicroscopeOption(
     model::Microscope &m = options.microscope;
     if (option == QLatin1String("--microscopio")) {
         options.pngFile = value();
+    } else if (option == QLatin1String("--corte")) {
+        const QString text = value();
+        if (const std::optional<presentation::NamedCut> cut = presentation::cutFromNotation(text)) {
+            m.corte = cut->kind;
+            m.corteIndices = cut->indices;
+        } else {
+            error = QCoreApplication::translate(
+                "telvandor-render", "--corte necesita a, b, c, [uvw], (hkl) o normal, no «%1»")
+                        .arg(text);
+        }
+    } else if (option == QLatin1String("--elongacion")) {
+        const int axis = kElongationWords.indexOf(value());
+        if (axis < 0)
+            error
+                = QCoreApplication::translate("telvandor-render", "--elongacion necesita alfa, beta o gamma");
+        else
+            m.elongacion = static_cast<model::Elongation>(axis);
+    } else if (option == QLatin1String("--enfoque")) {
+        const int focus = kFocusWords.indexOf(value());
+        if (focus < 0)
+            error = QCoreApplication::translate(
+                "telvandor-render", "--enfoque necesita enfocado, bajar o subir");
+        else
+            m.enfoque = static_cast<optics::Focus>(focus);
     } else if (option == QLatin1String("--luz")) {
         const QString light = value();
         if (light == QLatin1String("natural") || light == QLatin1String("cruzada"))
@@ -53,6 +86,11 @@ bool takeMicroscopeOption(
 void applyMicroscopeOptions(const MicroscopeOptions &options, model::Choices &c)
 {
     const model::Microscope &m = options.microscope;
+    // A cut by crystal direction sets the wave normal, over --normal-rho
+    // and --normal-phi.
+    model::setCut(c, m.corte, m.corteIndices);
+    c.microscope.elongacion = m.elongacion;
+    c.microscope.enfoque = m.enfoque;
     c.microscope.cruzada = m.cruzada;
     c.microscope.accesorio = m.accesorio;
 }
@@ -80,6 +118,16 @@ QJsonObject runMicroscope(const model::Choices &c, const QString &pngFile, QStri
     o.insert(QStringLiteral("extinciones"), extinctions);
     o.insert(QStringLiteral("color"),
         QStringLiteral("#%1").arg(r.grano & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper());
+    o.insert(QStringLiteral("corte"),
+        presentation::cutNotation({ c.microscope.corte, c.microscope.corteIndices }));
+    const optics::GrainSection &g = r.corte;
+    o.insert(QStringLiteral("angulo_extincion"),
+        g.extinctionAngle ? QJsonValue(*g.extinctionAngle) : QJsonValue());
+    o.insert(QStringLiteral("tipo_extincion"),
+        g.type ? QJsonValue(presentation::extinctionWords().at(static_cast<int>(*g.type))) : QJsonValue());
+    o.insert(QStringLiteral("elongacion"),
+        g.sign ? QJsonValue(presentation::elongationWords().at(static_cast<int>(*g.sign))) : QJsonValue());
+    o.insert(QStringLiteral("relieve"), r.relieve);
     return o;
 }
 

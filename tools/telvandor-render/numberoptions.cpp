@@ -94,6 +94,9 @@ const std::vector<NumberOption> &numberOptions()
         { "cuna", QT_TRANSLATE_NOOP("telvandor-render", "Retardo de la cuña de cuarzo del microscopio (nm)."),
             "nm", 0, optics::kQuartzWedgeMaximum, NumberOption::Microscope,
             [](model::Choices &c, double v, bool) { c.microscope.cuna = v; } },
+        { "medio", QT_TRANSLATE_NOOP("telvandor-render", "Índice del medio de montaje (1.54 por omisión)."),
+            "n", optics::kIndexMin, optics::kIndexMax, NumberOption::Microscope,
+            [](model::Choices &c, double v, bool) { model::setMount(c, v); } },
         // Last, as the window's zoom field is committed after an nγ has
         // chosen a zoom of its own.
         { "zoom", QT_TRANSLATE_NOOP("telvandor-render", "Zoom."), "zoom", sliderLow(model::kZoomSlider, 100),
