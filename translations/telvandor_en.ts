@@ -28,8 +28,8 @@
         <translation>Stage %1°</translation>
     </message>
     <message>
-        <source>&amp;Microscopio</source>
-        <translation>&amp;Microscope</translation>
+        <source>Mic&amp;roscopio</source>
+        <translation>Mic&amp;roscope</translation>
     </message>
     <message>
         <source>Microscopio…</source>
@@ -554,6 +554,10 @@ CAUTION! Low angular intervals increase the calculation time considerably, so in
 
 The graphic can be sent to a printer or saved as a .pdf document with the «Print or save as .pdf» option, or saved in an image format with the «Save graphic as .png» option.</translation>
     </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::CartaWindow</name>
@@ -636,6 +640,22 @@ Birefringence: %3</translation>
     <message>
         <source>carta_colores.svg</source>
         <translation>colour_chart.svg</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Retardo de 0 a %1 nm frente al espesor</source>
+        <translation>Retardation from 0 to %1 nm against thickness</translation>
+    </message>
+    <message>
+        <source>Línea del cristal: δmax = %1, espesor %2 µm, retardo %3 nm</source>
+        <translation>Crystal line: δmax = %1, thickness %2 µm, retardation %3 nm</translation>
+    </message>
+    <message>
+        <source>Retardo hasta</source>
+        <translation>Retardation up to</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1115,18 @@ Birefringence: %3</translation>
         <translation>With the accessory: the grain is at extinction, the accessory shows (%1 nm)</translation>
     </message>
     <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Grano %1; platina a %2°; retardo %3 nm, orden %4</source>
+        <translation>Grain %1; stage at %2°; retardation %3 nm, order %4</translation>
+    </message>
+    <message>
+        <source>negro (en extinción)</source>
+        <translation>black (in extinction)</translation>
+    </message>
+    <message>
         <source>Normal de onda (ρ, φ)</source>
         <translation>Wave normal (ρ, φ)</translation>
     </message>
@@ -1293,6 +1325,10 @@ Birefringence: %3</translation>
         <source>%1, serie %2 %3–%4</source>
         <translation>%1, series %2 %3–%4</translation>
     </message>
+    <message>
+        <source>Borrar el nombre</source>
+        <translation>Clear the name</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::PRINCIPAL</name>
@@ -1313,8 +1349,8 @@ Birefringence: %3</translation>
         <translation>Export colour scale…</translation>
     </message>
     <message>
-        <source>&amp;Colores</source>
-        <translation>&amp;Colours</translation>
+        <source>Co&amp;lores</source>
+        <translation>Co&amp;lours</translation>
     </message>
     <message>
         <source>Tabla clásica</source>
@@ -1689,10 +1725,6 @@ Birefringence: %3</translation>
         <translation>Number of points calculated</translation>
     </message>
     <message>
-        <source>Gráfico de la indicatriz</source>
-        <translation>Indicatrix graphic</translation>
-    </message>
-    <message>
         <source>Índice de las curvas de isorrefracción</source>
         <translation>Index of the isorefraction curves</translation>
     </message>
@@ -1999,6 +2031,46 @@ Birefringence: %3</translation>
     <message>
         <source>Analizador paralelo al polarizador (no con la tabla clásica)</source>
         <translation>Analyser parallel to the polariser (not with the classic table)</translation>
+    </message>
+    <message>
+        <source>Gráfico de isovibración</source>
+        <translation>Isovibration graph</translation>
+    </message>
+    <message>
+        <source>Gráfico de isorrefracción de n1</source>
+        <translation>Isorefraction graph of n1</translation>
+    </message>
+    <message>
+        <source>Gráfico de isorrefracción de n2</source>
+        <translation>Isorefraction graph of n2</translation>
+    </message>
+    <message>
+        <source>Gráfico de isobirrefringencia</source>
+        <translation>Isobirefringence graph</translation>
+    </message>
+    <message>
+        <source>Figura de interferencia</source>
+        <translation>Interference figure</translation>
+    </message>
+    <message>
+        <source>Barra de colores: retardo de %1 a %2 nm, espesor %3 µm</source>
+        <translation>Colour bar: retardation from %1 to %2 nm, thickness %3 µm</translation>
+    </message>
+    <message>
+        <source>Barra de colores: índice de refracción de %1 a %2</source>
+        <translation>Colour bar: refractive index from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Compensador −λ (−551 nm)</source>
+        <translation>Compensator −λ (−551 nm)</translation>
+    </message>
+    <message>
+        <source>Sin compensador</source>
+        <translation>No compensator</translation>
+    </message>
+    <message>
+        <source>Compensador +λ (+551 nm)</source>
+        <translation>Compensator +λ (+551 nm)</translation>
     </message>
 </context>
 <context>

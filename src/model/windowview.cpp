@@ -6,6 +6,7 @@
 #include "model/layout.h"
 #include "presentation/classification.h"
 #include "presentation/numbertext.h"
+#include "render/legend.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -220,6 +221,46 @@ Quality stepQuality(double step)
             rgb(0, 100, 0) };
     return { translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Calidad del gráfico: alta (lento)")),
         rgb(0, 0, 255) };
+}
+
+PictureDescription describePicture(const render::PassInput &in, const render::OutputTexts &texts)
+{
+    using render::Graph;
+    PictureDescription d;
+    switch (in.graph) {
+    case Graph::Isovibration:
+        d.name = translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Gráfico de isovibración"));
+        break;
+    case Graph::Isorefraction:
+        d.name = in.isorefractionN1
+            ? translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Gráfico de isorrefracción de n1"))
+            : translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Gráfico de isorrefracción de n2"));
+        break;
+    case Graph::Isobirefringence:
+        d.name = translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Gráfico de isobirrefringencia"));
+        break;
+    case Graph::Figure:
+        d.name = translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Figura de interferencia"));
+        break;
+    }
+    QStringList lines;
+    for (const QString &line : { texts.line1, texts.line2, texts.line3, texts.credits }) {
+        if (!line.trimmed().isEmpty())
+            lines.append(line.trimmed());
+    }
+    // The figure carries its own caption instead of a colour bar.
+    if (in.graph == Graph::Isobirefringence) {
+        lines.append(translated(QT_TRANSLATE_NOOP("telvandor::PRINCIPAL",
+                                    "Barra de colores: retardo de %1 a %2 nm, espesor %3 µm"))
+                         .arg(integerToText(in.compensador), numberToText(render::retardationBarTop(in)),
+                             integerToText(in.espesor)));
+    } else if (in.graph != Graph::Figure) {
+        lines.append(translated(
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Barra de colores: índice de refracción de %1 a %2"))
+                         .arg(numberToText(in.alfa), numberToText(in.gamma)));
+    }
+    d.description = lines.join(QStringLiteral(". "));
+    return d;
 }
 
 std::vector<std::pair<const char *, ControlState>> inputControls(const Choices &c, Fields inputs)

@@ -76,6 +76,15 @@ struct Quality
 };
 Quality stepQuality(double step);
 
+// The picture as a screen reader says it: the name names the graph drawn,
+// the description reads the output lines written on it and the range of its
+// colour bar.
+struct PictureDescription
+{
+    QString name, description;
+};
+PictureDescription describePicture(const render::PassInput &in, const render::OutputTexts &texts);
+
 // A control as the window shows it, whole, from its place in the layout and
 // the view: what the render tool reports for each control.
 struct ShownControl

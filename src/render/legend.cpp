@@ -74,6 +74,12 @@ static void spectrumBar(QPainter *g, const PassInput &in, PassResult &state)
     g->drawText(QPointF(105, 470), QCoreApplication::translate("telvandor::render", "I. R."));
 }
 
+double retardationBarTop(const PassInput &in)
+{
+    return std::fabs(optics::retardation(static_cast<double>(in.espesor), in.birrefmax)
+        + static_cast<double>(in.compensador));
+}
+
 static void retardationBar(QPainter *g, const PassInput &in, PassResult &state)
 {
     for (int i = 0; i < kLegendStrokes; ++i) {
@@ -85,9 +91,7 @@ static void retardationBar(QPainter *g, const PassInput &in, PassResult &state)
 
     constexpr double kTitleX = 86, kTopValueX = 177, kGap = 4;
     g->drawText(QPointF(35, 472), integerToText(in.compensador));
-    const double top = std::fabs(optics::retardation(static_cast<double>(in.espesor), in.birrefmax)
-        + static_cast<double>(in.compensador));
-    g->drawText(QPointF(kTopValueX, 472), numberToText(top));
+    g->drawText(QPointF(kTopValueX, 472), numberToText(retardationBarTop(in)));
     // The title stands between the two end values; a longer word than the
     // Spanish one ("Retardation") is set smaller rather than run into the
     // top value.

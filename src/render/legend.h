@@ -20,6 +20,10 @@ double spectrumStrokeKey(int i);
 // |round(i * (espesor * birrefmax * 10) / 1.5) + compensador|.
 double retardationStrokeValue(int i, long long espesor, double birrefmax, long long compensador);
 
+// The retardation at the top end of the interference bar, nm: the plate's
+// largest plus the compensator's.
+double retardationBarTop(const PassInput &in);
+
 // Where the nbeta tick stands on the spectrum bar.
 double betaTickX(double alfa, double beta, double gamma);
 

@@ -7,12 +7,13 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTextBrowser>
 
 #include <algorithm>
 
@@ -39,6 +40,10 @@ QRect anchored(const QRect &laidOut, const QSize &window)
     return QRect(laidOut.x(), laidOut.y(), std::max(0, window.width() - laidOut.x() - rightGap),
         std::max(0, window.height() - laidOut.y() - bottomGap));
 }
+
+// The "Cerrar" button, in the bottom right-hand corner whatever the size.
+constexpr QSize kCloseButton(110, 30);
+constexpr int kCloseMargin = 14;
 
 QLabel *helpLabel(
     QWidget *parent, const char *name, const QRect &geometry, const QString &text, Colour colour)
@@ -84,8 +89,30 @@ Ayuda::Ayuda()
     Label1 = helpLabel(this, "Label1", kLabel1, QString(), rgb(0x36, 0x49, 0xBA));
     setTranslatedText(Label1, staticMetaObject.className(),
         QT_TR_NOOP("Pulsar en cualquier punto de la ventana para volver a la pantalla princial."));
-    StaticText1 = helpLabel(this, "StaticText1", kStaticText1, displayedText(), colours::black);
-    StaticText1->setAccessibleName(tr("Ayuda"));
+    // The page is a read-only text that takes the focus, so the keyboard
+    // scrolls it and a screen reader reads it; a press on it still goes
+    // back to the main window, as the instruction line says.
+    StaticText1 = new QTextBrowser(this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setGeometry(kStaticText1);
+    StaticText1->setFrameShape(QFrame::NoFrame);
+    StaticText1->setFocusPolicy(Qt::StrongFocus);
+    // A caret the keyboard moves and a screen reader follows.
+    StaticText1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    StaticText1->setPlainText(displayedText());
+    applyFont(StaticText1, { 12, false, false, false, "Arial" });
+    setTextColour(StaticText1, colours::black);
+    StaticText1->viewport()->setAutoFillBackground(false);
+    StaticText1->viewport()->installEventFilter(this);
+    setTranslatedAccessibleName(StaticText1, staticMetaObject.className(), QT_TR_NOOP("Ayuda"));
+    cerrar = new QPushButton(this);
+    cerrar->setObjectName(QStringLiteral("AyudaCerrar"));
+    setTranslatedText(cerrar, staticMetaObject.className(), QT_TR_NOOP("Cerrar"));
+    connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
+    makeLeavableWindow(this);
+    setTabOrder(StaticText1, cerrar);
+    StaticText1->setFocus();
+    placeCloseButton();
 
     // Centred on the main screen, like the main window.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -109,6 +136,23 @@ void Ayuda::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     Label1->setGeometry(anchored(kLabel1, event->size()));
     StaticText1->setGeometry(anchored(kStaticText1, event->size()));
+    placeCloseButton();
+}
+
+void Ayuda::placeCloseButton()
+{
+    cerrar->setGeometry(QRect(QPoint(width() - kCloseMargin - kCloseButton.width(),
+                                  height() - kCloseMargin - kCloseButton.height()),
+        kCloseButton));
+}
+
+bool Ayuda::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == StaticText1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Ayuda::changeEvent(QEvent *event)
@@ -117,24 +161,13 @@ void Ayuda::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     retranslateTexts(this);
-    StaticText1->setText(displayedText());
-    StaticText1->setAccessibleName(tr("Ayuda"));
+    StaticText1->setPlainText(displayedText());
 }
 
 void Ayuda::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     close();
-}
-
-void Ayuda::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void Ayuda::closeEvent(QCloseEvent *event)

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The help window: one page of text on the use of the program, in the
-// language of the interface. A click anywhere in it, or Escape, closes it.
+// The help window: the text on the use of the program, in the language of
+// the interface, in a read-only page that takes the focus, scrolls and is
+// read whole by a screen reader. A click anywhere in it, Escape, Ctrl+W or
+// "Cerrar" closes it.
 
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
+class QTextBrowser;
 
 namespace telvandor {
 
@@ -15,13 +19,14 @@ class Ayuda : public QWidget
 public:
     Ayuda();
     QLabel *Label1 = nullptr;
-    QLabel *StaticText1 = nullptr;
+    QTextBrowser *StaticText1 = nullptr;
+    QPushButton *cerrar = nullptr;
 
     // The help text, its lines separated by carriage returns and its
     // paragraphs by an empty line.
     static QString helpText();
-    // The same text as StaticText1 shows it, with line breaks a label
-    // understands.
+    // The same text as StaticText1 shows it, with line breaks a plain text
+    // page understands.
     static QString displayedText();
 
     void Opening();
@@ -32,8 +37,11 @@ protected:
     // The instruction line says a click anywhere goes back to the main
     // window: the labels let their clicks through to here.
     void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    void placeCloseButton();
 };
 
 // The open help window, or a new one when none is open.

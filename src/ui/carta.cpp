@@ -5,6 +5,7 @@
 #include "model/graphic.h"
 #include "optics/crystal.h"
 #include "presentation/numbertext.h"
+#include "ui/controls.h"
 #include "ui/principal.h"
 #include "ui/saving.h"
 #include "ui/translatable.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -78,6 +80,7 @@ ChartView::ChartView(CartaWindow *window)
     setMouseTracking(true);
     setMinimumSize(450, 300);
     setCursor(Qt::CrossCursor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QSize ChartView::sizeHint() const
@@ -89,6 +92,86 @@ void ChartView::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     renderer_.draw(&g, size(), window_->input());
+    if (!hasFocus() || !cursor_)
+        return;
+    // The cursor: a ring with a cross, dark on light so it shows on every
+    // colour of the strips.
+    const QPointF at = cursorPoint();
+    const double r = 7 * render::ChartLayout(size(), window_->retardationLimit()).scale();
+    g.setRenderHint(QPainter::Antialiasing);
+    for (const auto &[colour, width] : { std::pair(Qt::white, 4.0), std::pair(Qt::black, 1.5) }) {
+        g.setPen(QPen(colour, width));
+        g.setBrush(Qt::NoBrush);
+        g.drawEllipse(at, r, r);
+        g.drawLine(at - QPointF(2 * r, 0), at + QPointF(2 * r, 0));
+        g.drawLine(at - QPointF(0, 2 * r), at + QPointF(0, 2 * r));
+    }
+}
+
+QPointF ChartView::cursorPoint() const
+{
+    return render::ChartLayout(size(), window_->retardationLimit())
+        .pointOf(cursor_->retardo, cursor_->espesor);
+}
+
+void ChartView::moveCursor(double thickness, double retardation)
+{
+    const render::ChartLayout layout(size(), window_->retardationLimit());
+    const QRectF plot(layout.plot());
+    QPointF to = layout.pointOf(cursor_->retardo + retardation, cursor_->espesor + thickness);
+    to = QPointF(
+        std::clamp(to.x(), plot.left(), plot.right()), std::clamp(to.y(), plot.top(), plot.bottom()));
+    if (const auto reading = layout.readingAt(to))
+        cursor_ = reading;
+    window_->pointAt(cursorPoint());
+    update();
+}
+
+void ChartView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (!cursor_) {
+        // First at the crystal's thickness on its own line.
+        const render::ChartInput in = window_->input();
+        cursor_ = render::ChartReading { in.crystal ? in.crystal->espesor : 0,
+            in.crystal ? optics::retardation(in.crystal->espesor, in.crystal->birrefmax) : 0, 0 };
+    }
+    moveCursor(0, 0);
+}
+
+void ChartView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    window_->pointAt(std::nullopt);
+    update();
+}
+
+void ChartView::keyPressEvent(QKeyEvent *event)
+{
+    const double times = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveCursor(-times, 0);
+        break;
+    case Qt::Key_Right:
+        moveCursor(times, 0);
+        break;
+    case Qt::Key_Up:
+        moveCursor(0, 10 * times);
+        break;
+    case Qt::Key_Down:
+        moveCursor(0, -10 * times);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (cursor_)
+            window_->clickAt(cursorPoint());
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void ChartView::mouseMoveEvent(QMouseEvent *event)
@@ -147,6 +230,8 @@ CartaWindow::CartaWindow(model::Model &m, QWidget *parent)
     candidates = new QListWidget(this);
     candidates->setObjectName(QStringLiteral("CartaCandidatos"));
     setTranslatedAccessibleName(candidates, staticMetaObject.className(), QT_TR_NOOP("Minerales candidatos"));
+    // Named by its label, not by the value it shows.
+    setTranslatedAccessibleName(limitChoice, staticMetaObject.className(), QT_TR_NOOP("Retardo hasta"));
     setTranslatedAccessibleName(view, staticMetaObject.className(), QT_TR_NOOP("Carta"));
     side->addWidget(candidates, 1);
 
@@ -159,26 +244,43 @@ CartaWindow::CartaWindow(model::Model &m, QWidget *parent)
     print = new QPushButton(this);
     setTranslatedText(print, staticMetaObject.className(), QT_TR_NOOP("Imprimir o guardar como .pdf"));
     print->setObjectName(QStringLiteral("CartaImprimir"));
+    cerrar = new QPushButton(this);
+    setTranslatedText(cerrar, staticMetaObject.className(), QT_TR_NOOP("Cerrar"));
+    cerrar->setObjectName(QStringLiteral("CartaCerrar"));
     side->addWidget(savePng);
     side->addWidget(saveSvg);
     side->addWidget(print);
+    side->addWidget(cerrar);
+    makeLeavableWindow(this);
 
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(view, 1);
     layout->addLayout(side);
     pointAt(std::nullopt);
 
-    connect(limitChoice, &QComboBox::currentIndexChanged, view, [this] { view->update(); });
-    connect(candidates, &QListWidget::itemClicked, this,
-        [this](QListWidgetItem *item) { emit mineralChosen(item->data(Qt::UserRole).toString()); });
+    connect(limitChoice, &QComboBox::currentIndexChanged, view, [this] {
+        describe();
+        view->update();
+    });
+    // A click chooses a candidate, and so does Return on one.
+    for (const auto chosen : { &QListWidget::itemClicked, &QListWidget::itemActivated })
+        connect(candidates, chosen, this,
+            [this](QListWidgetItem *item) { emit mineralChosen(item->data(Qt::UserRole).toString()); });
     connect(savePng, &QPushButton::clicked, this, &CartaWindow::savePicture);
     connect(saveSvg, &QPushButton::clicked, this, &CartaWindow::saveVector);
     connect(print, &QPushButton::clicked, this, &CartaWindow::printChart);
+    connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
+    // The candidates take the focus once a click has listed some.
+    candidates->setEnabled(false);
+    setTabOrder(view, limitChoice);
 
     // The chart follows the model: the crystal, the thickness, the mineral
     // that names it and the colours. The view only repaints, which costs
     // the lines over the kept strips (a new scale colours them afresh).
-    connect(&model_, &model::Model::changed, view, [this] { view->update(); });
+    connect(&model_, &model::Model::changed, view, [this] {
+        describe();
+        view->update();
+    });
 }
 
 void CartaWindow::showLimits()
@@ -215,13 +317,36 @@ void CartaWindow::pointAt(std::optional<QPointF> point)
     std::optional<render::ChartReading> r;
     if (point)
         r = render::ChartLayout(view->size(), retardationLimit()).readingAt(*point);
-    if (!r) {
-        readout->setText(tr("Espesor: —\nRetardo: —\nBirrefringencia: —"));
-        return;
+    shown_ = r;
+    readout->setText(r ? tr("Espesor: %1 µm\nRetardo: %2 nm\nBirrefringencia: %3")
+                             .arg(readingText(r->espesor, 0.1), readingText(r->retardo, 1),
+                                 readingText(r->birrefringencia, 0.0001))
+                       : tr("Espesor: —\nRetardo: —\nBirrefringencia: —"));
+    describe();
+}
+
+QString CartaWindow::description() const
+{
+    const render::ChartInput in = input();
+    QStringList parts
+        = { tr("Retardo de 0 a %1 nm frente al espesor").arg(numberToText(in.retardationLimit)) };
+    if (in.crystal) {
+        const QString line
+            = tr("Línea del cristal: δmax = %1, espesor %2 µm, retardo %3 nm")
+                  .arg(numberToText(in.crystal->birrefmax), numberToText(in.crystal->espesor),
+                      readingText(optics::retardation(in.crystal->espesor, in.crystal->birrefmax), 1));
+        parts.append(in.crystal->mineral.isEmpty()
+                ? line
+                : line + QStringLiteral(" (") + in.crystal->mineral + QLatin1Char(')'));
     }
-    readout->setText(tr("Espesor: %1 µm\nRetardo: %2 nm\nBirrefringencia: %3")
-                         .arg(readingText(r->espesor, 0.1), readingText(r->retardo, 1),
-                             readingText(r->birrefringencia, 0.0001)));
+    if (shown_)
+        parts.append(readout->text().replace(QLatin1Char('\n'), QStringLiteral("; ")));
+    return parts.join(QStringLiteral(". "));
+}
+
+void CartaWindow::describe()
+{
+    view->setAccessibleDescription(description());
 }
 
 void CartaWindow::clickAt(QPointF point)
@@ -248,8 +373,10 @@ void CartaWindow::listCandidates(double birefringence)
     if (fits.empty()) {
         candidatesTitle->setText(
             tr("Ningún mineral de la biblioteca tiene δmax a menos del 10 % de %1.").arg(reading));
+        candidates->setEnabled(false);
         return;
     }
+    candidates->setEnabled(true);
     candidatesTitle->setText(
         tr("Minerales con δmax a menos del 10 % de %1 (pulse uno para elegirlo):").arg(reading));
     for (const render::ChartMineral &m : fits) {

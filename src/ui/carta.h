@@ -44,22 +44,36 @@ render::ChartInput chartInputFor(const model::Model &m, double retardationLimit)
 class CartaWindow;
 
 // The chart itself: paints through the chart renderer and reports the
-// pointer to its window.
+// pointer to its window. It takes the focus: the arrow keys move a cursor
+// over thickness (left, right) and retardation (up, down), ten times
+// further with Shift, and Return commits the cursor's point as a click.
 class ChartView : public QWidget
 {
 public:
     explicit ChartView(CartaWindow *window);
     QSize sizeHint() const override;
 
+    // The keyboard's cursor, as a reading; none until the view first has
+    // the focus.
+    const std::optional<render::ChartReading> &cursor() const { return cursor_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
+    // Moves the cursor by these steps, where the plot reaches.
+    void moveCursor(double thickness, double retardation);
+    QPointF cursorPoint() const;
+
     CartaWindow *window_;
     render::ChartRenderer renderer_;
+    std::optional<render::ChartReading> cursor_;
 };
 
 class CartaWindow : public QWidget
@@ -77,6 +91,7 @@ public:
     QPushButton *savePng = nullptr;
     QPushButton *saveSvg = nullptr;
     QPushButton *print = nullptr;
+    QPushButton *cerrar = nullptr;
 
     double retardationLimit() const;
     render::ChartInput input() const;
@@ -86,6 +101,10 @@ public:
     // A click at a point of the view: a point of the plot commits its
     // thickness to the model and lists the fitting minerals.
     void clickAt(QPointF point);
+
+    // What the chart shows, as a screen reader says it: the crystal's line
+    // and the reading under the pointer or the cursor.
+    QString description() const;
 
 signals:
     // A candidate was clicked: the mineral of that name is to be chosen, as
@@ -102,11 +121,14 @@ private:
     void savePicture();
     void saveVector();
     void printChart();
+    void describe();
 
     model::Model &model_;
     // The birefringence the candidates were last listed for, to list them
     // again in another language.
     std::optional<double> listedFor_;
+    // The reading the readout shows, if any.
+    std::optional<render::ChartReading> shown_;
 };
 
 // Adds the "Carta" menu with the chart window (Ctrl+K) to the main window.

@@ -58,7 +58,7 @@ void PRINCIPAL::buildColourMenu(QMenu *file)
     connect(FileExportScale, &QAction::triggered, this, &PRINCIPAL::FileExportScale_Action);
 
     QMenu *menu = menuBar()->addMenu(QString());
-    setTranslatedText(menu, staticMetaObject.className(), QT_TR_NOOP("&Colores"));
+    setTranslatedText(menu, staticMetaObject.className(), QT_TR_NOOP("Co&lores"));
     menu->setObjectName(QStringLiteral("MenuColores"));
     auto *lights = new QActionGroup(menu);
     auto choice = [&](QAction *&action, const char *name, const char *text, void (PRINCIPAL::*handler)()) {

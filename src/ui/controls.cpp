@@ -2,6 +2,7 @@
 #include "ui/controls.h"
 #include "render/qtcolour.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFontInfo>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QToolButton>
 
@@ -33,7 +35,7 @@ QString reportedCharacter(int key, Qt::KeyboardModifiers modifiers, const QStrin
     default:
         break;
     }
-    if (modifiers & (Qt::ControlModifier | Qt::MetaModifier))
+    if (modifiers & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier))
         return QString();
     if (text.isEmpty())
         return QString();
@@ -88,6 +90,11 @@ bool TextField::event(QEvent *event)
 
 void TextField::keyPressEvent(QKeyEvent *event)
 {
+    // Alt with a letter is a menu's mnemonic, or nothing: never typed.
+    if ((event->modifiers() & Qt::AltModifier) && !event->text().isEmpty()) {
+        event->ignore();
+        return;
+    }
     if (event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab && handled(event)) {
         event->accept();
         return;
@@ -233,6 +240,36 @@ void setBackgroundColour(QWidget *widget, Colour colour)
     palette.setColor(QPalette::Window, toQColor(colour));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+namespace {
+
+const char *const kOwnWindow = "telvandorOwnWindow";
+
+QAccessibleInterface *ownWindowInterface(const QString &, QObject *object)
+{
+    if (!object || !object->isWidgetType() || !object->property(kOwnWindow).toBool())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+}
+
+} // namespace
+
+void exposeAsWindow(QWidget *window)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ownWindowInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    window->setProperty(kOwnWindow, true);
+}
+
+void makeLeavableWindow(QWidget *window)
+{
+    exposeAsWindow(window);
+    for (const QKeySequence &keys : { QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W) })
+        QObject::connect(new QShortcut(keys, window), &QShortcut::activated, window, &QWidget::close);
 }
 
 void applyControlState(QWidget *control, const model::ControlState &state)

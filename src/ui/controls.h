@@ -22,8 +22,8 @@ namespace telvandor {
 // The character a key reports to a key-down handler: "\r" for Return, "\x03"
 // for Enter, "\t" for Tab, "\b" for Backspace, the typed text for printable
 // keys, and nothing for keys that produce no text (arrows, Delete, Escape,
-// function keys) or for shortcuts with Control, so that moving the caret or
-// copying never raises a warning.
+// function keys) or for shortcuts with Control or Alt, so that moving the
+// caret, copying or a menu's mnemonic never raises a warning.
 QString reportedCharacter(int key, Qt::KeyboardModifiers modifiers, const QString &text);
 
 // Single-line text field with a key-down handler that runs before the key
@@ -117,6 +117,15 @@ void fitCaption(QWidget *widget, const QString &text, int extra = 0);
 void setTextColour(QWidget *widget, Colour colour);
 Colour textColour(const QWidget *widget);
 void setBackgroundColour(QWidget *widget, Colour colour);
+
+// Assistive technology sees `window`, a plain widget made a window of the
+// program's own, as a window, not as a filler.
+void exposeAsWindow(QWidget *window);
+
+// A window beside the main one, exposed as a window: Escape and Ctrl+W close
+// it, as its "Cerrar" button does, so it is left by keyboard even without a
+// window manager.
+void makeLeavableWindow(QWidget *window);
 
 // Shows `state` on `control` by its kind: a label's, field's or button's
 // text or a group's title, the text colour, visibility, enabled state, a

@@ -6,6 +6,7 @@
 #include "presentation/identification.h"
 #include "presentation/numbertext.h"
 #include "render/qtcolour.h"
+#include "ui/controls.h"
 #include "ui/principal.h"
 #include "ui/translatable.h"
 
@@ -197,6 +198,7 @@ IdentifyWindow::IdentifyWindow(PRINCIPAL &w)
     , main_(w)
 {
     setObjectName(QStringLiteral("IdentificarMineral"));
+    exposeAsWindow(this);
     setTranslatedText(this, kContext, QT_TRANSLATE_NOOP("telvandor::IdentifyWindow", "Identificar mineral"));
 
     relief = choice(this, "IdentificarRelieve", QT_TRANSLATE_NOOP("telvandor::IdentifyWindow", "Relieve"));

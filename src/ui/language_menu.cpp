@@ -16,7 +16,7 @@ namespace telvandor {
 
 void PRINCIPAL::buildLanguageMenu()
 {
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("Idioma / Language"));
+    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Idioma / Language"));
     menu->setObjectName(QStringLiteral("MenuIdioma"));
     auto *choices = new QActionGroup(menu);
     auto choice = [&](QAction *&action, const char *name, const QString &text, Language language) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/microscopio.h"
 
+#include "colour/hues.h"
 #include "model/actions.h"
 #include "model/graphic.h"
 #include "presentation/graintext.h"
@@ -27,6 +28,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -315,6 +317,11 @@ MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
     right->addWidget(accessoryBox);
     right->addWidget(readingBox);
     right->addStretch(1);
+    auto *cerrar = translated(new QPushButton(this), staticMetaObject.className(), QT_TR_NOOP("Cerrar"));
+    cerrar->setObjectName(QStringLiteral("MicroscopioCerrar"));
+    connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
+    makeLeavableWindow(this);
+    right->addWidget(cerrar, 0, Qt::AlignRight);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(right);
@@ -604,13 +611,22 @@ void MICROSCOPIO::refresh()
             tr("Con el accesorio: el grano está en extinción, se ve el accesorio (%1 nm)")
                 .arg(nm(r.retardoTotal)));
     }
+    // What the picture shows, for a screen reader: a grain too dark to
+    // have a hue is in extinction, which is what a student calls it.
+    constexpr int kDark = 24;
+    const bool dark = std::max({ red(r.grano), green(r.grano), blue(r.grano) }) < kDark;
+    view->setAccessibleDescription(
+        tr("Grano %1; platina a %2°; retardo %3 nm, orden %4")
+            .arg(dark ? tr("negro (en extinción)") : presentation::hueName(colour::hueOf(r.grano)),
+                degreesText(in.platina), nm(r.retardo))
+            .arg(r.orden));
     view->update();
 }
 
 void addMicroscopeMenu(PRINCIPAL &main)
 {
     QMenu *menu = main.menuBar()->addMenu(QString());
-    setTranslatedText(menu, "Microscopio", QT_TRANSLATE_NOOP("Microscopio", "&Microscopio"));
+    setTranslatedText(menu, "Microscopio", QT_TRANSLATE_NOOP("Microscopio", "Mic&roscopio"));
     QAction *open = menu->addAction(QString());
     setTranslatedText(open, "Microscopio", QT_TRANSLATE_NOOP("Microscopio", "Microscopio…"));
     open->setObjectName(QStringLiteral("MicroscopioAction"));

@@ -6,6 +6,7 @@
 #include "ui/principal.h"
 #include "ui/translatable.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,6 +28,10 @@ MineralSearch::MineralSearch(QWidget *parent)
     setTranslatedAccessibleName(filter_, staticMetaObject.className(), QT_TR_NOOP("Nombre del mineral"));
     setTranslatedAccessibleName(list_, staticMetaObject.className(), QT_TR_NOOP("Minerales"));
     filter_->setClearButtonEnabled(true);
+    // Qt's clear button is an action without a text: a screen reader would
+    // find it unnamed.
+    if (auto *clear = filter_->findChild<QAction *>(QStringLiteral("_q_qlineeditclearaction")))
+        setTranslatedText(clear, staticMetaObject.className(), QT_TR_NOOP("Borrar el nombre"));
     list_->setObjectName(QStringLiteral("ListaMinerales"));
     for (int i = 0; i < minerals::count(); ++i)
         (new QListWidgetItem(list_))->setData(Qt::UserRole, i);

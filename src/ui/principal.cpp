@@ -62,6 +62,9 @@ PRINCIPAL::PRINCIPAL(QWidget *parent)
     content_->setFixedSize(model::kContentSize);
     auto *scroller = new QScrollArea(this);
     scroller->setFrameShape(QFrame::NoFrame);
+    // The controls take the focus, not the area around them; a control
+    // that takes it is scrolled into view.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidget(content_);
     setCentralWidget(scroller);
     buildMenu();
@@ -69,6 +72,7 @@ PRINCIPAL::PRINCIPAL(QWidget *parent)
     nameUncaptionedControls();
     attachHandlers();
     buildTabChain();
+    describeCanvas();
     connect(model_, &model::Model::changed, this, &PRINCIPAL::modelChanged);
     // The content area is 1100 x 750 below the menu bar.
     setMaximumSize(
@@ -276,6 +280,7 @@ void PRINCIPAL::retranslate()
     showMineralNames();
     showView();
     showLanguage();
+    describeCanvas();
     // The output lines are painted with the graphic.
     Canvas1->update();
 }
@@ -388,6 +393,7 @@ void PRINCIPAL::showView(model::Fields inputs)
         for (const auto &[name, state] : shown_.controls)
             applyControlState(controlsByName_.value(QString::fromLatin1(name)), state);
     });
+    enterGroupsAtChecked();
 }
 
 void PRINCIPAL::typedIndex(TextField *field)
@@ -424,8 +430,18 @@ void PRINCIPAL::afterPass()
     typed_ = {};
     // A repaired nγ shows red until a pass draws the crystal it made.
     gammaRepaired_ = false;
+    describeCanvas();
     showView();
     Recalcular->setEnabled(false);
+}
+
+void PRINCIPAL::describeCanvas()
+{
+    const model::PictureDescription d = model::describePicture(
+        graphic_.drawn() ? lastPass_ : model::passInput(choices(), colourScale(), Canvas1->size()),
+        graphic_.texts());
+    Canvas1->setAccessibleName(d.name);
+    Canvas1->setAccessibleDescription(d.description);
 }
 
 void PRINCIPAL::SALIDAGRAFICA(QPainter &g)

@@ -336,6 +336,9 @@ private:
     void buildControls();
     void buildMenu();
     void buildTabChain();
+    // Each exclusive group of the window is entered by Tab at its checked
+    // button.
+    void enterGroupsAtChecked();
     void buildExportMenu(QMenu *file);
     void buildColourMenu(QMenu *file);
     void showColourChoice();
@@ -385,6 +388,9 @@ private:
     // What every pass ends with, once it has been drawn: Recalcular is
     // disabled, and the view shows the pass's results.
     void afterPass();
+    // The canvas's accessible name and description: the graph and what its
+    // last pass wrote on it (before the first, what the next one draws).
+    void describeCanvas();
     void registerControl(QWidget *widget, const char *name);
 
     QWidget *content_ = nullptr;

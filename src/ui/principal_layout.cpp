@@ -236,25 +236,58 @@ void PRINCIPAL::buildControls()
 
 void PRINCIPAL::buildTabChain()
 {
-    // Tab follows the form as a user reads it: the inputs, the graph
-    // choices, the buttons, then the view. Sliders, result fields and the λ
-    // segments stay out of the chain: a field beside each does their job by
-    // keyboard, and a click still reaches them.
+    // A field without a key handler shows a result: it is read, focused and
+    // copied, never typed into.
     for (QWidget *c : std::as_const(controls_)) {
-        if (qobject_cast<QSlider *>(c) || qobject_cast<SegmentedButton *>(c)
-            || (qobject_cast<TextField *>(c) && !static_cast<TextField *>(c)->keyDown))
-            c->setFocusPolicy(Qt::ClickFocus);
+        if (auto *field = qobject_cast<TextField *>(c); field && !field->keyDown)
+            field->setReadOnly(true);
     }
-    for (QWidget *segment : CompensadorSegmentedButton->findChildren<QWidget *>())
-        segment->setFocusPolicy(Qt::ClickFocus);
-    const QList<QWidget *> chain = { nalfa1, nbeta1, ngamma1, Espesor1, Compensador1, Incremento,
-        Boton_Isovibracion, Boton_Isorrefraccion, Boton_IsorrefraccionN1, Boton_IsorrefraccionN2,
-        Boton_Isobirrefringencia, Boton_FiguraInterferencia, Boton_Seccion_AlfaBeta, Boton_Seccion_GammaBeta,
-        Boton_Seccion_AlfaGamma, Boton_FiguraInterferenciaCompleta, Boton_FiguraInterferencia85,
+    // Each slider says its value as the field beside it shows it, not in
+    // the slider's own units (an index slider counts in 100 000ths).
+    const QList<std::pair<QSlider *, QLineEdit *>> sliderFields
+        = { { nalfaSlider, nalfa1 }, { nbetaSlider, nbeta1 }, { ngammaSlider, ngamma1 },
+              { Espesor_Slider, Espesor1 }, { CompensadorSlider, Compensador1 },
+              { IncrementoSlider, Incremento }, { zoom, zoom1 }, { angulodeGiroXSlider, angulodeGiroX },
+              { angulodeGiroYSlider, angulodeGiroY }, { angulodeGiroZSlider, angulodeGiroZ } };
+    for (const auto &[slider, field] : sliderFields) {
+        slider->setAccessibleDescription(field->text());
+        connect(field, &QLineEdit::textChanged, slider, &QWidget::setAccessibleDescription);
+    }
+    // Tab follows the form as a user reads it: the indices, the results,
+    // the variables, the graph's choices, the buttons, then the controls
+    // under the picture; a slider right after its field.
+    QList<QWidget *> chain
+        = { nalfa1, nalfaSlider, nbeta1, nbetaSlider, ngamma1, ngammaSlider, Birrefringencia1, Angulo2Vz,
+              Angulo2Vx, Signooptico1, Bisectriz1, Espesor1, Espesor_Slider, Retardo1, Compensador1 };
+    for (int i = 0; i < CompensadorSegmentedButton->count(); ++i)
+        chain.append(CompensadorSegmentedButton->segment(i));
+    chain += { CompensadorSlider, Incremento, IncrementoSlider, Boton_Isovibracion, Boton_Isorrefraccion,
+        Boton_IsorrefraccionN1, Boton_IsorrefraccionN2, Boton_Isobirrefringencia, Boton_FiguraInterferencia,
+        Boton_Seccion_AlfaBeta, Boton_Seccion_GammaBeta, Boton_Seccion_AlfaGamma, IndicehorizontalX1,
+        IndicehorizontalY1, IndiceverticalZ1, Boton_FiguraInterferenciaCompleta, Boton_FiguraInterferencia85,
         Boton_FiguraInterferencia65, Boton_Seccion_Normal, NormalRho1, NormalPhi1, Recalcular,
-        ImprimirPushButton, Imprimir_png, Ayuda1, Salir, angulodeGiroZ, zoom1 };
+        ImprimirPushButton, Imprimir_png, Ayuda1, Salir, angulodeGiroX, angulodeGiroXSlider, angulodeGiroY,
+        angulodeGiroYSlider, angulodeGiroZ, angulodeGiroZSlider, zoom1, zoom, Numcoordenadas };
+    for (QWidget *c : std::as_const(chain))
+        c->setFocusPolicy(Qt::StrongFocus);
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
+    enterGroupsAtChecked();
+}
+
+void PRINCIPAL::enterGroupsAtChecked()
+{
+    // Tab takes an exclusive group as one stop; it enters at the checked
+    // button, and the arrow keys move within the group.
+    QList<QAbstractButton *> grouped;
+    for (int i = 0; i < CompensadorSegmentedButton->count(); ++i)
+        grouped.append(CompensadorSegmentedButton->segment(i));
+    for (QWidget *c : std::as_const(controls_)) {
+        if (auto *radio = qobject_cast<QRadioButton *>(c))
+            grouped.append(radio);
+    }
+    for (QAbstractButton *button : std::as_const(grouped))
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void PRINCIPAL::nameUncaptionedControls()
@@ -280,6 +313,9 @@ void PRINCIPAL::nameUncaptionedControls()
             { Compensador1, QT_TR_NOOP("Compensador (nm)") },
             { CompensadorSlider, QT_TR_NOOP("Deslizador de la cuña de cuarzo") },
             { CompensadorSegmentedButton, QT_TR_NOOP("Compensador λ") },
+            { CompensadorSegmentedButton->segment(0), QT_TR_NOOP("Compensador −λ (−551 nm)") },
+            { CompensadorSegmentedButton->segment(1), QT_TR_NOOP("Sin compensador") },
+            { CompensadorSegmentedButton->segment(2), QT_TR_NOOP("Compensador +λ (+551 nm)") },
             { Incremento, QT_TR_NOOP("Intervalo entre puntos (º)") },
             { IncrementoSlider, QT_TR_NOOP("Deslizador del intervalo entre puntos") },
             { zoom1, QT_TR_NOOP("Zoom") },
@@ -295,7 +331,6 @@ void PRINCIPAL::nameUncaptionedControls()
             { NormalRho1, QT_TR_NOOP("ρ de la normal de onda (º)") },
             { NormalPhi1, QT_TR_NOOP("φ de la normal de onda (º)") },
             { Numcoordenadas, QT_TR_NOOP("Número de puntos calculados") },
-            { Canvas1, QT_TR_NOOP("Gráfico de la indicatriz") },
             { GroupBoxN1_N2, QT_TR_NOOP("Índice de las curvas de isorrefracción") },
             { GroupBoxOpcionesFiguraInterferencia, QT_TR_NOOP("Apertura de la figura y normal de onda") },
         });

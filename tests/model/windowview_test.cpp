@@ -108,4 +108,51 @@ TEST(WindowView, EveryControlOfTheLayoutIsReportedWhole)
         (std::vector<bool> { false, true, false }));
 }
 
+// The picture as a screen reader hears it: the graph's name, then the
+// output lines that carry text and the colour bar's range.
+struct DescribedCase
+{
+    const char *name;
+    render::Graph graph;
+    bool n1;
+    QString pictureName, description;
+};
+
+class DescribedPicture : public ::testing::TestWithParam<DescribedCase>
+{
+};
+
+TEST_P(DescribedPicture, NamesTheGraphAndReadsItsLinesAndBar)
+{
+    render::PassInput in;
+    in.graph = GetParam().graph;
+    in.isorefractionN1 = GetParam().n1;
+    in.alfa = 1.5;
+    in.gamma = 1.62;
+    in.espesor = 30;
+    in.birrefmax = 0.009;
+    in.compensador = 551;
+    render::OutputTexts texts;
+    texts.line1 = QStringLiteral("  BIAXICO  ");
+    texts.line3 = QStringLiteral("2Vγ = 80");
+    texts.credits = QStringLiteral("el equipo");
+    const PictureDescription d = describePicture(in, texts);
+    EXPECT_EQ(d.name, GetParam().pictureName);
+    EXPECT_EQ(d.description, GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphs, DescribedPicture,
+    ::testing::Values(
+        DescribedCase { "isobirefringence", render::Graph::Isobirefringence, true,
+            QStringLiteral("Gráfico de isobirrefringencia"),
+            QStringLiteral(
+                "BIAXICO. 2Vγ = 80. el equipo. Barra de colores: retardo de 551 a 821 nm, espesor 30 µm") },
+        DescribedCase { "isorefractionN2", render::Graph::Isorefraction, false,
+            QStringLiteral("Gráfico de isorrefracción de n2"),
+            QStringLiteral(
+                "BIAXICO. 2Vγ = 80. el equipo. Barra de colores: índice de refracción de 1.5 a 1.62") },
+        DescribedCase { "figure", render::Graph::Figure, true, QStringLiteral("Figura de interferencia"),
+            QStringLiteral("BIAXICO. 2Vγ = 80. el equipo") }),
+    [](const ::testing::TestParamInfo<DescribedCase> &info) { return std::string(info.param.name); });
+
 } // namespace

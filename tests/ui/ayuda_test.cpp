@@ -8,10 +8,14 @@
 #include "ui/dialogs.h"
 #include "ui/principal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 using telvandor::Ayuda;
@@ -90,7 +94,7 @@ TEST(HelpText, FollowsTheOutlineOfTheHelpPage)
     EXPECT_FALSE(text.endsWith(QLatin1Char('\r')));
 }
 
-TEST_F(HelpTest, WindowAndLabelsAreLaidOutAsTheHelpPage)
+TEST_F(HelpTest, WindowAndPageAreLaidOutAsTheHelpPage)
 {
     Ayuda &help = telvandor::ayuda();
     EXPECT_EQ(help.windowTitle(), QStringLiteral("TELVANDOR: AYUDA"));
@@ -103,31 +107,25 @@ TEST_F(HelpTest, WindowAndLabelsAreLaidOutAsTheHelpPage)
     EXPECT_TRUE(help.testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_TRUE(help.isVisible());
 
-    const struct
-    {
-        QLabel *label;
-        QRect geometry;
-        telvandor::Colour colour;
-    } labels[] = {
-        { help.Label1, QRect(20, 761, 773, 772), telvandor::rgb(0x36, 0x49, 0xBA) },
-        { help.StaticText1, QRect(27, 16, 773, 712), telvandor::rgb(0, 0, 0) },
-    };
-    for (const auto &l : labels) {
-        SCOPED_TRACE(l.label->objectName().toStdString());
-        EXPECT_EQ(l.label->geometry(), l.geometry);
-        EXPECT_EQ(l.label->font().family(), QStringLiteral("Arial"));
-        EXPECT_EQ(l.label->font().pixelSize(), 12) << "12 points of a 72-per-inch layout";
-        EXPECT_EQ(telvandor::textColour(l.label), l.colour);
-        EXPECT_TRUE(l.label->wordWrap());
-        EXPECT_EQ(l.label->textInteractionFlags(), Qt::NoTextInteraction) << "not selectable";
+    EXPECT_EQ(help.Label1->geometry(), QRect(20, 761, 773, 772));
+    EXPECT_EQ(help.StaticText1->geometry(), QRect(27, 16, 773, 712));
+    for (QWidget *part : std::initializer_list<QWidget *> { help.Label1, help.StaticText1 }) {
+        SCOPED_TRACE(part->objectName().toStdString());
+        EXPECT_EQ(part->font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(part->font().pixelSize(), 12) << "12 points of a 72-per-inch layout";
     }
+    EXPECT_EQ(telvandor::textColour(help.Label1), telvandor::rgb(0x36, 0x49, 0xBA));
+    EXPECT_EQ(telvandor::textColour(help.StaticText1), telvandor::rgb(0, 0, 0));
+    EXPECT_TRUE(help.Label1->wordWrap());
     EXPECT_EQ(help.Label1->text(),
         QStringLiteral("Pulsar en cualquier punto de la ventana para volver a la pantalla princial."));
-    // Shown with line breaks the label understands, otherwise unchanged.
-    QString shown = help.StaticText1->text();
+    // The page: the whole text, read-only, focused, in line breaks a plain
+    // text understands, otherwise unchanged.
+    EXPECT_TRUE(help.StaticText1->isReadOnly());
+    EXPECT_TRUE(help.StaticText1->focusPolicy() & Qt::TabFocus);
+    QString shown = help.StaticText1->toPlainText();
     EXPECT_FALSE(shown.contains(QLatin1Char('\r')));
     EXPECT_EQ(shown.replace(QLatin1Char('\n'), QLatin1Char('\r')), Ayuda::helpText());
-    EXPECT_EQ(help.StaticText1->textFormat(), Qt::PlainText);
 
     // Anchored on all four sides: a larger window grows both labels.
     help.resize(1023, 906);
@@ -135,17 +133,59 @@ TEST_F(HelpTest, WindowAndLabelsAreLaidOutAsTheHelpPage)
     EXPECT_EQ(help.Label1->geometry(), QRect(20, 761, 973, 872));
 }
 
-// The page is one page: in every language the whole text fits its label.
-TEST_F(HelpTest, TheTextFitsThePageInEveryLanguage)
+// Whatever its length in a language, the page scrolls to its end by
+// keyboard, and a screen reader reads it whole.
+TEST_F(HelpTest, ThePageScrollsAndIsReadWholeInEveryLanguage)
 {
     for (telvandor::Language language : { telvandor::Language::Spanish, telvandor::Language::English }) {
+        SCOPED_TRACE(static_cast<int>(language));
         telvandor::setLanguage(language);
-        const QLabel *page = telvandor::ayuda().StaticText1;
-        EXPECT_LE(page->heightForWidth(page->width()), page->height()) << static_cast<int>(language);
+        Ayuda &help = telvandor::ayuda();
+        help.resize(400, 300);
+        QTextBrowser *page = help.StaticText1;
+        ASSERT_GT(page->verticalScrollBar()->maximum(), 0) << "a small window scrolls the page";
+        page->setFocus();
+        QTest::keyClick(page, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_TRUE(page->textCursor().atEnd());
+        EXPECT_GT(page->verticalScrollBar()->value(), 0);
+        EXPECT_TRUE(page->viewport()->rect().contains(page->cursorRect())) << "the last line in view";
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(page);
+        ASSERT_TRUE(face && face->textInterface());
+        EXPECT_EQ(
+            face->textInterface()->text(0, face->textInterface()->characterCount()), page->toPlainText());
+        EXPECT_EQ(face->text(QAccessible::Name),
+            language == telvandor::Language::English ? QStringLiteral("Help") : QStringLiteral("Ayuda"));
         closeHelp();
     }
     telvandor::setLanguage(telvandor::Language::Spanish);
 }
+
+// Escape, Ctrl+W and "Cerrar" leave the help as a click does.
+class HelpCloseKeys : public HelpTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(HelpCloseKeys, CloseTheWindow)
+{
+    w->show();
+    w->Ayuda1->click();
+    QPointer<Ayuda> help = &telvandor::ayuda();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    switch (GetParam()) {
+    case 0:
+        QTest::keyClick(help->StaticText1, Qt::Key_Escape);
+        break;
+    case 1:
+        QTest::keyClick(help->StaticText1, Qt::Key_W, Qt::ControlModifier);
+        break;
+    default:
+        help->cerrar->click();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(help.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, HelpCloseKeys, ::testing::Values(0, 1, 2));
 
 TEST_F(HelpTest, FirstPressShowsBothWindowsWithHelpInFront)
 {

@@ -29,7 +29,7 @@ TEST_F(ColoursMenu, OffersTheScalesWithTheTableChecked)
 {
     QMenu *menu = w->menuBar()->findChild<QMenu *>(QStringLiteral("MenuColores"));
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->title(), QStringLiteral("&Colores"));
+    EXPECT_EQ(menu->title(), QStringLiteral("Co&lores"));
     QStringList texts;
     for (QAction *a : menu->actions())
         texts.append(a->isSeparator() ? QStringLiteral("-") : a->text());

@@ -150,6 +150,7 @@ void collect(Texts &texts, const QObject *object)
             add("title", widget->windowTitle());
         add("tooltip", widget->toolTip());
         add("accessible", widget->accessibleName());
+        add("description", widget->accessibleDescription());
     }
     if (auto *label = qobject_cast<const QLabel *>(object))
         add("text", label->text());
@@ -577,6 +578,7 @@ TEST_P(HelpCloses, OnAClickAnywhereOrEscape)
     w.Ayuda1->click();
     QPointer<Ayuda> help = &ayuda();
     ASSERT_TRUE(help->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
     if (GetParam())
         QTest::mouseClick(help->StaticText1, Qt::LeftButton, {}, QPoint(40, 300));
     else

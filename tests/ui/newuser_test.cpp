@@ -22,17 +22,14 @@ TEST_F(WindowTest, TabCommitsAndMovesOnShiftTabComesBack)
     w->nalfa1->setText(QStringLiteral("1.52"));
     press(w->nalfa1, Qt::Key_Tab);
     EXPECT_EQ(w->nalfaSlider->value(), 152000);
+    EXPECT_EQ(QApplication::focusWidget(), w->nalfaSlider) << "a slider right after its field";
+    press(w->nalfaSlider, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), w->nbeta1);
-    press(w->nbeta1, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w->ngamma1);
-    press(w->ngamma1, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w->Espesor1);
+    w->Espesor1->setFocus();
     press(w->Espesor1, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w->Compensador1);
-    press(w->Compensador1, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w->Incremento);
-    QTest::keyClick(w->Incremento, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), w->Compensador1);
+    EXPECT_EQ(QApplication::focusWidget(), w->Espesor_Slider);
+    QTest::keyClick(w->Espesor_Slider, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w->Espesor1);
     // Return commits and stays.
     w->nbeta1->setFocus();
     commit(w->nbeta1, QStringLiteral("1.565"));

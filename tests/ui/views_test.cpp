@@ -17,6 +17,8 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -55,7 +57,7 @@ TEST_P(ToolAndWindow, DrawTheSamePicture)
     const QString png = dir.filePath(QStringLiteral("tool.png"));
     QProcess tool;
     tool.start(QStringLiteral(TELVANDOR_RENDER_TOOL),
-        GetParam().tool + QStringList { QStringLiteral("--png"), png });
+        GetParam().tool + QStringList { QStringLiteral("--png"), png, QStringLiteral("--json") });
     ASSERT_TRUE(tool.waitForFinished(120000));
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
 
@@ -64,6 +66,13 @@ TEST_P(ToolAndWindow, DrawTheSamePicture)
     w->canvasPicture();
     const QImage window = w->canvasPicture();
     EXPECT_EQ(QImage(png).convertToFormat(window.format()), window);
+    // And describes it in the same words to a screen reader.
+    const QJsonObject said = QJsonDocument::fromJson(tool.readAllStandardOutput())
+                                 .object()
+                                 .value(QStringLiteral("descripcion"))
+                                 .toObject();
+    EXPECT_EQ(said.value(QStringLiteral("nombre")).toString(), w->Canvas1->accessibleName());
+    EXPECT_EQ(said.value(QStringLiteral("texto")).toString(), w->Canvas1->accessibleDescription());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, ToolAndWindow,

@@ -951,6 +951,11 @@ int main(int argc, char **argv)
         out.insert(QStringLiteral("TextoSalida2"), texts.line2);
         out.insert(QStringLiteral("TextoSalida3"), texts.line3);
         out.insert(QStringLiteral("TextoSalida4"), texts.credits);
+        // The picture as the window's canvas tells a screen reader of it.
+        const model::PictureDescription picture = model::describePicture(drawn, texts);
+        out.insert(QStringLiteral("descripcion"),
+            QJsonObject { { QStringLiteral("nombre"), picture.name },
+                { QStringLiteral("texto"), picture.description } });
         out.insert(QStringLiteral("points"), graphic.lastPass().points);
         const model::Choices &c = m.choices();
         const int mineral = c.mineral.isEmpty() ? -1 : minerals::indexOf(c.mineral);
