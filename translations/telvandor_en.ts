@@ -558,6 +558,44 @@ The graphic can be sent to a printer or saved as a .pdf document with the «Prin
         <source>Cerrar</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>
+
+
+MENÚS Y VENTANAS
+
+Archivo: «Imprimir…» (Ctrl+P) y «Guardar gráfico como PNG…» hacen lo mismo que los botones; «Configurar página…» fija el papel y los márgenes; «Exportar gráfico…» guarda el gráfico como SVG o PDF (vectoriales, para artículos y diapositivas) o como PNG a 1×, 2× o 4×; «Exportar escala de colores…» guarda los colores en uso como CSV. Un archivo se escribe entero o no se toca: si el disco está lleno, el anterior se conserva y un aviso lo dice.
+
+Minerales: elige un mineral de la biblioteca, por grupos o buscándolo por su nombre (Ctrl+M); sus índices pasan a las casillas. En una serie (plagioclasas, olivinos…) la composición se elige en su propia ventana. «Identificar mineral…» (Ctrl+J) ordena la biblioteca según lo observado.
+
+Colores: la tabla clásica de colores de interferencia, los colores calculados para luz blanca o los de una luz monocromática de 400 a 700 nm; con los calculados, también entre polarizadores paralelos.
+
+Carta (Ctrl+K): la carta de colores de interferencia con la recta del cristal (retardo frente a espesor); una pulsación fija un espesor y propone los minerales de birrefringencia parecida. Los espesores que la ventana principal no admite (menos de 10 μm) aparecen velados. Se guarda como PNG o SVG y se imprime.
+
+Microscopio (Ctrl+I): la lámina vista al microscopio, cortada normal a una dirección que se elige con ρ y φ o pulsando en el gráfico, con la platina, la luz (natural o entre polarizadores cruzados) y un accesorio: lámina λ, λ/4 o cuña de cuarzo.
+
+La prueba de la lámina λ: lleve la lámina a 45º de la extinción. Si el color sube (por ejemplo, de gris de primer orden a azul de segundo) la dirección lenta de la lámina es paralela a la del accesorio (NE–SO): adición. Si baja (a amarillo de primer orden), es perpendicular: sustracción. Así se reconoce la dirección lenta, el signo de elongación y, en una figura, el signo óptico.
+
+Idioma / Language: español o inglés; la elección se recuerda al volver a abrir el programa.</source>
+        <translation>
+
+
+MENUS AND WINDOWS
+
+File: “Print…” (Ctrl+P) and “Save graphic as PNG…” do what the buttons do; “Page setup…” sets the paper and the margins; “Export graphic…” saves the graphic as SVG or PDF (vector, for papers and slides) or as PNG at 1×, 2× or 4×; “Export colour scale…” saves the colours in use as CSV. A file is written whole or not touched: on a full disk the earlier one is kept and a warning says so.
+
+Minerals: chooses a mineral of the library, by group or by searching its name (Ctrl+M); its indices go into the fields. For a series (plagioclases, olivines…) the composition is chosen in a window of its own. “Identify mineral…” (Ctrl+J) ranks the library against what was observed.
+
+Colours: the classic table of interference colours, the colours computed for white light or those of a monochromatic light from 400 to 700 nm; with the computed ones, also between parallel polars.
+
+Chart (Ctrl+K): the interference colour chart with the crystal’s line (retardation against thickness); a click sets a thickness and proposes the minerals of similar birefringence. The thicknesses the main window does not take (below 10 μm) are veiled. It is saved as PNG or SVG and printed.
+
+Microscope (Ctrl+I): the section seen in the microscope, cut normal to a direction chosen with ρ and φ or by clicking the graphic, with the stage, the light (plane-polarised or between crossed polars) and an accessory: λ plate, λ/4 plate or quartz wedge.
+
+The λ plate test: turn the section 45° from extinction. If the colour rises (for example from first-order grey to second-order blue) the section’s slow direction is parallel to the accessory’s (NE–SW): addition. If it falls (to first-order yellow), it is perpendicular: subtraction. This tells the slow direction, the sign of elongation and, in a figure, the optic sign.
+
+Idioma / Language: Spanish or English; the choice is remembered when the program is opened again.</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::CartaWindow</name>
