@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" googletest libgtest-dev libbenchmark-dev poppler-utils \
+ensure_packages "${BUILD_PACKAGES[@]}" googletest libgtest-dev libbenchmark-dev poppler-utils librsvg2-bin \
   desktop-file-utils appstream shared-mime-info dpkg-dev man-db lintian
 
 # The desktop entry and the AppStream metainfo, as the desktop and the

@@ -38,8 +38,11 @@ for target in "${targets[@]}"; do
     echo "== fuzz_$target for ${seconds}s"
     # One process at a time: the machine has two cores, and the pass target
     # is single-threaded anyway. A slow input (over 10 s) counts as a fault.
+    # A target without a dictionary of its own runs without one.
+    dict=()
+    [ -f "tests/fuzz/$target.dict" ] && dict=(-dict="tests/fuzz/$target.dict")
     "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=256 \
-      -dict="tests/fuzz/$target.dict" -artifact_prefix="$runs/artifacts/" -print_final_stats=1 \
+      "${dict[@]}" -artifact_prefix="$runs/artifacts/" -print_final_stats=1 \
       "$runs/new" "$saved" 2>"$runs/log" || {
         tail -40 "$runs/log"
         echo "fuzz_$target found a fault; reproducers:" "$runs"/artifacts/*

@@ -110,6 +110,14 @@
         <source>No se pudo guardar el cristal «%1»: %2.</source>
         <translation>Could not save the crystal “%1”: %2.</translation>
     </message>
+    <message>
+        <source>falta el nombre del archivo</source>
+        <translation>no file name was given</translation>
+    </message>
+    <message>
+        <source>ese nombre es de un dispositivo o de algo que no es un archivo</source>
+        <translation>that name is a device or something else that is not a file</translation>
+    </message>
 </context>
 <context>
     <name>telvandor-render</name>
@@ -138,20 +146,12 @@
         <translation>Interval between points (degrees).</translation>
     </message>
     <message>
-        <source>Zoom (0.5 a 3).</source>
-        <translation>Zoom (0.5 to 3).</translation>
-    </message>
-    <message>
         <source>Giro según el eje X (grados).</source>
         <translation>Rotation about the X axis (degrees).</translation>
     </message>
     <message>
         <source>Giro según el eje Y (grados).</source>
         <translation>Rotation about the Y axis (degrees).</translation>
-    </message>
-    <message>
-        <source>Giro según el eje vertical (grados).</source>
-        <translation>Rotation about the vertical axis (degrees).</translation>
     </message>
     <message>
         <source>Guarda el gráfico como SVG (vectorial).</source>
@@ -170,10 +170,6 @@
         <translation>Interference colours: tabla (the default), calculados or monocromatica.</translation>
     </message>
     <message>
-        <source>Longitud de onda de la luz monocromática (400 a 700 nm).</source>
-        <translation>Wavelength of the monochromatic light (400 to 700 nm).</translation>
-    </message>
-    <message>
         <source>cruzados (los iniciales) o paralelos.</source>
         <translation>cruzados (crossed, the default) or paralelos (parallel).</translation>
     </message>
@@ -190,24 +186,8 @@
         <translation>Writes the mineral library as JSON and ends.</translation>
     </message>
     <message>
-        <source>Guarda la carta de colores de interferencia del cristal como PNG de 900 × 600.</source>
-        <translation>Saves the interference colour chart of the crystal as a 900 × 600 PNG.</translation>
-    </message>
-    <message>
         <source>Retardo máximo de la carta: 1800, 3000 o 7000 nm.</source>
         <translation>Maximum retardation of the chart: 1800, 3000 or 7000 nm.</translation>
-    </message>
-    <message>
-        <source>Dibuja el gráfico de TELVANDOR sin pantalla.</source>
-        <translation>Draws the TELVANDOR graphic without a screen.</translation>
-    </message>
-    <message>
-        <source>Muestra esta ayuda.</source>
-        <translation>Shows this help.</translation>
-    </message>
-    <message>
-        <source>Muestra la versión.</source>
-        <translation>Shows the version.</translation>
     </message>
     <message>
         <source>isobirrefringencia, isovibracion, isorrefraccion-n1, isorrefraccion-n2 o figura.</source>
@@ -246,20 +226,12 @@
         <translation>Azimuth φ of the normal of the section (degrees).</translation>
     </message>
     <message>
-        <source>Ángulo de la platina (grados).</source>
-        <translation>Angle of the stage (degrees).</translation>
-    </message>
-    <message>
         <source>natural (polarizada plana) o cruzada.</source>
         <translation>natural (plane-polarised) or cruzada (crossed polars).</translation>
     </message>
     <message>
         <source>ninguno, lambda, cuarto o cuna.</source>
         <translation>ninguno (none), lambda (λ plate), cuarto (λ/4 plate) or cuna (quartz wedge).</translation>
-    </message>
-    <message>
-        <source>Retardo de la cuña de cuarzo (0 a 1800 nm).</source>
-        <translation>Retardation of the quartz wedge (0 to 1800 nm).</translation>
     </message>
     <message>
         <source>Sección de la figura: alfa-beta, gamma-beta, alfa-gamma o normal (a la normal de onda de --normal-rho y --normal-phi).</source>
@@ -334,8 +306,172 @@
         <translation>Cut by a crystal direction: a, b or c (normal to the axis), [uvw] (normal to the direction), (hkl) (parallel to the plane) or normal (by --normal-rho and --normal-phi).</translation>
     </message>
     <message>
-        <source>Índice del medio de montaje (1.4 a 2.4; 1.54 por omisión).</source>
-        <translation>Refractive index of the mount (1.4 to 2.4; 1.54 by default).</translation>
+        <source>--%1 necesita un número de %2 a %3, no «%4»</source>
+        <translation>--%1 needs a number from %2 to %3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 desconocido: «%2» (%3)</source>
+        <translation>unknown --%1 &apos;%2&apos; (%3)</translation>
+    </message>
+    <message>
+        <source>--obs-relieve necesita un intervalo de índices MIN-MAX entre %1 y %2, no «%3»</source>
+        <translation>--obs-relieve needs an index range MIN-MAX within %1 to %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--obs-relieve desconocido: «%1» (%2, variable o un intervalo de índices MIN-MAX)</source>
+        <translation>unknown --obs-relieve &apos;%1&apos; (%2, variable or an index range MIN-MAX)</translation>
+    </message>
+    <message>
+        <source>--obs-color necesita un orden de 1 a %1 y un color (%2), como «2 azul», no «%3»</source>
+        <translation>--obs-color needs an order from 1 to %1 and a colour (%2), as &apos;2 azul&apos;, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--obs-color: el orden %1 de la escala de colores no tiene «%2»; tiene %3</source>
+        <translation>--obs-color: order %1 of the colour scale has no &apos;%2&apos;; it has %3</translation>
+    </message>
+    <message>
+        <source>--obs-extincion solo lleva un ángulo como oblicua:GRADOS, no «%1»</source>
+        <translation>--obs-extincion takes an angle only as oblicua:DEG, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 necesita --identificar</source>
+        <translation>--%1 needs --identificar</translation>
+    </message>
+    <message>
+        <source>--obs-color y --obs-birrefringencia dicen lo mismo: dé una sola</source>
+        <translation>--obs-color and --obs-birrefringencia say the same: give one</translation>
+    </message>
+    <message>
+        <source>--obs-espesor necesita --obs-color</source>
+        <translation>--obs-espesor needs --obs-color</translation>
+    </message>
+    <message>
+        <source>--luz desconocida: «%1»</source>
+        <translation>unknown --luz &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--accesorio desconocido: «%1»</source>
+        <translation>unknown --accesorio &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Giro según el eje vertical (grados); en la figura, la platina, de -180 a 180.</source>
+        <translation>Turn about the vertical axis (degrees); in the figure, the stage, from -180 to 180.</translation>
+    </message>
+    <message>
+        <source>Ángulo de la platina (grados); también el de la figura.</source>
+        <translation>Stage angle (degrees); the figure&apos;s too.</translation>
+    </message>
+    <message>
+        <source>Retardo de la cuña de cuarzo del microscopio (nm).</source>
+        <translation>Retardation of the microscope&apos;s quartz wedge (nm).</translation>
+    </message>
+    <message>
+        <source>Zoom.</source>
+        <translation>Zoom.</translation>
+    </message>
+    <message>
+        <source>Longitud de onda de la luz monocromática (nm).</source>
+        <translation>Wavelength of the monochromatic light (nm).</translation>
+    </message>
+    <message>
+        <source>de %1 a %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>--%1 necesita un número entero %2, no «%3»</source>
+        <translation>--%1 needs a whole number %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 necesita un número %2, no «%3»</source>
+        <translation>--%1 needs a number %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>no se pudo escribir %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>--mineral desconocido: «%1»</source>
+        <translation>unknown --mineral &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--mineral desconocido: «%1»; parecidos: %2</source>
+        <translation>unknown --mineral &apos;%1&apos;; close matches: %2</translation>
+    </message>
+    <message>
+        <source>--%1 desconocido: «%2»</source>
+        <translation>unknown --%1 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--escala-imagen necesita --png</source>
+        <translation>--escala-imagen needs --png</translation>
+    </message>
+    <message>
+        <source>--colores desconocido: «%1»</source>
+        <translation>unknown --colores &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--polarizadores desconocido: «%1»</source>
+        <translation>unknown --polarizadores &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--polarizadores paralelos necesita --colores calculados o monocromatica</source>
+        <translation>--polarizadores paralelos needs --colores calculados or monocromatica</translation>
+    </message>
+    <message>
+        <source>--composicion necesita un --mineral que sea una serie de solución sólida</source>
+        <translation>--composicion needs --mineral naming a solid-solution series</translation>
+    </message>
+    <message>
+        <source>--composicion necesita un porcentaje entero de %1 de %2 a %3</source>
+        <translation>--composicion needs a whole percentage of %1 from %2 to %3</translation>
+    </message>
+    <message>
+        <source>--carta-hasta necesita 1800, 3000 o 7000</source>
+        <translation>--carta-hasta needs 1800, 3000 or 7000</translation>
+    </message>
+    <message>
+        <source>--idioma desconocido: «%1»</source>
+        <translation>unknown --idioma &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 se ha dado más de una vez</source>
+        <translation>--%1 was given more than once</translation>
+    </message>
+    <message>
+        <source>--%1 necesita un valor, no la opción «%2»</source>
+        <translation>--%1 needs a value, not the option &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 necesita un nombre de archivo</source>
+        <translation>--%1 needs a file name</translation>
+    </message>
+    <message>
+        <source>aviso: --%1 no tiene efecto sin %2</source>
+        <translation>warning: --%1 has no effect without %2</translation>
+    </message>
+    <message>
+        <source>%1 Valores %2.</source>
+        <translation>%1 Values %2.</translation>
+    </message>
+    <message>
+        <source>opción desconocida: «%1»</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Dibuja el gráfico de TELVANDOR sin pantalla.</source>
+        <translation>Draws the TELVANDOR graphic without a screen.</translation>
+    </message>
+    <message>
+        <source>Muestra esta ayuda.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Muestra la versión.</source>
+        <translation>Shows the version.</translation>
+    </message>
+    <message>
+        <source>Guarda la carta de colores de interferencia del cristal de 900 × 600: PNG, o SVG si el nombre acaba en .svg.</source>
+        <translation>Saves the interference colour chart of the crystal, 900 × 600: PNG, or SVG when the name ends in .svg.</translation>
     </message>
     <message>
         <source>Dirección principal de la elongación de un cristal escrito a mano: alfa, beta o gamma.</source>
@@ -344,6 +480,22 @@
     <message>
         <source>Línea de Becke: enfocado, bajar o subir (la platina).</source>
         <translation>Becke line: enfocado (in focus), bajar or subir (lower or raise the stage).</translation>
+    </message>
+    <message>
+        <source>--corte necesita a, b, c, [uvw], (hkl) o normal, no «%1»</source>
+        <translation>--corte needs a, b, c, [uvw], (hkl) or normal, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--elongacion necesita alfa, beta o gamma</source>
+        <translation>--elongacion needs alfa, beta or gamma</translation>
+    </message>
+    <message>
+        <source>--enfoque necesita enfocado, bajar o subir</source>
+        <translation>--enfoque needs enfocado, bajar or subir</translation>
+    </message>
+    <message>
+        <source>Índice del medio de montaje (1.54 por omisión).</source>
+        <translation>Refractive index of the mount (1.54 by default).</translation>
     </message>
 </context>
 <context>
@@ -419,14 +571,54 @@ CAUTION! Low angular intervals increase the calculation time considerably, so in
 The graphic can be sent to a printer or saved as a .pdf document with the «Print or save as .pdf» option, or saved in an image format with the «Save graphic as .png» option.</translation>
     </message>
     <message>
-        <source>
-Un cristal se guarda con «Archivo → Guardar cristal» (Ctrl+S) y se abre con «Abrir cristal…» (Ctrl+O); «Edición → Deshacer» (Ctrl+Z) y «Rehacer» (Ctrl+Y) recorren sus cambios.</source>
-        <translation>
-A crystal is saved with “File → Save crystal” (Ctrl+S) and opened with “Open crystal…” (Ctrl+O); “Edit → Undo” (Ctrl+Z) and “Redo” (Ctrl+Y) step through its changes.</translation>
-    </message>
-    <message>
         <source>Cerrar</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>
+
+
+MENÚS Y VENTANAS
+
+Archivo: «Imprimir…» (Ctrl+P) y «Guardar gráfico como PNG…» hacen lo mismo que los botones; «Configurar página…» fija el papel y los márgenes; «Exportar gráfico…» guarda el gráfico como SVG o PDF (vectoriales, para artículos y diapositivas) o como PNG a 1×, 2× o 4×; «Exportar escala de colores…» guarda los colores en uso como CSV. Un archivo se escribe entero o no se toca: si el disco está lleno, el anterior se conserva y un aviso lo dice.
+
+Minerales: elige un mineral de la biblioteca, por grupos o buscándolo por su nombre (Ctrl+M); sus índices pasan a las casillas. En una serie (plagioclasas, olivinos…) la composición se elige en su propia ventana. «Identificar mineral…» (Ctrl+J) ordena la biblioteca según lo observado.
+
+Colores: la tabla clásica de colores de interferencia, los colores calculados para luz blanca o los de una luz monocromática de 400 a 700 nm; con los calculados, también entre polarizadores paralelos.
+
+Carta (Ctrl+K): la carta de colores de interferencia con la recta del cristal (retardo frente a espesor); una pulsación fija un espesor y propone los minerales de birrefringencia parecida. Los espesores que la ventana principal no admite (menos de 10 μm) aparecen velados. Se guarda como PNG o SVG y se imprime.
+
+Microscopio (Ctrl+I): la lámina vista al microscopio, cortada normal a una dirección que se elige con ρ y φ o pulsando en el gráfico, con la platina, la luz (natural o entre polarizadores cruzados) y un accesorio: lámina λ, λ/4 o cuña de cuarzo.
+
+La prueba de la lámina λ: lleve la lámina a 45º de la extinción. Si el color sube (por ejemplo, de gris de primer orden a azul de segundo) la dirección lenta de la lámina es paralela a la del accesorio (NE–SO): adición. Si baja (a amarillo de primer orden), es perpendicular: sustracción. Así se reconoce la dirección lenta, el signo de elongación y, en una figura, el signo óptico.
+
+Idioma / Language: español o inglés; la elección se recuerda al volver a abrir el programa.</source>
+        <translation>
+
+
+MENUS AND WINDOWS
+
+File: “Print…” (Ctrl+P) and “Save graphic as PNG…” do what the buttons do; “Page setup…” sets the paper and the margins; “Export graphic…” saves the graphic as SVG or PDF (vector, for papers and slides) or as PNG at 1×, 2× or 4×; “Export colour scale…” saves the colours in use as CSV. A file is written whole or not touched: on a full disk the earlier one is kept and a warning says so.
+
+Minerals: chooses a mineral of the library, by group or by searching its name (Ctrl+M); its indices go into the fields. For a series (plagioclases, olivines…) the composition is chosen in a window of its own. “Identify mineral…” (Ctrl+J) ranks the library against what was observed.
+
+Colours: the classic table of interference colours, the colours computed for white light or those of a monochromatic light from 400 to 700 nm; with the computed ones, also between parallel polars.
+
+Chart (Ctrl+K): the interference colour chart with the crystal’s line (retardation against thickness); a click sets a thickness and proposes the minerals of similar birefringence. The thicknesses the main window does not take (below 10 μm) are veiled. It is saved as PNG or SVG and printed.
+
+Microscope (Ctrl+I): the section seen in the microscope, cut normal to a direction chosen with ρ and φ or by clicking the graphic, with the stage, the light (plane-polarised or between crossed polars) and an accessory: λ plate, λ/4 plate or quartz wedge.
+
+The λ plate test: turn the section 45° from extinction. If the colour rises (for example from first-order grey to second-order blue) the section’s slow direction is parallel to the accessory’s (NE–SW): addition. If it falls (to first-order yellow), it is perpendicular: subtraction. This tells the slow direction, the sign of elongation and, in a figure, the optic sign.
+
+Idioma / Language: Spanish or English; the choice is remembered when the program is opened again.</translation>
+    </message>
+    <message>
+        <source>
+
+Un cristal se guarda con «Archivo → Guardar cristal» (Ctrl+S) y se abre con «Abrir cristal…» (Ctrl+O); «Edición → Deshacer» (Ctrl+Z) y «Rehacer» (Ctrl+Y) recorren sus cambios.</source>
+        <translation>
+
+A crystal is saved with “File → Save crystal” (Ctrl+S) and opened with “Open crystal…” (Ctrl+O); “Edit → Undo” (Ctrl+Z) and “Redo” (Ctrl+Y) step through its changes.</translation>
     </message>
 </context>
 <context>
@@ -502,6 +694,14 @@ Birefringence: %3</translation>
     <message>
         <source>Carta</source>
         <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Guardar carta como .svg</source>
+        <translation>Save chart as .svg</translation>
+    </message>
+    <message>
+        <source>carta_colores.svg</source>
+        <translation>colour_chart.svg</translation>
     </message>
     <message>
         <source>Cerrar</source>
@@ -1239,10 +1439,6 @@ Birefringence: %3</translation>
         <translation>Monochromatic light</translation>
     </message>
     <message>
-        <source>Longitud de onda (nm):</source>
-        <translation>Wavelength (nm):</translation>
-    </message>
-    <message>
         <source>No se pudo guardar la escala de colores «%1»: %2.</source>
         <translation>The colour scale “%1” could not be saved: %2.</translation>
     </message>
@@ -1749,6 +1945,238 @@ Birefringence: %3</translation>
     <message>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Guardar gráfico como PNG…</source>
+        <translation>Save graphic as PNG…</translation>
+    </message>
+    <message>
+        <source>Índice nα, de 1.4 a 2.4; Intro o Tabulador para aplicar</source>
+        <translation>Index nα, 1.4 to 2.4; Enter or Tab to apply</translation>
+    </message>
+    <message>
+        <source>Índice nβ, de 1.4 a 2.4; Intro o Tabulador para aplicar</source>
+        <translation>Index nβ, 1.4 to 2.4; Enter or Tab to apply</translation>
+    </message>
+    <message>
+        <source>Índice nγ, de 1.4 a 2.4; Intro o Tabulador para aplicar</source>
+        <translation>Index nγ, 1.4 to 2.4; Enter or Tab to apply</translation>
+    </message>
+    <message>
+        <source>Índice nα, de 1.4 a 2.4</source>
+        <translation>Index nα, 1.4 to 2.4</translation>
+    </message>
+    <message>
+        <source>Índice nβ, de 1.4 a 2.4</source>
+        <translation>Index nβ, 1.4 to 2.4</translation>
+    </message>
+    <message>
+        <source>Índice nγ, de 1.4 a 2.4</source>
+        <translation>Index nγ, 1.4 to 2.4</translation>
+    </message>
+    <message>
+        <source>Espesor de la lámina, de 10 a 100 µm; un valor fuera se lleva al extremo más cercano</source>
+        <translation>Thickness of the section, 10 to 100 µm; a value outside is brought to the nearest end</translation>
+    </message>
+    <message>
+        <source>Espesor de la lámina, de 10 a 100 µm</source>
+        <translation>Thickness of the section, 10 to 100 µm</translation>
+    </message>
+    <message>
+        <source>Retardo máximo de la lámina (nm), calculado; en rojo por encima de 7000</source>
+        <translation>Maximum retardation of the section (nm), computed; red above 7000</translation>
+    </message>
+    <message>
+        <source>Retardo añadido por el compensador, de -2750 a 2750 nm; Intro o Tabulador para aplicar</source>
+        <translation>Retardation added by the compensator, -2750 to 2750 nm; Enter or Tab to apply</translation>
+    </message>
+    <message>
+        <source>Cuña de cuarzo: retardo añadido, de -2750 a 2750 nm</source>
+        <translation>Quartz wedge: retardation added, -2750 to 2750 nm</translation>
+    </message>
+    <message>
+        <source>Lámina λ (551 nm): restar, ninguna o sumar</source>
+        <translation>λ plate (551 nm): subtract, none or add</translation>
+    </message>
+    <message>
+        <source>Intervalo entre puntos, de 0.5 a 6º; más fino es más lento</source>
+        <translation>Interval between points, 0.5 to 6°; finer is slower</translation>
+    </message>
+    <message>
+        <source>Intervalo entre puntos, de 0.5 a 6º</source>
+        <translation>Interval between points, 0.5 to 6°</translation>
+    </message>
+    <message>
+        <source>Zoom, de 0.5 a 3; Intro o Tabulador para aplicar</source>
+        <translation>Zoom, 0.5 to 3; Enter or Tab to apply</translation>
+    </message>
+    <message>
+        <source>Zoom, de 0.5 a 3</source>
+        <translation>Zoom, 0.5 to 3</translation>
+    </message>
+    <message>
+        <source>Giro alrededor del eje X, de -90 a 90º; Intro o Tabulador para aplicar</source>
+        <translation>Rotation about the X axis, -90 to 90°; Enter or Tab to apply</translation>
+    </message>
+    <message>
+        <source>Giro alrededor del eje Y, de -90 a 90º; Intro o Tabulador para aplicar</source>
+        <translation>Rotation about the Y axis, -90 to 90°; Enter or Tab to apply</translation>
+    </message>
+    <message>
+        <source>Giro alrededor del eje X, de -90 a 90º</source>
+        <translation>Rotation about the X axis, -90 to 90°</translation>
+    </message>
+    <message>
+        <source>Giro alrededor del eje Y, de -90 a 90º</source>
+        <translation>Rotation about the Y axis, -90 to 90°</translation>
+    </message>
+    <message>
+        <source>Giro alrededor del eje vertical (en la figura, la platina)</source>
+        <translation>Rotation about the vertical axis (in the figure, the stage)</translation>
+    </message>
+    <message>
+        <source>Curvas de igual dirección de vibración</source>
+        <translation>Curves of equal vibration direction</translation>
+    </message>
+    <message>
+        <source>Curvas de igual índice de refracción</source>
+        <translation>Curves of equal refractive index</translation>
+    </message>
+    <message>
+        <source>Curvas del índice menor de cada dirección</source>
+        <translation>Curves of the lower index of each direction</translation>
+    </message>
+    <message>
+        <source>Curvas del índice mayor de cada dirección</source>
+        <translation>Curves of the higher index of each direction</translation>
+    </message>
+    <message>
+        <source>Colores de interferencia de cada dirección</source>
+        <translation>Interference colours of each direction</translation>
+    </message>
+    <message>
+        <source>Figura de interferencia con luz convergente</source>
+        <translation>Interference figure in convergent light</translation>
+    </message>
+    <message>
+        <source>Objetivo de apertura numérica 0.65</source>
+        <translation>Objective of numerical aperture 0.65</translation>
+    </message>
+    <message>
+        <source>Objetivo de apertura numérica 0.85</source>
+        <translation>Objective of numerical aperture 0.85</translation>
+    </message>
+    <message>
+        <source>Todo el hemisferio de direcciones</source>
+        <translation>The whole hemisphere of directions</translation>
+    </message>
+    <message>
+        <source>Dibuja el gráfico con los valores aplicados</source>
+        <translation>Draws the graphic with the values applied</translation>
+    </message>
+    <message>
+        <source>Guarda el gráfico como imagen PNG de 450 × 550</source>
+        <translation>Saves the graphic as a 450 × 550 PNG image</translation>
+    </message>
+    <message>
+        <source>Abre la ayuda (F1)</source>
+        <translation>Opens the help (F1)</translation>
+    </message>
+    <message>
+        <source>Cierra el programa</source>
+        <translation>Closes the program</translation>
+    </message>
+    <message>
+        <source>El gráfico; con la ventana Microscopio abierta, una pulsación elige la dirección</source>
+        <translation>The graphic; with the Microscope window open, a click chooses the direction</translation>
+    </message>
+    <message>
+        <source>Longitud de onda, de %1 a %2 nm:</source>
+        <translation>Wavelength, %1 to %2 nm:</translation>
+    </message>
+    <message>
+        <source>Lámina paralela a nα y nβ: nγ en el centro de la figura</source>
+        <translation>Section parallel to nα and nβ: nγ at the centre of the figure</translation>
+    </message>
+    <message>
+        <source>Lámina paralela a nγ y nβ: nα en el centro de la figura</source>
+        <translation>Section parallel to nγ and nβ: nα at the centre of the figure</translation>
+    </message>
+    <message>
+        <source>Lámina paralela a nα y nγ: nβ en el centro, figura de destello</source>
+        <translation>Section parallel to nα and nγ: nβ at the centre, flash figure</translation>
+    </message>
+    <message>
+        <source>Imprime el gráfico o lo guarda como PDF</source>
+        <translation>Prints the graphic or saves it as PDF</translation>
+    </message>
+    <message>
+        <source>Birrefringencia máxima, nγ − nα</source>
+        <translation>Maximum birefringence, nγ − nα</translation>
+    </message>
+    <message>
+        <source>Qué bisectriz (aguda u obtusa) tiene la sección en el centro de la figura</source>
+        <translation>Which bisectrix (acute or obtuse) the section has at the centre of the figure</translation>
+    </message>
+    <message>
+        <source>Índice de la dirección horizontal X del gráfico</source>
+        <translation>Index of the graphic&apos;s horizontal X direction</translation>
+    </message>
+    <message>
+        <source>Índice de la dirección horizontal Y del gráfico</source>
+        <translation>Index of the graphic&apos;s horizontal Y direction</translation>
+    </message>
+    <message>
+        <source>Índice de la dirección vertical Z del gráfico</source>
+        <translation>Index of the graphic&apos;s vertical Z direction</translation>
+    </message>
+    <message>
+        <source>Carácter y signo ópticos del cristal</source>
+        <translation>Optic character and sign of the crystal</translation>
+    </message>
+    <message>
+        <source>Ángulo 2V medido sobre nα</source>
+        <translation>Angle 2V measured about nα</translation>
+    </message>
+    <message>
+        <source>Ángulo 2V medido sobre nγ</source>
+        <translation>Angle 2V measured about nγ</translation>
+    </message>
+    <message>
+        <source>Número de puntos calculados en el último gráfico</source>
+        <translation>Number of points computed in the last graphic</translation>
+    </message>
+    <message>
+        <source>Papel, orientación y márgenes de la impresión y del PDF</source>
+        <translation>Paper, orientation and margins of the print and the PDF</translation>
+    </message>
+    <message>
+        <source>Guarda el gráfico como SVG, PDF o PNG a 1×, 2× o 4×</source>
+        <translation>Saves the graphic as SVG, PDF or PNG at 1×, 2× or 4×</translation>
+    </message>
+    <message>
+        <source>Guarda la escala de colores en uso como CSV, un color por nm</source>
+        <translation>Saves the colour scale in use as CSV, one colour per nm</translation>
+    </message>
+    <message>
+        <source>Los colores de la tabla clásica, entre polarizadores cruzados</source>
+        <translation>The colours of the classic table, between crossed polars</translation>
+    </message>
+    <message>
+        <source>Colores calculados para luz blanca (CIE 1931, D65)</source>
+        <translation>Colours computed for white light (CIE 1931, D65)</translation>
+    </message>
+    <message>
+        <source>Luz de una longitud de onda, de 400 a 700 nm</source>
+        <translation>Light of one wavelength, 400 to 700 nm</translation>
+    </message>
+    <message>
+        <source>Analizador paralelo al polarizador (no con la tabla clásica)</source>
+        <translation>Analyser parallel to the polariser (not with the classic table)</translation>
     </message>
     <message>
         <source>Gráfico de isovibración</source>
@@ -2395,6 +2823,22 @@ Birefringence: %3</translation>
         <translation>green</translation>
     </message>
     <message>
+        <source>1.er</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2.º</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3.er</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>%1.º</source>
+        <translation>%1th</translation>
+    </message>
+    <message>
         <source>normal a %1</source>
         <translation>normal to %1</translation>
     </message>
@@ -2433,22 +2877,6 @@ Birefringence: %3</translation>
 <context>
     <name>telvandor::render::Chart</name>
     <message>
-        <source>%1.er orden</source>
-        <translation>%1st order</translation>
-    </message>
-    <message>
-        <source>%1.º orden</source>
-        <translation>%1th order</translation>
-    </message>
-    <message>
-        <source>%1.er</source>
-        <translation>%1st</translation>
-    </message>
-    <message>
-        <source>%1.º</source>
-        <translation>%1th</translation>
-    </message>
-    <message>
         <source>Retardo (nm)</source>
         <translation>Retardation (nm)</translation>
     </message>
@@ -2475,6 +2903,10 @@ Birefringence: %3</translation>
     <message>
         <source>%1 nm →</source>
         <translation>%1 nm →</translation>
+    </message>
+    <message>
+        <source>%1 µm ↑ (%2 nm)</source>
+        <translation>%1 µm ↑ (%2 nm)</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,7 @@ render::ChartInput chartInput(
     crystal.espesor = static_cast<double>(c.espesor);
     crystal.mineral = mineral;
     in.crystal = crystal;
+    in.thinnestChosen = kThicknessSlider.minimum;
     return in;
 }
 

@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+#include <utility>
+
 namespace telvandor::model {
 
 namespace {
@@ -265,11 +268,128 @@ std::vector<ControlSpec> layout()
     };
 }
 
+// Each control's tooltip that the layout above does not give: what it is
+// and its range, short.
+std::vector<ControlSpec> withTips(std::vector<ControlSpec> controls)
+{
+    static const std::pair<const char *, const char *> tips[] = {
+        { "Birrefringencia1", QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Birrefringencia máxima, nγ − nα") },
+        { "Bisectriz1",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL",
+                "Qué bisectriz (aguda u obtusa) tiene la sección en el centro de la figura") },
+        { "IndicehorizontalX1",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Índice de la dirección horizontal X del gráfico") },
+        { "IndicehorizontalY1",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Índice de la dirección horizontal Y del gráfico") },
+        { "IndiceverticalZ1",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Índice de la dirección vertical Z del gráfico") },
+        { "Signooptico1", QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Carácter y signo ópticos del cristal") },
+        { "Angulo2Vx", QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Ángulo 2V medido sobre nα") },
+        { "Angulo2Vz", QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Ángulo 2V medido sobre nγ") },
+        { "Numcoordenadas",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Número de puntos calculados en el último gráfico") },
+        { "nalfa1",
+            QT_TRANSLATE_NOOP(
+                "telvandor::PRINCIPAL", "Índice nα, de 1.4 a 2.4; Intro o Tabulador para aplicar") },
+        { "nbeta1",
+            QT_TRANSLATE_NOOP(
+                "telvandor::PRINCIPAL", "Índice nβ, de 1.4 a 2.4; Intro o Tabulador para aplicar") },
+        { "ngamma1",
+            QT_TRANSLATE_NOOP(
+                "telvandor::PRINCIPAL", "Índice nγ, de 1.4 a 2.4; Intro o Tabulador para aplicar") },
+        { "nalfaSlider", QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Índice nα, de 1.4 a 2.4") },
+        { "nbetaSlider", QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Índice nβ, de 1.4 a 2.4") },
+        { "ngammaSlider", QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Índice nγ, de 1.4 a 2.4") },
+        { "Espesor1",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL",
+                "Espesor de la lámina, de 10 a 100 µm; un valor fuera se lleva al extremo más cercano") },
+        { "Espesor_Slider",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Espesor de la lámina, de 10 a 100 µm") },
+        { "Retardo1",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL",
+                "Retardo máximo de la lámina (nm), calculado; en rojo por encima de 7000") },
+        { "Compensador1",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL",
+                "Retardo añadido por el compensador, de -2750 a 2750 nm; Intro o Tabulador para aplicar") },
+        { "CompensadorSlider",
+            QT_TRANSLATE_NOOP(
+                "telvandor::PRINCIPAL", "Cuña de cuarzo: retardo añadido, de -2750 a 2750 nm") },
+        { "CompensadorSegmentedButton",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Lámina λ (551 nm): restar, ninguna o sumar") },
+        { "Incremento",
+            QT_TRANSLATE_NOOP(
+                "telvandor::PRINCIPAL", "Intervalo entre puntos, de 0.5 a 6º; más fino es más lento") },
+        { "IncrementoSlider",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Intervalo entre puntos, de 0.5 a 6º") },
+        { "zoom1",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Zoom, de 0.5 a 3; Intro o Tabulador para aplicar") },
+        { "zoom", QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Zoom, de 0.5 a 3") },
+        { "angulodeGiroX",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL",
+                "Giro alrededor del eje X, de -90 a 90º; Intro o Tabulador para aplicar") },
+        { "angulodeGiroY",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL",
+                "Giro alrededor del eje Y, de -90 a 90º; Intro o Tabulador para aplicar") },
+        { "angulodeGiroXSlider",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Giro alrededor del eje X, de -90 a 90º") },
+        { "angulodeGiroYSlider",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Giro alrededor del eje Y, de -90 a 90º") },
+        { "angulodeGiroZSlider",
+            QT_TRANSLATE_NOOP(
+                "telvandor::PRINCIPAL", "Giro alrededor del eje vertical (en la figura, la platina)") },
+        { "Boton_Isovibracion",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Curvas de igual dirección de vibración") },
+        { "Boton_Isorrefraccion",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Curvas de igual índice de refracción") },
+        { "Boton_IsorrefraccionN1",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Curvas del índice menor de cada dirección") },
+        { "Boton_IsorrefraccionN2",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Curvas del índice mayor de cada dirección") },
+        { "Boton_Isobirrefringencia",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Colores de interferencia de cada dirección") },
+        { "Boton_FiguraInterferencia",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Figura de interferencia con luz convergente") },
+        { "Boton_FiguraInterferencia65",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Objetivo de apertura numérica 0.65") },
+        { "Boton_FiguraInterferencia85",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Objetivo de apertura numérica 0.85") },
+        { "Boton_FiguraInterferenciaCompleta",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Todo el hemisferio de direcciones") },
+        { "Boton_Seccion_AlfaBeta",
+            QT_TRANSLATE_NOOP(
+                "telvandor::PRINCIPAL", "Lámina paralela a nα y nβ: nγ en el centro de la figura") },
+        { "Boton_Seccion_GammaBeta",
+            QT_TRANSLATE_NOOP(
+                "telvandor::PRINCIPAL", "Lámina paralela a nγ y nβ: nα en el centro de la figura") },
+        { "Boton_Seccion_AlfaGamma",
+            QT_TRANSLATE_NOOP(
+                "telvandor::PRINCIPAL", "Lámina paralela a nα y nγ: nβ en el centro, figura de destello") },
+        { "Recalcular",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Dibuja el gráfico con los valores aplicados") },
+        { "ImprimirPushButton",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Imprime el gráfico o lo guarda como PDF") },
+        { "Imprimir_png",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Guarda el gráfico como imagen PNG de 450 × 550") },
+        { "Ayuda1", QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Abre la ayuda (F1)") },
+        { "Salir", QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Cierra el programa") },
+        { "Canvas1",
+            QT_TRANSLATE_NOOP("telvandor::PRINCIPAL",
+                "El gráfico; con la ventana Microscopio abierta, una pulsación elige la dirección") },
+    };
+    for (ControlSpec &c : controls) {
+        for (const auto &[name, tip] : tips) {
+            if (!c.tip && std::strcmp(c.name, name) == 0)
+                c.tip = tip;
+        }
+    }
+    return controls;
+}
+
 } // namespace
 
 const std::vector<ControlSpec> &mainWindowLayout()
 {
-    static const std::vector<ControlSpec> controls = layout();
+    static const std::vector<ControlSpec> controls = withTips(layout());
     return controls;
 }
 

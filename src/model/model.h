@@ -7,10 +7,10 @@
 // render tool holds one of its own.
 //
 // Two kinds of change reach it. A commit is a value the user has settled
-// (Return in a field, a slider, a button, a menu). Typing is a field's text
-// as it is being typed: the picture follows what the fields show, so the
-// next pass draws it, but the window classifies it only once it is
-// committed or drawn.
+// (Return in a field, a slider, a button, a menu). Typing is what a field's
+// text changes before it is committed; a pass draws committed values only,
+// so typing never brings a number, only the forgetting of the mineral an
+// index field was filled from.
 
 #include "model/choices.h"
 

@@ -305,6 +305,7 @@ std::vector<ShownControl> shownControls(const WindowView &view)
         over(merged.enabled, state.enabled);
         over(merged.checked, state.checked);
         over(merged.value, state.value);
+        over(merged.toolTip, state.toolTip);
     }
     QHash<QString, const ShownControl *> shown;
     std::vector<ShownControl> controls;
@@ -318,6 +319,8 @@ std::vector<ShownControl> shownControls(const WindowView &view)
         s.enabled = !spec.disabled;
         if (spec.caption)
             s.text = translated(spec.caption);
+        if (spec.tip)
+            s.toolTip = translated(spec.tip);
         if (spec.kind == ControlKind::Radio)
             s.checked = false;
         if (spec.kind == ControlKind::Segments) {
@@ -327,6 +330,7 @@ std::vector<ShownControl> shownControls(const WindowView &view)
         if (const auto found = states.constFind(s.name); found != states.cend()) {
             const ControlState *state = &*found;
             s.text = state->text.value_or(s.text);
+            s.toolTip = state->toolTip.value_or(s.toolTip);
             s.colour = state->colour.value_or(s.colour);
             s.visible = state->visible.value_or(s.visible);
             s.enabled = state->enabled.value_or(s.enabled);

@@ -90,6 +90,7 @@ PictureDescription describePicture(const render::PassInput &in, const render::Ou
 struct ShownControl
 {
     QString name, text;
+    QString toolTip; // translated; empty for none
     bool visible = true, enabled = true; // its own and its parents'
     std::optional<bool> checked; // a radio button's
     std::vector<bool> segments; // the λ segments', pressed or not

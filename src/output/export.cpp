@@ -95,6 +95,14 @@ bool writePng(const QImage &picture, const QString &fileName, QString *error)
 
 bool writeFileSafely(const QByteArray &contents, const QString &fileName, QString *error)
 {
+    // Renaming over a device or a pipe (as root, /dev/null) would put a
+    // plain file in its place; only a regular file is ever replaced.
+    const QFileInfo target(fileName);
+    if (fileName.isEmpty() || (target.exists() && !target.isFile())) {
+        if (error)
+            *error = writeFailureReason(fileName, QString());
+        return false;
+    }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
@@ -237,15 +245,10 @@ bool writeGraphic(
 
 namespace {
 
-// What went wrong with a print job, for the warning box. For a PDF the
-// user needs the file and why it could not be written; for a printer the
+// What went wrong with a print job on a printer, for the warning box: the
 // system tells the program nothing more than that the job failed.
 QString printFailure(const QPrinter &printer)
 {
-    const QString file = printer.outputFileName();
-    if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty())
-        return QCoreApplication::translate("telvandor", "No se pudo guardar el documento «%1»: %2.")
-            .arg(QDir::toNativeSeparators(file), writeFailureReason(file, QString()));
     const QString name = printer.printerName().isEmpty()
         ? QCoreApplication::translate("telvandor", "la impresora")
         : printer.printerName();
@@ -268,8 +271,51 @@ void preparePrinter(QPrinter &printer, const QString &pageSetup)
     printer.setFullPage(true);
 }
 
+namespace {
+
+// A print job to a PDF file, drawn in memory on the printer's page and at
+// its resolution, then put in place by the safe write: the printer's own
+// PDF engine writes straight over the file and never notices a full disk.
+bool printPdfSafely(const QPrinter &printer, const std::function<void(QPainter &)> &draw, QString *error)
+{
+    const QString file = printer.outputFileName();
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setCreator(printer.creator());
+        writer.setTitle(printer.docName());
+        writer.setResolution(printer.resolution());
+        // The job draws from the page's corner, as on a full-page printer.
+        QPageLayout page = printer.pageLayout();
+        page.setMinimumMargins(QMarginsF());
+        page.setMargins(QMarginsF());
+        writer.setPageLayout(page);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return cannotDraw(QStringLiteral("PDF"), error);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        draw(painter);
+        if (!painter.end())
+            return cannotDraw(QStringLiteral("PDF"), error);
+    }
+    QString reason;
+    if (writeFileSafely(pdf, file, &reason))
+        return true;
+    if (error)
+        *error = QCoreApplication::translate("telvandor", "No se pudo guardar el documento «%1»: %2.")
+                     .arg(QDir::toNativeSeparators(file), reason);
+    return false;
+}
+
+} // namespace
+
 bool printOnto(QPrinter &printer, const std::function<void(QPainter &)> &draw, QString *error)
 {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printPdfSafely(printer, draw, error);
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (error)
@@ -335,6 +381,8 @@ GraphicFile graphicFile(const QString &typedName, const QString &filter)
 
 QString writeFailureReason(const QString &fileName, const QString &systemText)
 {
+    if (fileName.isEmpty())
+        return QCoreApplication::translate("telvandor", "falta el nombre del archivo");
     const QFileInfo target(fileName);
     const QFileInfo folder(target.absolutePath());
     const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
@@ -344,6 +392,9 @@ QString writeFailureReason(const QString &fileName, const QString &systemText)
         return QCoreApplication::translate("telvandor", "«%1» no es una carpeta").arg(folderName);
     if (target.isDir())
         return QCoreApplication::translate("telvandor", "ya existe una carpeta con ese nombre");
+    if (target.exists() && !target.isFile())
+        return QCoreApplication::translate(
+            "telvandor", "ese nombre es de un dispositivo o de algo que no es un archivo");
     if (!folder.isWritable())
         return QCoreApplication::translate("telvandor", "no hay permiso para escribir en la carpeta «%1»")
             .arg(folderName);

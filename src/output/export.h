@@ -30,8 +30,9 @@ namespace telvandor {
 bool writePng(const QImage &picture, const QString &fileName, QString *error);
 
 // Writes `contents` to `fileName` the same way: through a temporary file
-// beside it that then replaces it. On failure returns false and puts a
-// reason for the user in `error`.
+// beside it that then replaces it. Only a regular file is replaced: an
+// empty name, a device, a pipe or a folder is refused. On failure returns
+// false and puts a reason for the user in `error`.
 bool writeFileSafely(const QByteArray &contents, const QString &fileName, QString *error);
 
 // One drawing pass of the graphic into a painter, in canvas pixels.
@@ -94,9 +95,9 @@ QStringList graphicFilters();
 GraphicFile graphicFile(const QString &typedName, const QString &filter);
 
 // Why `fileName` could not be written, in Spanish, for a warning box. The
-// common causes (a missing folder, a folder in the way, no permission) are
-// named plainly; anything else falls back to `systemText`, the operating
-// system's own description, when there is one.
+// common causes (no name, a missing folder, a folder or a device in the
+// way, no permission) are named plainly; anything else falls back to
+// `systemText`, the operating system's own description, when there is one.
 QString writeFailureReason(const QString &fileName, const QString &systemText);
 
 // Printing. `printer` starts from the page setup `pageSetup` (as kept by
@@ -105,7 +106,8 @@ QString writeFailureReason(const QString &fileName, const QString &systemText);
 void preparePrinter(QPrinter &printer, const QString &pageSetup);
 // Lets `draw` paint on the printer's full page with anti-aliasing; false
 // and the reason for the user when the printer or the PDF file refuses the
-// job.
+// job. A job to a PDF file is written the safe way, so a failed one leaves
+// an earlier file as it was.
 bool printOnto(QPrinter &printer, const std::function<void(QPainter &)> &draw, QString *error);
 // Sets up `g`, a painter on `printer`, to draw a graphic of `size` canvas
 // pixels placed as placeOnPage places it: canvas pixels taken as points of

@@ -270,19 +270,19 @@ QString hueName(colour::Hue hue)
     return tr(kHueNames[static_cast<int>(hue)]);
 }
 
-QString orderName(int order)
+QString orderName(int order, bool withWord)
 {
     switch (order) {
     case 1:
-        return tr("1.er orden");
+        return withWord ? tr("1.er orden") : tr("1.er");
     case 2:
-        return tr("2.º orden");
+        return withWord ? tr("2.º orden") : tr("2.º");
     case 3:
-        return tr("3.er orden");
+        return withWord ? tr("3.er orden") : tr("3.er");
     default:
         break;
     }
-    return tr("%1.º orden").arg(order);
+    return (withWord ? tr("%1.º orden") : tr("%1.º")).arg(order);
 }
 
 QString reasonText(const optics::Reason &reason)

@@ -41,8 +41,10 @@ QString elongationName(optics::ElongationSign sign);
 QString habitName(optics::Habit habit);
 QString colourName(bool coloured);
 QString hueName(colour::Hue hue);
-// "2.º orden", "2nd order".
-QString orderName(int order);
+// "2.º orden", "2nd order"; without the word, "2.º", "2nd". Each of the
+// first three is a text of its own: the languages differ in which take
+// which ending.
+QString orderName(int order, bool withWord = true);
 
 // One reason: what the mineral shows and a mark (✓ fits, ≈ near, ✗
 // contradicts), or "…: sin datos".

@@ -4,6 +4,7 @@
 #include "colour/colourtables.h"
 #include "core/numbers.h"
 #include "optics/crystal.h"
+#include "presentation/identification.h"
 #include "presentation/numbertext.h"
 
 #include <QCoreApplication>
@@ -77,19 +78,6 @@ QSizeF boxedSize(const QPainter *g, const QString &text, double pad)
     return { m.horizontalAdvance(text) + 2 * pad, m.ascent() + m.descent() + 2 * pad };
 }
 
-QString orderName(int order, bool full)
-{
-    // Spanish ordinals: primer and tercer take "er", the others "º".
-    const bool er = order == 1 || order == 3;
-    if (full)
-        return (er ? QCoreApplication::translate("telvandor::render::Chart", "%1.er orden")
-                   : QCoreApplication::translate("telvandor::render::Chart", "%1.º orden"))
-            .arg(order);
-    return (er ? QCoreApplication::translate("telvandor::render::Chart", "%1.er")
-               : QCoreApplication::translate("telvandor::render::Chart", "%1.º"))
-        .arg(order);
-}
-
 // Steps of the retardation ticks (labelled, plain) for a limit.
 std::pair<int, int> retardationSteps(double limit)
 {
@@ -136,7 +124,7 @@ public:
         const double span = l_.pointOf(optics::kLambdaPlateRetardation, 0).x() - l_.pointOf(0, 0).x();
         bool full = true;
         for (int n = 1; n * optics::kLambdaPlateRetardation <= limit; ++n)
-            full = full && m.horizontalAdvance(orderName(n, true)) + room <= span;
+            full = full && m.horizontalAdvance(presentation::orderName(n, true)) + room <= span;
         for (int n = 1; (n - 1) * optics::kLambdaPlateRetardation < limit; ++n) {
             const double from = l_.pointOf((n - 1) * optics::kLambdaPlateRetardation, 0).x();
             const double to = l_.pointOf(std::min(n * optics::kLambdaPlateRetardation, limit), 0).x();
@@ -144,7 +132,7 @@ public:
                 g_->drawLine(QPointF(to, rowTop), QPointF(to, baseline + 3 * s_));
             // The last order may be cut short by the limit.
             for (bool named : { full, false }) {
-                const QString text = orderName(n, named);
+                const QString text = presentation::orderName(n, named);
                 if (m.horizontalAdvance(text) + room <= to - from) {
                     centredText(g_, (from + to) / 2, baseline, text);
                     break;
@@ -237,6 +225,16 @@ public:
         }
     }
 
+    // A veil over the thicknesses the window cannot take.
+    void unchosenThicknesses(double thinnest)
+    {
+        if (!(thinnest > 0))
+            return;
+        const double top = l_.pointOf(0, std::min(thinnest, double(kChartThicknessLimit))).y();
+        g_->fillRect(
+            QRectF(QPointF(plot_.left(), top), QPointF(right(), bottom())), QColor(255, 255, 255, 150));
+    }
+
     void titles()
     {
         setFontPixels(g_, 13 * s_, true);
@@ -305,7 +303,20 @@ public:
                 QCoreApplication::translate("telvandor::render::Chart", "%1 nm")
                     .arg(numberToText(retardation)),
                 pad);
-        else if (retardation > limit && t >= 0 && t <= kChartThicknessLimit)
+        else if (t > kChartThicknessLimit) {
+            // Thicker than the axis: a mark on the top edge over its
+            // retardation (at the corner past the limit), with its value.
+            const QPointF edge = l_.pointOf(std::min(retardation, limit), kChartThicknessLimit);
+            g_->setPen(QPen(Qt::black, 1.2 * s_));
+            g_->setBrush(Qt::white);
+            const double a = 6 * s_;
+            const QPointF mark[3] = { edge, edge + QPointF(-a, a * 1.6), edge + QPointF(a, a * 1.6) };
+            g_->drawPolygon(mark, 3);
+            placeLabel(QPointF(edge.x(), edge.y() + 4 * a),
+                QCoreApplication::translate("telvandor::render::Chart", "%1 µm ↑ (%2 nm)")
+                    .arg(numberToText(t), numberToText(retardation)),
+                pad);
+        } else if (retardation > limit && t >= 0 && t <= kChartThicknessLimit)
             // The point lies beyond the limit: its retardation stands at
             // the end of the thickness line, pointing on.
             placeLabel(QPointF(right(), point.y()),
@@ -428,6 +439,7 @@ void ChartRenderer::draw(QPainter *g, QSize size, const ChartInput &in)
     g->setRenderHint(QPainter::Antialiasing, true);
     g->setRenderHint(QPainter::TextAntialiasing, true);
     ChartPainter p(g, layout);
+    p.unchosenThicknesses(in.thinnestChosen);
     p.orders();
     p.standardThickness();
     p.birefringenceLines();

@@ -59,6 +59,9 @@ struct ChartInput
     // colour every retardation alike.
     QString scaleKey = QStringLiteral("clasica");
     std::optional<ChartCrystal> crystal;
+    // The thicknesses below this one (µm) cannot be chosen in the window:
+    // the chart shades them.
+    double thinnestChosen = 0;
 };
 
 // What a point of the plot stands for.

@@ -8,6 +8,7 @@
 #include "render/figure.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
@@ -88,10 +89,19 @@ static void retardationBar(QPainter *g, const PassInput &in, PassResult &state)
     }
     endTicks(g);
 
+    constexpr double kTitleX = 86, kTopValueX = 177, kGap = 4;
     g->drawText(QPointF(35, 472), integerToText(in.compensador));
-    g->drawText(QPointF(177, 472), numberToText(retardationBarTop(in)));
+    g->drawText(QPointF(kTopValueX, 472), numberToText(retardationBarTop(in)));
+    // The title stands between the two end values; a longer word than the
+    // Spanish one ("Retardation") is set smaller rather than run into the
+    // top value.
+    const QString title = QCoreApplication::translate("telvandor::render", "Retardo");
     setTextSize(g, 16);
-    g->drawText(QPointF(86, 470), QCoreApplication::translate("telvandor::render", "Retardo"));
+    const double width = QFontMetricsF(g->font()).horizontalAdvance(title);
+    const double room = kTopValueX - kGap - kTitleX;
+    if (width > room)
+        setTextSize(g, static_cast<int>(16 * room / width));
+    g->drawText(QPointF(kTitleX, 470), title);
     setTextSize(g, 12);
     g->drawText(QPointF(90, 520), QStringLiteral("(") + integerToText(in.espesor) + QStringLiteral(" µm)"));
 }

@@ -238,6 +238,9 @@ CartaWindow::CartaWindow(model::Model &m, QWidget *parent)
     savePng = new QPushButton(this);
     setTranslatedText(savePng, staticMetaObject.className(), QT_TR_NOOP("Guardar carta como .png"));
     savePng->setObjectName(QStringLiteral("CartaPng"));
+    saveSvg = new QPushButton(this);
+    setTranslatedText(saveSvg, staticMetaObject.className(), QT_TR_NOOP("Guardar carta como .svg"));
+    saveSvg->setObjectName(QStringLiteral("CartaSvg"));
     print = new QPushButton(this);
     setTranslatedText(print, staticMetaObject.className(), QT_TR_NOOP("Imprimir o guardar como .pdf"));
     print->setObjectName(QStringLiteral("CartaImprimir"));
@@ -245,6 +248,7 @@ CartaWindow::CartaWindow(model::Model &m, QWidget *parent)
     setTranslatedText(cerrar, staticMetaObject.className(), QT_TR_NOOP("Cerrar"));
     cerrar->setObjectName(QStringLiteral("CartaCerrar"));
     side->addWidget(savePng);
+    side->addWidget(saveSvg);
     side->addWidget(print);
     side->addWidget(cerrar);
     makeLeavableWindow(this);
@@ -263,6 +267,7 @@ CartaWindow::CartaWindow(model::Model &m, QWidget *parent)
         connect(candidates, chosen, this,
             [this](QListWidgetItem *item) { emit mineralChosen(item->data(Qt::UserRole).toString()); });
     connect(savePng, &QPushButton::clicked, this, &CartaWindow::savePicture);
+    connect(saveSvg, &QPushButton::clicked, this, &CartaWindow::saveVector);
     connect(print, &QPushButton::clicked, this, &CartaWindow::printChart);
     connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
     // The candidates take the focus once a click has listed some.
@@ -388,6 +393,14 @@ void CartaWindow::savePicture()
     render::ChartRenderer().draw(&g, picture.size(), input());
     g.end();
     savePictureAsPng(picture, tr("carta_colores.png"));
+}
+
+void CartaWindow::saveVector()
+{
+    const render::ChartInput in = input();
+    const QSize size = view->size();
+    saveDrawingAsSvg(
+        [&](QPainter &g) { render::ChartRenderer().draw(&g, size, in); }, size, tr("carta_colores.svg"));
 }
 
 void CartaWindow::printChart()

@@ -89,6 +89,7 @@ public:
     QLabel *candidatesTitle = nullptr;
     QListWidget *candidates = nullptr;
     QPushButton *savePng = nullptr;
+    QPushButton *saveSvg = nullptr;
     QPushButton *print = nullptr;
     QPushButton *cerrar = nullptr;
 
@@ -118,6 +119,7 @@ private:
     // The limit choices in the active language, the chosen one kept.
     void showLimits();
     void savePicture();
+    void saveVector();
     void printChart();
     void describe();
 

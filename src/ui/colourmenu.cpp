@@ -89,8 +89,10 @@ void PRINCIPAL::showColourChoice()
     ColoresTabla->setChecked(light == colour::Light::Table);
     ColoresCalculados->setChecked(light == colour::Light::White);
     ColoresMonocromatica->setChecked(light == colour::Light::Monochromatic);
-    ColoresParalelos->setChecked(colourChoice().polars == colour::Polars::Parallel);
-    // The table is the colours of crossed polars only.
+    // The table is the colours of crossed polars only: the tick says what
+    // the picture shows, whichever polars the computed colours had.
+    ColoresParalelos->setChecked(
+        light != colour::Light::Table && colourChoice().polars == colour::Polars::Parallel);
     ColoresParalelos->setEnabled(light != colour::Light::Table);
 }
 
@@ -135,8 +137,9 @@ void PRINCIPAL::ColoresCalculados_Action()
 void PRINCIPAL::ColoresMonocromatica_Action()
 {
     colour::ScaleChoice choice = colourChoice();
-    if (!dialogs().number(tr("Luz monocromática"), tr("Longitud de onda (nm):"), colour::kMinWavelength,
-            colour::kMaxWavelength, 0, choice.wavelength)) {
+    if (!dialogs().number(tr("Luz monocromática"),
+            tr("Longitud de onda, de %1 a %2 nm:").arg(colour::kMinWavelength).arg(colour::kMaxWavelength),
+            colour::kMinWavelength, colour::kMaxWavelength, 0, choice.wavelength)) {
         // Cancelled: the menu goes back to the choice in force.
         showColourChoice();
         return;

@@ -56,12 +56,23 @@ bool TextField::handled(const QKeyEvent *key)
     if (!keyDown)
         return false;
     const QString reported = reportedCharacter(key->key(), key->modifiers(), key->text());
-    // "1,57" is the Spanish way to write 1.57.
     const bool commit = reported == QStringLiteral("\r") || reported == QStringLiteral("\t")
         || reported == QStringLiteral("\x03");
-    if (commit && text().contains(QLatin1Char(',')))
+    return commit ? commitKey(reported) : keyDown(reported);
+}
+
+bool TextField::commitKey(const QString &reported)
+{
+    // "1,57" is the Spanish way to write 1.57.
+    if (text().contains(QLatin1Char(',')))
         setText(text().replace(QLatin1Char(','), QLatin1Char('.')));
     return keyDown(reported);
+}
+
+void TextField::commitTyped()
+{
+    if (keyDown)
+        commitKey(QStringLiteral("\r"));
 }
 
 bool TextField::event(QEvent *event)

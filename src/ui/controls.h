@@ -35,6 +35,8 @@ class TextField : public QLineEdit
 public:
     explicit TextField(QWidget *parent);
     std::function<bool(const QString &key)> keyDown;
+    // Commits what was typed, as Return would.
+    void commitTyped();
 
 protected:
     bool event(QEvent *event) override;
@@ -44,6 +46,7 @@ private:
     // Hands the key to the handler; a commit key first turns a decimal comma
     // into the point every number is read with.
     bool handled(const QKeyEvent *key);
+    bool commitKey(const QString &reported);
 };
 
 // The drawing surface: every paint event hands a painter to `paint`.

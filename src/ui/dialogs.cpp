@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs.h"
 
+#include "presentation/numbertext.h"
+
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+
+#include <cmath>
 
 namespace telvandor {
 
@@ -45,12 +51,28 @@ public:
     bool number(const QString &title, const QString &label, double minimum, double maximum, int decimals,
         double &value) override
     {
-        bool ok = false;
-        const double answer
-            = QInputDialog::getDouble(nullptr, title, label, value, minimum, maximum, decimals, &ok);
-        if (ok)
-            value = answer;
-        return ok;
+        // A plain field rather than a spin box, which drops the keys it
+        // refuses ("1e9" became "19"): the text stays as typed, and the box
+        // is accepted only for a whole number within range (a decimal comma
+        // read as the point).
+        QInputDialog box;
+        box.setWindowTitle(title);
+        box.setLabelText(label);
+        box.setInputMode(QInputDialog::TextInput);
+        box.setTextValue(numberToText(std::round(value * std::pow(10, decimals)) / std::pow(10, decimals)));
+        const auto accepted = [&](const QString &text) {
+            const std::optional<double> read = wholeTextNumber(text);
+            return read && *read >= minimum && *read <= maximum;
+        };
+        if (auto *ok = box.findChild<QDialogButtonBox *>()) {
+            QObject::connect(&box, &QInputDialog::textValueChanged, ok, [ok, accepted](const QString &text) {
+                ok->button(QDialogButtonBox::Ok)->setEnabled(accepted(text));
+            });
+        }
+        if (box.exec() != QDialog::Accepted || !accepted(box.textValue()))
+            return false;
+        value = *wholeTextNumber(box.textValue());
+        return true;
     }
     QString openFileName(const QStringList &filters) override
     {

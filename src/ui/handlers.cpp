@@ -35,12 +35,16 @@ double fieldNumber(const TextField *field)
 
 } // namespace
 
-bool PRINCIPAL::keystrokeRule(
-    const QString &key, const std::function<void()> &commit, const std::function<void()> &closing)
+bool PRINCIPAL::keystrokeRule(const QString &key, model::Fields shown, const std::function<void()> &commit,
+    const std::function<void()> &closing)
 {
     if (!key.isEmpty() && !Buena.contains(key)) {
         dialogs().beep();
         showWarning(tr("Error ' %1 ' caracter not valid").arg(key));
+        // The field goes back to what is in use, not to a part of the
+        // refused text the warning cut short.
+        showInputs(shown);
+        return true;
     }
     if (isCommitKey(key) && commit)
         commit();
@@ -121,18 +125,24 @@ void PRINCIPAL::ngammaSlider_ValueChanged()
 bool PRINCIPAL::indexKeyDown(const QString &key, TextField *field, QSlider *slider, model::Field value)
 {
     return keystrokeRule(
-        key,
+        key, value,
         [=] {
-            // The slider's handler classifies; a number that leaves it where
-            // it stands is only shown as the slider holds it.
+            // The index typed moves its slider (the nγ slider picking the zoom
+            // from the nγ typed) and is classified; a number that leaves the
+            // slider where it stands is only shown as the slider holds it.
             const model::Index which = value == model::Field::Alfa ? model::Index::Alfa
                 : value == model::Field::Beta                      ? model::Index::Beta
                                                                    : model::Index::Gamma;
-            const int position = model::indexPosition(fieldNumber(field));
-            if (slider->value() != position)
-                slider->setValue(position);
-            else
-                act([&](model::Choices &c) { model::indexIn(c, which) = model::indexValue(position); });
+            const double typedIndex = fieldNumber(field);
+            const int position = model::indexPosition(typedIndex);
+            if (slider->value() != position) {
+                model::Choices next = choices();
+                model::indexIn(next, which) = typedIndex;
+                model::moveIndexSlider(next, which, position);
+                model_->classify(next);
+                if (value == model::Field::Gamma)
+                    Canvas1->setVisible(true); // a new nγ ends what an impossible order hid
+            }
             showInputs(value);
         },
         [this] {
@@ -173,7 +183,7 @@ void PRINCIPAL::Espesor_Slider_ValueChanged()
 bool PRINCIPAL::Espesor1_KeyDown(const QString &key)
 {
     return keystrokeRule(
-        key,
+        key, model::Field::Espesor,
         [this] {
             commitField(model::Field::Espesor,
                 [this](model::Choices &c) { model::commitThickness(c, fieldNumber(Espesor1)); });
@@ -221,7 +231,7 @@ bool PRINCIPAL::Compensador1_KeyDown(const QString &key)
     if (Compensador1->text().isEmpty())
         Compensador1->setText(QStringLiteral("0"));
     return keystrokeRule(
-        key,
+        key, model::Field::Compensador | model::Field::Cuna,
         [this] {
             commitField(model::Field::Compensador | model::Field::Cuna,
                 [this](model::Choices &c) { model::commitCompensator(c, fieldNumber(Compensador1)); });
@@ -247,7 +257,7 @@ void PRINCIPAL::Incremento_Open()
 bool PRINCIPAL::Incremento_KeyDown(const QString &key)
 {
     return keystrokeRule(
-        key,
+        key, model::Field::Intervalo,
         [this] {
             // A step that leaves the slider where it was still commits: its
             // quality shows and the redraw rule runs.
@@ -280,7 +290,7 @@ void PRINCIPAL::zoom_ValueChanged()
 bool PRINCIPAL::zoom1_KeyDown(const QString &key)
 {
     return keystrokeRule(
-        key,
+        key, model::Field::Zoom,
         [this] {
             commitField(
                 model::Field::Zoom, [this](model::Choices &c) { model::commitZoom(c, fieldNumber(zoom1)); });
@@ -334,7 +344,7 @@ void PRINCIPAL::angulodeGiroZSlider_ValueChanged()
 bool PRINCIPAL::rotationKeyDown(const QString &key, TextField *field, model::Axis axis, model::Field value)
 {
     return keystrokeRule(
-        key,
+        key, value,
         [=] {
             commitField(
                 value, [=](model::Choices &c) { model::commitRotation(c, axis, fieldNumber(field)); });
@@ -432,7 +442,7 @@ void PRINCIPAL::Boton_Seccion_Normal_Action()
 bool PRINCIPAL::normalKeyDown(const QString &key)
 {
     return keystrokeRule(
-        key,
+        key, model::Field::Normal,
         [this] {
             commitField(model::Field::Normal, [this](model::Choices &c) {
                 model::setNormal(c, fieldNumber(NormalRho1), fieldNumber(NormalPhi1));

@@ -171,6 +171,9 @@ MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
 
     platinaSlider = angleSlider(this, 360);
     platinaLabel = new QLabel(this);
+    // Room for the widest angle, so that turning the stage never moves the
+    // slider.
+    platinaLabel->setMinimumWidth(platinaLabel->fontMetrics().horizontalAdvance(QStringLiteral("359.9°  ")));
     auto *stageRow = new QHBoxLayout;
     stageRow->addWidget(translated(new QLabel(this), staticMetaObject.className(), QT_TR_NOOP("Platina:")));
     stageRow->addWidget(platinaSlider, 1);
@@ -300,6 +303,10 @@ MICROSCOPIO::MICROSCOPIO(PRINCIPAL &main)
              &lecturaLenta, &lecturaExtinciones, &lecturaExtincion, &lecturaElongacion, &lecturaOrden,
              &lecturaAccesorio, &lecturaRelieve }) {
         *label = new QLabel(readingBox);
+        // The readings change with every turn: they wrap within the column
+        // the controls above make, and never widen the window.
+        (*label)->setWordWrap(true);
+        (*label)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         readingLayout->addWidget(*label);
     }
 

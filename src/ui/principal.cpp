@@ -153,6 +153,7 @@ void PRINCIPAL::attachHandlers()
     connect(ImprimirPushButton, &QPushButton::clicked, this, &PRINCIPAL::ImprimirPushButton_Pressed);
     connect(Imprimir_png, &QPushButton::clicked, this, &PRINCIPAL::Imprimir_png_Pressed);
     connect(Ayuda1, &QPushButton::clicked, this, &PRINCIPAL::Ayuda1_Pressed);
+    Ayuda1->setShortcut(QKeySequence::HelpContents);
 
     auto valueChanged = [this](QSlider *s, void (PRINCIPAL::*handler)()) {
         connect(s, &QSlider::valueChanged, this, handler);
@@ -187,18 +188,8 @@ void PRINCIPAL::attachHandlers()
     keyDown(NormalRho1, &PRINCIPAL::NormalRho1_KeyDown);
     keyDown(NormalPhi1, &PRINCIPAL::NormalPhi1_KeyDown);
 
-    // What the fields the pass reads hold is drawn as it is typed (the zoom
-    // only once it is committed).
-    const QList<QPair<TextField *, model::Field>> live
-        = { { nalfa1, model::Field::Alfa }, { nbeta1, model::Field::Beta }, { ngamma1, model::Field::Gamma },
-              { Espesor1, model::Field::Espesor }, { Compensador1, model::Field::Compensador },
-              { Incremento, model::Field::Intervalo }, { angulodeGiroX, model::Field::GiroX },
-              { angulodeGiroY, model::Field::GiroY }, { angulodeGiroZ, model::Field::GiroZ },
-              { NormalRho1, model::Field::Normal }, { NormalPhi1, model::Field::Normal } };
-    for (const auto &[field, value] : live) {
-        connect(field, &QLineEdit::textChanged, this,
-            [this, field = field, value = value] { typed(field, value); });
-    }
+    for (TextField *field : { nalfa1, nbeta1, ngamma1 })
+        connect(field, &QLineEdit::textChanged, this, [this, field = field] { typedIndex(field); });
     connect(Retardo1, &QLineEdit::textChanged, this, &PRINCIPAL::Retardo1_TextChange);
 
     connect(CompensadorSegmentedButton, &SegmentedButton::pressed, this,
@@ -266,6 +257,12 @@ void PRINCIPAL::Recalcular_Opening()
 
 void PRINCIPAL::Recalcular_Pressed()
 {
+    // The button draws what the fields show: a text typed and not yet
+    // committed is committed first, as Return would, with its range.
+    for (TextField *field : content_->findChildren<TextField *>()) {
+        if (field->isModified())
+            field->commitTyped();
+    }
     Recalcular->setEnabled(false);
     Inicio();
 }
@@ -352,17 +349,15 @@ void PRINCIPAL::modelChanged(const model::Change &change)
     if (change.fields & Field::Mineral)
         showMineralChoice();
     if (change.edit == model::Edit::Typing) {
-        // What is typed is drawn by the next pass and classified after it
-        // or when it is committed; only the title follows at once.
+        // A mineral forgotten by typing is drawn with the next commit; the
+        // title follows at once.
         typed_ |= change.fields;
         unclassified_ = unclassified_ || (change.fields & model::kIndices);
         showTitle();
         return;
     }
-    if (change.classified) {
-        unclassified_ = false;
+    if (change.classified)
         gammaRepaired_ = change.invalidOrder;
-    }
     if (change.fields & Field::Intervalo)
         qualityStep_ = choices().intervalo;
     if (change.fields & Field::Colours)
@@ -413,52 +408,13 @@ void PRINCIPAL::showView(model::Fields inputs)
     enterGroupsAtChecked();
 }
 
-void PRINCIPAL::typed(TextField *field, model::Field value)
+void PRINCIPAL::typedIndex(TextField *field)
 {
-    if (writing_)
+    if (writing_ || !field->isModified() || choices().mineral.isEmpty())
         return;
-    using model::Field;
     model::Choices next = choices();
-    const QString text = field->text();
-    const auto type = [&text](auto &target) { target = model::typedNumber(text, target); };
-    switch (value) {
-    case Field::Alfa:
-        type(next.indices.alfa);
-        break;
-    case Field::Beta:
-        type(next.indices.beta);
-        break;
-    case Field::Gamma:
-        type(next.indices.gamma);
-        break;
-    case Field::Espesor:
-        type(next.espesor);
-        break;
-    case Field::Compensador:
-        type(next.compensador);
-        break;
-    case Field::Intervalo:
-        type(next.intervalo);
-        break;
-    case Field::GiroX:
-        type(next.giroX);
-        break;
-    case Field::GiroY:
-        type(next.giroY);
-        break;
-    case Field::Normal:
-        model::setNormal(next, model::typedNumber(NormalRho1->text(), next.microscope.rho),
-            model::typedNumber(NormalPhi1->text(), next.microscope.phi));
-        break;
-    default:
-        type(next.giroZ);
-        break;
-    }
-    // A hand edit of an index forgets the mineral the indices came from.
-    if ((model::Fields(value) & model::kIndices) && field->isModified()) {
-        next.mineral.clear();
-        next.composition.reset();
-    }
+    next.mineral.clear();
+    next.composition.reset();
     model_->set(next, model::Edit::Typing);
 }
 
@@ -487,11 +443,7 @@ void PRINCIPAL::afterPass()
     // A repaired nγ shows red until a pass draws the crystal it made.
     gammaRepaired_ = false;
     describeCanvas();
-    // The pass drew what was typed; now the window classifies it.
-    if (unclassified_)
-        Signooptico();
-    else
-        showView();
+    showView();
     Recalcular->setEnabled(false);
 }
 

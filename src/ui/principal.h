@@ -151,6 +151,8 @@ public:
     TextField *NormalPhi1 = nullptr;
 
     QAction *FilePageSetUp = nullptr;
+    QAction *FilePrint = nullptr; // as the Imprimir button
+    QAction *FileSavePng = nullptr; // as the button that saves the PNG
     QAction *FileExport = nullptr;
     QAction *FileExportScale = nullptr;
     // The "Colores" menu.
@@ -299,11 +301,12 @@ public:
     // The centring arithmetic of the opening handler, truncating toward zero.
     static QPoint centredOrigin(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
 
-    // The keystroke rule of the nine input fields: refused characters beep
-    // and warn, the commit keys (Return, Tab, Enter) run `commit`, then the
-    // closing rule runs. The key is never consumed.
-    bool keystrokeRule(
-        const QString &key, const std::function<void()> &commit, const std::function<void()> &closing);
+    // The keystroke rule of the nine input fields: a refused character
+    // beeps and warns, never lands, and the field shows again the values
+    // `shown` in use; the commit keys (Return, Tab, Enter) run `commit`, then
+    // the closing rule runs. Only a refused key is consumed.
+    bool keystrokeRule(const QString &key, model::Fields shown, const std::function<void()> &commit,
+        const std::function<void()> &closing);
 
     // Most input handlers end here: redraw now, or, when the step makes a
     // pass slow, leave it to the Recalcular button.
@@ -404,8 +407,9 @@ private:
     // Shows the view of the choices; the fields and sliders of `inputs`
     // show their values.
     void showView(model::Fields inputs = {});
-    // A field's text, as it is being typed, is what the next pass draws.
-    void typed(TextField *field, model::Field value);
+    // An index field typed into by hand: the mineral its text came from is
+    // forgotten at once. What is typed reaches the picture only committed.
+    void typedIndex(TextField *field);
     // Writes a field or slider from the model, without running a handler.
     void writeQuietly(const std::function<void()> &write);
     // A commit: the choices `commit` makes, shown in the committed fields
@@ -423,7 +427,7 @@ private:
     bool rotationKeyDown(const QString &key, TextField *field, model::Axis axis, model::Field value);
     bool normalKeyDown(const QString &key);
     // What every pass ends with, once it has been drawn: Recalcular is
-    // disabled, and what was typed is classified.
+    // disabled, and the view shows the pass's results.
     void afterPass();
     // The canvas's accessible name and description: the graph and what its
     // last pass wrote on it (before the first, what the next one draws).
@@ -444,8 +448,7 @@ private:
     int writing_ = 0; // the window is writing its own fields: no typing
     std::optional<double> qualityStep_; // the step last set, whose quality is named
     bool gammaRepaired_ = false;
-    bool unclassified_ = false; // indices typed since the last classification
-    model::Fields typed_; // values typed since the last pass or commit
+    model::Fields typed_; // the mineral forgotten by typing, drawn with the next commit
     bool afterPassQueued_ = false;
     QList<QAction *> mineralChoices_;
     QAction *compositionAction_ = nullptr;

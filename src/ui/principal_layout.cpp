@@ -17,10 +17,15 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QMenu>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+
+#include <initializer_list>
+#include <utility>
 
 namespace telvandor {
 
@@ -348,6 +353,25 @@ void PRINCIPAL::buildMenu()
     quit->setShortcut(QKeySequence::Quit);
     connect(FilePageSetUp, &QAction::triggered, this, &PRINCIPAL::FilePageSetUp_Action);
     connect(quit, &QAction::triggered, this, &PRINCIPAL::Salir_Pressed);
+    // What each entry of "Archivo" and "Colores" does, shown as it is pointed at.
+    const char *const context = staticMetaObject.className();
+    for (const auto &[action, tip] : std::initializer_list<std::pair<QAction *, const char *>> {
+             { FilePageSetUp, QT_TR_NOOP("Papel, orientación y márgenes de la impresión y del PDF") },
+             { FilePrint, QT_TR_NOOP("Imprime el gráfico o lo guarda como PDF") },
+             { FileSavePng, QT_TR_NOOP("Guarda el gráfico como imagen PNG de 450 × 550") },
+             { FileExport, QT_TR_NOOP("Guarda el gráfico como SVG, PDF o PNG a 1×, 2× o 4×") },
+             { FileExportScale, QT_TR_NOOP("Guarda la escala de colores en uso como CSV, un color por nm") },
+             { quit, QT_TR_NOOP("Cierra el programa") },
+             { ColoresTabla, QT_TR_NOOP("Los colores de la tabla clásica, entre polarizadores cruzados") },
+             { ColoresCalculados, QT_TR_NOOP("Colores calculados para luz blanca (CIE 1931, D65)") },
+             { ColoresMonocromatica, QT_TR_NOOP("Luz de una longitud de onda, de 400 a 700 nm") },
+             { ColoresParalelos,
+                 QT_TR_NOOP("Analizador paralelo al polarizador (no con la tabla clásica)") } }) {
+        setTranslatedToolTip(action, context, tip);
+        // The menu the action was added to.
+        if (auto *menu = qobject_cast<QMenu *>(action->parent()))
+            menu->setToolTipsVisible(true);
+    }
     addChartMenu(*this);
     buildMineralMenu();
     addMicroscopeMenu(*this);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's graphic leaving the program: print (or PDF through the
-// print dialog), "Guardar gráfico como .png", page setup and "Archivo →
-// Exportar gráfico…" (SVG, PDF, PNG at 1×, 2× or 4×), each a pass of the
-// window's graphic through output/export.h.
+// print dialog), "Guardar gráfico como .png", each a button and an entry of
+// "Archivo", page setup and "Archivo → Exportar gráfico…" (SVG, PDF, PNG at
+// 1×, 2× or 4×), each a pass of the window's graphic through
+// output/export.h.
 
 #include "output/export.h"
 #include "ui/controls.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QDir>
 #include <QImage>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPageLayout>
 #include <QPrinter>
@@ -64,6 +66,17 @@ void PRINCIPAL::FilePageSetUp_Action()
 
 void PRINCIPAL::buildExportMenu(QMenu *file)
 {
+    // The two buttons beside the canvas, also in the menu, with the
+    // platform's shortcut for printing.
+    FilePrint = file->addAction(QString());
+    setTranslatedText(FilePrint, staticMetaObject.className(), QT_TR_NOOP("Imprimir…"));
+    FilePrint->setObjectName(QStringLiteral("FilePrint"));
+    FilePrint->setShortcut(QKeySequence::Print);
+    connect(FilePrint, &QAction::triggered, this, &PRINCIPAL::ImprimirPushButton_Pressed);
+    FileSavePng = file->addAction(QString());
+    setTranslatedText(FileSavePng, staticMetaObject.className(), QT_TR_NOOP("Guardar gráfico como PNG…"));
+    FileSavePng->setObjectName(QStringLiteral("FileSavePng"));
+    connect(FileSavePng, &QAction::triggered, this, &PRINCIPAL::Imprimir_png_Pressed);
     FileExport = file->addAction(QString());
     setTranslatedText(FileExport, staticMetaObject.className(), QT_TR_NOOP("Exportar gráfico…"));
     FileExport->setObjectName(QStringLiteral("FileExport"));

@@ -23,15 +23,32 @@ void printPicture(const std::function<void(QPainter &, const QPrinter &)> &draw,
         dialogs().warning(error);
 }
 
-void savePictureAsPng(const QImage &picture, const QString &suggestedName)
+namespace {
+
+// Asks for a file name and lets `write` write it; a failure warns.
+void saveAs(const QString &suggestedName, const std::function<bool(const QString &, QString *)> &write)
 {
     const QString fileName = dialogs().saveFileName(suggestedName);
     if (fileName.isEmpty())
         return;
     QString error;
-    if (!writePng(picture, fileName, &error))
+    if (!write(fileName, &error))
         dialogs().warning(QCoreApplication::translate("telvandor", "No se pudo guardar la imagen «%1»: %2.")
                               .arg(QDir::toNativeSeparators(fileName), error));
+}
+
+} // namespace
+
+void savePictureAsPng(const QImage &picture, const QString &suggestedName)
+{
+    saveAs(suggestedName,
+        [&picture](const QString &fileName, QString *error) { return writePng(picture, fileName, error); });
+}
+
+void saveDrawingAsSvg(const std::function<void(QPainter &)> &draw, QSize size, const QString &suggestedName)
+{
+    saveAs(suggestedName,
+        [&](const QString &fileName, QString *error) { return writeSvg(draw, size, fileName, error); });
 }
 
 } // namespace telvandor

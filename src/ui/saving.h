@@ -5,6 +5,7 @@
 // warning that names the file or printer when something fails.
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,9 @@ namespace telvandor {
 // Asks for a file name (suggesting `suggestedName`) and writes `picture` there
 // as PNG. A cancelled dialog does nothing; a failed write warns.
 void savePictureAsPng(const QImage &picture, const QString &suggestedName);
+
+// The same for a drawing of `size` pixels written as SVG, its texts as text.
+void saveDrawingAsSvg(const std::function<void(QPainter &)> &draw, QSize size, const QString &suggestedName);
 
 // Writes `contents` as the crystal file `fileName`, whole or not at all; a
 // failed write warns. True when written.

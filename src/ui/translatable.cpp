@@ -60,15 +60,6 @@ void applyText(QObject *object)
     }
 }
 
-void applyToolTip(QObject *object)
-{
-    const QString tip = translation(object, kTipSource);
-    if (auto *action = qobject_cast<QAction *>(object))
-        action->setToolTip(tip);
-    else
-        static_cast<QWidget *>(object)->setToolTip(tip);
-}
-
 } // namespace
 
 QString spokenCaption(const QString &caption)
@@ -106,6 +97,19 @@ void setTranslatedAccessibleNames(
     for (const auto &[widget, source] : names)
         setTranslatedAccessibleName(widget, context, source);
 }
+
+namespace {
+
+void applyToolTip(QObject *object)
+{
+    const QString tip = translation(object, kTipSource);
+    if (auto *widget = qobject_cast<QWidget *>(object))
+        widget->setToolTip(tip);
+    else if (auto *action = qobject_cast<QAction *>(object))
+        action->setToolTip(tip);
+}
+
+} // namespace
 
 void setTranslatedToolTip(QObject *object, const char *context, const char *source)
 {

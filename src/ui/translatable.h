@@ -39,7 +39,7 @@ void setTranslatedAccessibleName(QWidget *widget, const char *context, const cha
 void setTranslatedAccessibleNames(
     const char *context, std::initializer_list<std::pair<QWidget *, const char *>> names);
 
-// The tooltip of a control or a menu item, in the active language.
+// The tooltip of a control or a menu's action, in the active language.
 void setTranslatedToolTip(QObject *object, const char *context, const char *source);
 
 // Writes every translated text, accessible name and tooltip of `root` and of all its

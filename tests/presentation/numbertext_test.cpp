@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "presentation/identification.h"
+#include "presentation/language.h"
 #include "presentation/numbertext.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace telvandor;
 
@@ -67,3 +70,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberToText,
         TextCase { 180.00016, "180.0002" }, TextCase { 123456789.0, "123456800" }, TextCase { 1e-7, "1e-7" },
         TextCase { 1e300, "1e300" }, TextCase { 0.00001, "0.00001" }, TextCase { std::nan(""), "NaN" },
         TextCase { std::numeric_limits<double>::infinity(), "INF" }));
+
+// A number read whole or not at all, for options and boxes that refuse
+// rather than guess.
+struct WholeCase
+{
+    const char *text;
+    std::optional<double> expected;
+};
+
+class WholeTextNumber : public ::testing::TestWithParam<WholeCase>
+{
+};
+
+TEST_P(WholeTextNumber, ReadsTheWholeTextOrNothing)
+{
+    const std::optional<double> read = wholeTextNumber(QString::fromUtf8(GetParam().text));
+    ASSERT_EQ(read.has_value(), GetParam().expected.has_value()) << GetParam().text;
+    if (read)
+        EXPECT_NEAR(*read, *GetParam().expected, 1e-12) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, WholeTextNumber,
+    ::testing::Values(WholeCase { "1.55", 1.55 }, WholeCase { "1,55", 1.55 }, WholeCase { " -12.5 ", -12.5 },
+        WholeCase { "1e3", 1000 }, WholeCase { "abc", std::nullopt }, WholeCase { "1,5x", std::nullopt },
+        WholeCase { "0x10", std::nullopt }, WholeCase { "NaN", std::nullopt },
+        WholeCase { "inf", std::nullopt }, WholeCase { "1e400", std::nullopt },
+        WholeCase { "", std::nullopt }, WholeCase { "1.5.5", std::nullopt }));
+
+// The orders of the interference colours, in each language's ordinals.
+struct OrdinalCase
+{
+    Language language;
+    int order;
+    const char *full, *bare;
+};
+
+class Ordinals : public ::testing::TestWithParam<OrdinalCase>
+{
+};
+
+TEST_P(Ordinals, FollowTheLanguage)
+{
+    setLanguage(GetParam().language);
+    EXPECT_EQ(presentation::orderName(GetParam().order), QString::fromUtf8(GetParam().full));
+    EXPECT_EQ(presentation::orderName(GetParam().order, false), QString::fromUtf8(GetParam().bare));
+    setLanguage(Language::Spanish);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, Ordinals,
+    ::testing::Values(OrdinalCase { Language::Spanish, 1, "1.er orden", "1.er" },
+        OrdinalCase { Language::Spanish, 2, "2.º orden", "2.º" },
+        OrdinalCase { Language::Spanish, 3, "3.er orden", "3.er" },
+        OrdinalCase { Language::Spanish, 4, "4.º orden", "4.º" },
+        OrdinalCase { Language::English, 1, "1st order", "1st" },
+        OrdinalCase { Language::English, 2, "2nd order", "2nd" },
+        OrdinalCase { Language::English, 3, "3rd order", "3rd" },
+        OrdinalCase { Language::English, 4, "4th order", "4th" },
+        OrdinalCase { Language::English, 11, "11th order", "11th" }));

@@ -212,3 +212,32 @@ INSTANTIATE_TEST_SUITE_P(Readings, ChartCandidates,
         CandidateCase { 0.0089, { "a", "b" } }, CandidateCase { 0.16, { "d" } },
         CandidateCase { 0.0, { "e" } }, CandidateCase { 0.05, {} }, CandidateCase { INFINITY, {} },
         CandidateCase { NAN, {} }));
+
+// The thicknesses the window cannot take are veiled, the others untouched;
+// a crystal thicker than the axis is marked on its top edge.
+TEST(ChartCrystal, ThinSectionsVeiledAndAThickCrystalMarkedAtTheTop)
+{
+    ChartInput plain;
+    plain.colour = rampColour;
+    ChartInput veiled = plain;
+    veiled.thinnestChosen = 10;
+    const QImage a = drawChart(plain), b = drawChart(veiled);
+    const ChartLayout layout(kSize, plain.retardationLimit);
+    const QPoint thin = layout.pointOf(333, 5).toPoint(), usual = layout.pointOf(333, 40).toPoint();
+    EXPECT_GT(qGray(b.pixel(thin)), qGray(a.pixel(thin)));
+    EXPECT_EQ(b.pixel(usual), a.pixel(usual));
+
+    // The mark stands on the top edge over the crystal's 800 nm; a crystal
+    // within the axis has none there.
+    ChartInput thick = plain, within = plain;
+    thick.crystal = ChartCrystal { 0.01, 80, QString() };
+    within.crystal = ChartCrystal { 0.01, 50, QString() };
+    const QImage c = drawChart(thick), d = drawChart(within);
+    const QPoint edge = layout.pointOf(800, kChartThicknessLimit).toPoint();
+    int marked = 0;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = -6; x <= 6; ++x)
+            marked += c.pixel(edge + QPoint(x, y)) != d.pixel(edge + QPoint(x, y));
+    }
+    EXPECT_GT(marked, 30);
+}

@@ -82,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Options, UnreadableObservation,
         std::make_pair(QStringList { "--obs-color", "2 marron" }, "--obs-color"),
         std::make_pair(QStringList { "--obs-color", "azul" }, "--obs-color"),
         std::make_pair(
-            QStringList { "--obs-color", "1 verde" }, "order 1 of the colour scale has no 'verde'"),
+            QStringList { "--obs-color", "1 verde" }, "el orden 1 de la escala de colores no tiene «verde»"),
         std::make_pair(QStringList { "--obs-color", "1 gris", "--obs-espesor", "5" }, "--obs-espesor"),
-        std::make_pair(QStringList { "--obs-espesor", "30" }, "--obs-espesor needs --obs-color"),
+        std::make_pair(QStringList { "--obs-espesor", "30" }, "--obs-espesor necesita --obs-color"),
         std::make_pair(QStringList { "--obs-birrefringencia", "abc" }, "--obs-birrefringencia"),
         std::make_pair(QStringList { "--obs-color", "1 gris", "--obs-birrefringencia", "0.01" },
             "--obs-birrefringencia"),
@@ -104,5 +104,5 @@ TEST(Identify, AnObservationNeedsIdentificar)
         QStringLiteral(TELVANDOR_RENDER_TOOL), { QStringLiteral("--obs-signo"), QStringLiteral("+") });
     process.waitForFinished(120000);
     EXPECT_EQ(process.exitCode(), 2);
-    EXPECT_TRUE(process.readAllStandardError().contains("--obs-signo needs --identificar"));
+    EXPECT_TRUE(process.readAllStandardError().contains("--obs-signo necesita --identificar"));
 }

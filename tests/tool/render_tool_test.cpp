@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -41,6 +42,18 @@ ToolRun runTool(const QStringList &arguments, const QString &configHome = QStrin
     process.start(QStringLiteral(TELVANDOR_RENDER_TOOL), arguments);
     process.waitForFinished(120000);
     return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
+}
+
+// What the tool itself said on standard error, without what the platform
+// may say about the machine (a missing runtime folder).
+QString toolLines(const QByteArray &err)
+{
+    QString said;
+    for (const QString &line : QString::fromUtf8(err).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("telvandor-render: ")))
+            said += line + QLatin1Char('\n');
+    }
+    return said;
 }
 
 QList<QByteArray> csvRows(const QString &fileName)
@@ -100,6 +113,90 @@ INSTANTIATE_TEST_SUITE_P(Options, BadOption,
         QStringList { QStringLiteral("--mineral"), QStringLiteral("olivino"), QStringLiteral("--composicion"),
             QStringLiteral("92.5") }));
 
+// Hostile or careless invocations: the exit status and the one line on
+// standard error, in the language asked for.
+struct Refusal
+{
+    QStringList arguments;
+    int status;
+    const char *message;
+};
+
+class Refused : public ::testing::TestWithParam<Refusal>
+{
+};
+
+TEST_P(Refused, ExitsWithItsStatusAndOneLineNamingTheOption)
+{
+    const ToolRun run = runTool(GetParam().arguments);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.constData();
+    EXPECT_EQ(toolLines(run.err),
+        QStringLiteral("telvandor-render: %1\n").arg(QString::fromUtf8(GetParam().message)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tool, Refused,
+    ::testing::Values(
+        Refusal { { "--espesor", "-5" }, 2, "--espesor necesita un número de 10 a 100, no «-5»" },
+        Refusal { { "--espesor", "1e9" }, 2, "--espesor necesita un número de 10 a 100, no «1e9»" },
+        Refusal { { "--nbeta", "1e308" }, 2, "--nbeta necesita un número de 1.4 a 2.4, no «1e308»" },
+        Refusal {
+            { "--nalfa", "4294967296" }, 2, "--nalfa necesita un número de 1.4 a 2.4, no «4294967296»" },
+        Refusal { { "--nalfa", "abc" }, 2, "--nalfa necesita un número de 1.4 a 2.4, no «abc»" },
+        Refusal { { "--nalfa", "NaN" }, 2, "--nalfa necesita un número de 1.4 a 2.4, no «NaN»" },
+        Refusal { { "--nalfa", "" }, 2, "--nalfa necesita un número de 1.4 a 2.4, no «»" },
+        Refusal { { "--nalfa", "0x10" }, 2, "--nalfa necesita un número de 1.4 a 2.4, no «0x10»" },
+        Refusal { { "--normal-rho", "181" }, 2, "--normal-rho necesita un número de 0 a 180, no «181»" },
+        Refusal { { "--normal-phi", "-1" }, 2, "--normal-phi necesita un número de 0 a 360, no «-1»" },
+        Refusal { { "--platina", "400" }, 2, "--platina necesita un número de -180 a 360, no «400»" },
+        Refusal { { "--cuna", "1801" }, 2, "--cuna necesita un número de 0 a 1800, no «1801»" },
+        Refusal { { "--giro-z", "150" }, 2, "--giro-z necesita un número de -90 a 90, no «150»" },
+        Refusal { { "--grafico", "figura", "--giro-z", "181" }, 2,
+            "--giro-z necesita un número de -180 a 180, no «181»" },
+        Refusal { { "--repeat", "1.5" }, 2, "--repeat necesita un número entero de 1 a 1000, no «1.5»" },
+        Refusal { { "--nalfa", "1.6", "--nalfa", "1.7" }, 2, "--nalfa se ha dado más de una vez" },
+        Refusal { { "--nalfa", "--json" }, 2, "--nalfa necesita un valor, no la opción «--json»" },
+        Refusal { { "--png", "" }, 2, "--png necesita un nombre de archivo" },
+        Refusal { { "--png", "/dev/null" }, 1,
+            "no se pudo escribir /dev/null: ese nombre es de un dispositivo o de algo que no es un archivo" },
+        Refusal {
+            { "--mineral", "cuar\x1bzo" }, 2, "--mineral desconocido: «cuar\\x1bzo»; parecidos: Cuarzo" },
+        Refusal {
+            { "--idioma", "en", "--espesor", "5" }, 2, "--espesor needs a number from 10 to 100, not '5'" },
+        Refusal { { "--idioma", "en", "--grafico", "cuadrado" }, 2, "unknown --grafico 'cuadrado'" }));
+
+// Options the chosen mode does not use: a warning each, and the picture.
+TEST(RenderTool, AnOptionWithoutEffectIsWarnedAbout)
+{
+    const ToolRun run = runTool({ QStringLiteral("--seccion"), QStringLiteral("normal"),
+        QStringLiteral("--longitud-onda"), QStringLiteral("589") });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(toolLines(run.err),
+        QStringLiteral(
+            "telvandor-render: aviso: --seccion no tiene efecto sin --grafico figura\n"
+            "telvandor-render: aviso: --longitud-onda no tiene efecto sin --colores monocromatica\n"));
+}
+
+// A decimal comma reads as the point, and a value within range is the
+// window's value after Return: held to its slider's steps.
+TEST(RenderTool, ADecimalCommaIsThePointAndTheSliderHoldsTheValue)
+{
+    const ToolRun run = runTool({ QStringLiteral("--json"), QStringLiteral("--nalfa"), QStringLiteral("1,55"),
+        QStringLiteral("--espesor"), QStringLiteral("42.9"), QStringLiteral("--incremento"),
+        QStringLiteral("2,55") });
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    const QJsonObject controls
+        = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("controls")).toObject();
+    const auto value = [&](const char *name) {
+        return controls.value(QLatin1String(name)).toObject().value(QStringLiteral("value")).toInt();
+    };
+    EXPECT_EQ(value("nalfaSlider"), 155000);
+    EXPECT_EQ(value("Espesor_Slider"), 42);
+    EXPECT_EQ(value("IncrementoSlider"), 25);
+    EXPECT_EQ(controls.value(QStringLiteral("Espesor1")).toObject().value(QStringLiteral("text")).toString(),
+        QStringLiteral("42"));
+}
+
 TEST(RenderTool, WritesEveryFigureFormat)
 {
     QTemporaryDir dir;
@@ -126,7 +223,7 @@ TEST(RenderTool, AnUnwritableVectorFileIsStatusOne)
     for (const char *option : { "--svg", "--pdf" }) {
         const ToolRun run = runTool({ QString::fromLatin1(option), QStringLiteral("/nonexistent-folder/x") });
         EXPECT_EQ(run.status, 1) << option;
-        EXPECT_TRUE(run.err.contains("cannot write /nonexistent-folder/x")) << run.err.constData();
+        EXPECT_TRUE(run.err.contains("no se pudo escribir /nonexistent-folder/x")) << run.err.constData();
     }
 }
 
@@ -134,7 +231,17 @@ TEST(RenderTool, HelpNamesEveryOptionAndVersionTheRelease)
 {
     const ToolRun help = runTool({ QStringLiteral("--help") });
     ASSERT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.startsWith("Usage: telvandor-render [options]")) << help.out.constData();
+    EXPECT_TRUE(
+        help.out.startsWith("Uso: telvandor-render [opciones]\nDibuja el gráfico de TELVANDOR sin pantalla."))
+        << help.out.constData();
+    EXPECT_TRUE(help.out.contains("Espesor de la lámina (µm). Valores de 10 a")) << help.out.constData();
+    const ToolRun english
+        = runTool({ QStringLiteral("--idioma"), QStringLiteral("en"), QStringLiteral("--help") });
+    ASSERT_EQ(english.status, 0);
+    EXPECT_TRUE(english.out.startsWith(
+        "Usage: telvandor-render [options]\nDraws the TELVANDOR graphic without a screen."))
+        << english.out.constData();
+    EXPECT_TRUE(english.out.contains("Index nα. Values from 1.4 to 2.4.")) << english.out.constData();
     for (const char *option :
         { "--nalfa", "--nbeta", "--ngamma", "--espesor", "--compensador", "--incremento", "--zoom",
             "--giro-x", "--giro-y", "--giro-z", "--grafico", "--seccion", "--apertura", "--png", "--json",
@@ -217,7 +324,7 @@ TEST(RenderTool, ReportsTheDefaultCrystal)
     EXPECT_EQ(QImage(png).size(), QSize(450, 550));
 }
 
-TEST(RenderTool, TextsAreTypedAndTheZoomCommitted)
+TEST(RenderTool, TheNumbersAreCommittedAsTheWindowCommitsThem)
 {
     const ToolRun run = runTool({ QStringLiteral("--json"), QStringLiteral("--nbeta"), QStringLiteral("1.60"),
         QStringLiteral("--zoom"), QStringLiteral("1.5"), QStringLiteral("--grafico"),
@@ -231,8 +338,9 @@ TEST(RenderTool, TextsAreTypedAndTheZoomCommitted)
     const QJsonObject controls = report.value(QStringLiteral("controls")).toObject();
     EXPECT_EQ(controls.value(QStringLiteral("ngamma1")).toObject().value(QStringLiteral("text")).toString(),
         QStringLiteral("1.61"));
-    // The repair moved the nγ slider, whose handler chose the zoom again.
-    EXPECT_EQ(controls.value(QStringLiteral("zoom")).toObject().value(QStringLiteral("value")).toInt(), 100);
+    // The index is committed (and the repair chooses a zoom) before the
+    // zoom field is.
+    EXPECT_EQ(controls.value(QStringLiteral("zoom")).toObject().value(QStringLiteral("value")).toInt(), 150);
     EXPECT_TRUE(controls.value(QStringLiteral("Boton_Isovibracion"))
                     .toObject()
                     .value(QStringLiteral("checked"))
@@ -469,7 +577,7 @@ TEST(RenderTool, ACompositionOutsideTheSeriesNamesTheOption)
         QStringLiteral("--composicion"), QStringLiteral("-5") });
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.contains("--composicion")) << run.err.constData();
-    EXPECT_TRUE(run.err.contains("Fo from 0 to 100")) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("Fo de 0 a 100")) << run.err.constData();
 }
 
 TEST(RenderTool, AMineralIsChosenBeforeTheTextOptions)
@@ -716,6 +824,74 @@ TEST(RenderTool, TheFigureCutNormalToAWaveNormal)
     const ToolRun plain = runTool({ QStringLiteral("--json") });
     EXPECT_FALSE(QJsonDocument::fromJson(plain.out).object().contains(QStringLiteral("figura")));
 }
+
+// Every control a user works (fields, sliders, buttons) says what it is in
+// a tooltip, in both languages, and the report gives it.
+TEST(RenderTool, EveryControlAUserWorksHasATooltipInBothLanguages)
+{
+    const auto controlsIn = [](const char *language) {
+        const ToolRun run = runTool({ QStringLiteral("--json"), QStringLiteral("--idioma"),
+            QString::fromLatin1(language), QStringLiteral("--grafico"), QStringLiteral("figura") });
+        EXPECT_EQ(run.status, 0) << run.err.constData();
+        return QJsonDocument::fromJson(run.out).object().value(QStringLiteral("controls")).toObject();
+    };
+    const QJsonObject spanish = controlsIn("es"), english = controlsIn("en");
+    static const QRegularExpression worked(
+        QStringLiteral("^(Boton_|Recalcular|Imprimir|Ayuda1|Salir|Canvas1)|"
+                       "(1|Slider|SegmentedButton)$|^(zoom|Incremento|angulodeGiro[XYZ])$"));
+    int checked = 0;
+    for (auto it = spanish.begin(); it != spanish.end(); ++it) {
+        if (!worked.match(it.key()).hasMatch() || it.key().startsWith(QLatin1String("Label")))
+            continue;
+        const QString es = it.value().toObject().value(QStringLiteral("tooltip")).toString();
+        const QString en = english.value(it.key()).toObject().value(QStringLiteral("tooltip")).toString();
+        EXPECT_FALSE(es.isEmpty()) << qPrintable(it.key());
+        EXPECT_FALSE(en.isEmpty()) << qPrintable(it.key());
+        EXPECT_NE(es, en) << qPrintable(it.key());
+        ++checked;
+    }
+    EXPECT_GE(checked, 40);
+    EXPECT_EQ(
+        spanish.value(QStringLiteral("Espesor1")).toObject().value(QStringLiteral("tooltip")).toString(),
+        QStringLiteral(
+            "Espesor de la lámina, de 10 a 100 µm; un valor fuera se lleva al extremo más cercano"));
+}
+
+// A vector export looked at enlarged: the cells of the indicatrix meet
+// without a hairline of the ground between them (each cell is outlined in
+// its own colour). A seam pixel is clearly lighter than its neighbours on
+// both sides along a row or a column.
+TEST(RenderTool, TheSvgEnlargedFourTimesShowsNoSeamsBetweenCells)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty())
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("grafico.svg"));
+    const QString png = dir.filePath(QStringLiteral("grafico.png"));
+    ASSERT_EQ(runTool({ QStringLiteral("--svg"), svg }).status, 0);
+    QProcess rsvg;
+    rsvg.start(QStringLiteral("rsvg-convert"),
+        { QStringLiteral("-z"), QStringLiteral("4"), svg, QStringLiteral("-o"), png });
+    ASSERT_TRUE(rsvg.waitForFinished(60000));
+    const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
+    // 450 × 550 enlarged four times (the rasteriser may round up a pixel).
+    ASSERT_NEAR(picture.width(), 1800, 1);
+    ASSERT_NEAR(picture.height(), 2200, 1);
+    const auto lightness = [&](int x, int y) {
+        const QRgb c = picture.pixel(x, y);
+        return qRed(c) + qGreen(c) + qBlue(c);
+    };
+    // Inside the default crystal's indicatrix, well away from its rim.
+    int seams = 0;
+    for (int y = 1300; y < 1700; ++y) {
+        for (int x = 800; x < 1200; ++x) {
+            const int l = lightness(x, y);
+            if ((l > lightness(x - 1, y) + 60 && l > lightness(x + 1, y) + 60)
+                || (l > lightness(x, y - 1) + 60 && l > lightness(x, y + 1) + 60))
+                ++seams;
+        }
+    }
+    EXPECT_EQ(seams, 0);
 
 // Options written to a crystal file and the file read back draw the same
 // picture and report the same window.

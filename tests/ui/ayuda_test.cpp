@@ -78,6 +78,15 @@ TEST(HelpText, FollowsTheOutlineOfTheHelpPage)
         "Recalcular gráfico",
         "Imprimir o guardar como .pdf",
         "Guardar gráfico como .png",
+        // The menus and windows added since, each with its shortcut.
+        "\r\r\rMENÚS Y VENTANAS\r\r",
+        "Archivo: «Imprimir…» (Ctrl+P)",
+        "Minerales:",
+        "Colores:",
+        "Carta (Ctrl+K):",
+        "Microscopio (Ctrl+I):",
+        "La prueba de la lámina λ:",
+        "Idioma / Language:",
     };
     int from = 0;
     for (const char *piece : inOrder) {
@@ -88,9 +97,9 @@ TEST(HelpText, FollowsTheOutlineOfTheHelpPage)
     }
 
     // Paragraphs are separated by exactly one empty line, except before the
-    // heading.
+    // two headings.
     EXPECT_EQ(text.count(QStringLiteral("\r\r\r\r")), 0);
-    EXPECT_EQ(text.count(QStringLiteral("\r\r\r")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("\r\r\r")), 2);
     EXPECT_FALSE(text.endsWith(QLatin1Char('\r')));
 }
 

@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <vector>
+
 using namespace telvandor;
 
 namespace {
@@ -58,10 +60,46 @@ TEST_F(ColoursMenu, ComputedColoursAndParallelPolarsReachThePicture)
     // Back to the table: crossed polars again, the preference kept for later.
     w->ColoresTabla->trigger();
     EXPECT_EQ(w->colourScale().choice().polars, colour::Polars::Crossed);
-    EXPECT_FALSE(w->ColoresParalelos->isEnabled());
-    EXPECT_TRUE(w->ColoresParalelos->isChecked());
     EXPECT_EQ(w->canvasPicture().pixel(40, 490), qRgb(0, 0, 0));
 }
+
+// The ticks say what the picture shows after any run of choices.
+struct TickCase
+{
+    std::vector<const char *> chosen; // the actions triggered, in order
+    const char *ticked; // the checkable actions ticked, and Paralelos enabled or not
+    bool parallelEnabled;
+};
+
+class ColourTicks : public ColoursMenu, public ::testing::WithParamInterface<TickCase>
+{
+};
+
+TEST_P(ColourTicks, SayWhatThePictureShows)
+{
+    recorder.numberAccepted = true;
+    recorder.numberAnswer = 589;
+    for (const char *name : GetParam().chosen)
+        w->findChild<QAction *>(QString::fromLatin1(name))->trigger();
+    QStringList ticked;
+    for (QAction *a :
+        { w->ColoresTabla, w->ColoresCalculados, w->ColoresMonocromatica, w->ColoresParalelos }) {
+        if (a->isChecked())
+            ticked.append(a->objectName());
+    }
+    EXPECT_EQ(ticked.join(QLatin1Char(' ')), QString::fromLatin1(GetParam().ticked));
+    EXPECT_EQ(w->ColoresParalelos->isEnabled(), GetParam().parallelEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ColourTicks,
+    ::testing::Values(TickCase { {}, "ColoresTabla", false },
+        TickCase { { "ColoresCalculados" }, "ColoresCalculados", true },
+        TickCase { { "ColoresCalculados", "ColoresParalelos" }, "ColoresCalculados ColoresParalelos", true },
+        TickCase { { "ColoresCalculados", "ColoresParalelos", "ColoresTabla" }, "ColoresTabla", false },
+        TickCase { { "ColoresCalculados", "ColoresParalelos", "ColoresTabla", "ColoresMonocromatica" },
+            "ColoresMonocromatica ColoresParalelos", true },
+        TickCase { { "ColoresMonocromatica", "ColoresParalelos", "ColoresParalelos" }, "ColoresMonocromatica",
+            true }));
 
 TEST_F(ColoursMenu, MonochromaticLightAsksForTheWavelength)
 {

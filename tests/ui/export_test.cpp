@@ -13,11 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -90,6 +92,19 @@ TEST_F(FigureExport, IsOfferedInTheFileMenu)
     const QList<QAction *> file = w->menuBar()->actions().first()->menu()->actions();
     EXPECT_TRUE(file.contains(w->FileExport));
     EXPECT_EQ(w->FileExport->text(), QStringLiteral("Exportar gráfico…"));
+    // Beside it, the buttons' printing and PNG, with the platform's shortcuts.
+    EXPECT_TRUE(file.contains(w->FilePrint));
+    EXPECT_EQ(w->FilePrint->text(), QStringLiteral("Imprimir…"));
+    EXPECT_EQ(w->FilePrint->shortcut(), QKeySequence(QKeySequence::Print));
+    EXPECT_EQ(w->FileSavePng->text(), QStringLiteral("Guardar gráfico como PNG…"));
+    EXPECT_EQ(w->FilePrint->toolTip(), QStringLiteral("Imprime el gráfico o lo guarda como PDF"));
+    EXPECT_EQ(file.last()->shortcut(), QKeySequence(QKeySequence::Quit));
+    EXPECT_EQ(w->Ayuda1->shortcut(), QKeySequence(QKeySequence::HelpContents));
+
+    w->FileSavePng->trigger();
+    w->FilePrint->trigger();
+    EXPECT_EQ(dialogs.suggestedNames, QStringList { QStringLiteral("captura_canvas.png") });
+    EXPECT_EQ(dialogs.prints, 1);
 }
 
 TEST_F(FigureExport, SvgHoldsTheCellsAsShapesAndTheTextsAsText)

@@ -51,16 +51,37 @@ TEST_F(WindowTest, TabAndEnterCommitToo)
     EXPECT_EQ(w->nbetaSlider->value(), 157000);
 }
 
-TEST_F(WindowTest, RefusedKeyBeepsWarnsAndStillLands)
+struct RefusedKey
 {
-    w->nalfa1->setText(QStringLiteral("1.5"));
-    w->nalfa1->setCursorPosition(3);
-    type(w->nalfa1, QStringLiteral("a"));
-    EXPECT_EQ(recorder.beeps, 1);
-    ASSERT_EQ(recorder.warnings.size(), 1);
-    EXPECT_EQ(recorder.warnings.first().toStdString(), "Error ' a ' caracter not valid");
-    EXPECT_EQ(w->nalfa1->text(), QStringLiteral("1.5a"));
+    const char *field;
+    const char *typed;
+    int refused; // keys refused, the first of them `first`
+    const char *first;
+    const char *shown; // the value in use
+};
+
+class RefusedKeys : public WindowTest, public ::testing::WithParamInterface<RefusedKey>
+{
+};
+
+// A refused key beeps and warns, never lands, and the field shows again
+// the value in use rather than what the warning cut short.
+TEST_P(RefusedKeys, BeepWarnAndLeaveTheValueInUseShowing)
+{
+    auto *field = w->findChild<TextField *>(QString::fromLatin1(GetParam().field));
+    ASSERT_NE(field, nullptr);
+    field->selectAll();
+    type(field, QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(recorder.beeps, GetParam().refused);
+    ASSERT_EQ(recorder.warnings.size(), GetParam().refused);
+    EXPECT_EQ(recorder.warnings.first().toStdString(),
+        std::string("Error ' ") + GetParam().first + " ' caracter not valid");
+    EXPECT_EQ(field->text(), QString::fromUtf8(GetParam().shown));
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, RefusedKeys,
+    ::testing::Values(RefusedKey { "nalfa1", "abc", 3, "a", "1.55" },
+        RefusedKey { "Espesor1", "1e", 1, "e", "30" }, RefusedKey { "zoom1", "2x", 1, "x", "1" }));
 
 TEST_F(WindowTest, KeysWithoutTextPassSilently)
 {
@@ -119,7 +140,8 @@ TEST_F(WindowTest, ZoomFollowsThePreviousGamma)
 TEST_F(WindowTest, ZoomStaysWhenGammaIsExactlyABoundary)
 {
     w->zoom->setValue(150);
-    w->ngamma1->setText(QStringLiteral("1.85")); // the nγ held before the slider moves
+    commit(w->ngamma1, QStringLiteral("1.85")); // the nγ held before the slider moves
+    EXPECT_EQ(w->zoom->value(), 150);
     w->ngammaSlider->setValue(190000);
     EXPECT_EQ(w->zoom->value(), 150);
 }
@@ -193,17 +215,18 @@ TEST_F(WindowTest, RetardationAboveTheTableTurnsRed)
     EXPECT_EQ(textColour(w->Retardo1), colours::black);
 }
 
-TEST_F(WindowTest, AnInvalidOrderMetByAPaintWarnsAfterThePaint)
+TEST_F(WindowTest, AnInvalidOrderTypedWarnsOnlyOnceCommitted)
 {
     w->show();
     QCoreApplication::processEvents();
     recorder.warnings.clear();
     w->nbeta1->setText(QStringLiteral("1.60")); // typed, not committed
     w->Canvas1->repaint();
-    // No modal box inside the paint: the warning waits for the event loop.
+    QCoreApplication::processEvents();
+    // The paint drew the crystal in use: nothing to warn about.
     EXPECT_TRUE(recorder.warnings.isEmpty());
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->Canvas1->isVisible());
+    press(w->nbeta1, Qt::Key_Return);
     ASSERT_EQ(recorder.warnings.size(), 1);
     EXPECT_EQ(recorder.warnings.first().toStdString(), "Error:  case not valid");
     EXPECT_FALSE(w->Canvas1->isVisible());

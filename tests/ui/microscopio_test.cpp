@@ -6,6 +6,7 @@
 #include "render/picking.h"
 #include "ui/microscopio.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -205,4 +206,22 @@ TEST_F(MicroscopeWindowTest, ShowsTheFigureOfItsCut)
     m->verFigura->click();
     EXPECT_EQ(w->model().choices().graph, model::Graph::Figure);
     EXPECT_EQ(w->model().choices().section, model::Section::Normal);
+}
+
+// The readings change with every turn of the stage and every wave normal;
+// the window, and the stage's slider under the view, keep their size.
+TEST_F(MicroscopeWindowTest, KeepsItsSizeWhileTheReadingsChange)
+{
+    QCoreApplication::processEvents();
+    const QSize window = m->size();
+    const int slider = m->platinaSlider->width();
+    for (int stage : { 0, 37, 135, 359 }) {
+        m->setStage(stage);
+        for (QAbstractButton *normal : { m->normalGamma, m->normalBeta, m->ejeOptico }) {
+            normal->click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(m->size(), window) << stage;
+            EXPECT_EQ(m->platinaSlider->width(), slider) << stage;
+        }
+    }
 }

@@ -89,11 +89,16 @@ TEST_P(MineralChoice, CommitsLikeTypingAndReturn)
 
     PRINCIPAL typed;
     const optics::MineralRow &m = minerals::row(minerals::indexOf(nombre));
-    typed.nalfa1->setText(QString::fromStdString(m.alfaText));
-    typed.nbeta1->setText(QString::fromStdString(m.betaText));
-    typed.ngamma1->setText(QString::fromStdString(m.gammaText));
-    for (TextField *field : { typed.nalfa1, typed.nbeta1, typed.ngamma1 })
-        press(field, Qt::Key_Return);
+    // Each index typed and committed in an order that never passes through
+    // an impossible crystal: from nγ down while the new nγ stays above the
+    // nβ in use, from nα up otherwise.
+    const QList<std::pair<TextField *, std::string>> upward
+        = { { typed.nalfa1, m.alfaText }, { typed.nbeta1, m.betaText }, { typed.ngamma1, m.gammaText } };
+    const bool downward = QString::fromStdString(m.gammaText).toDouble() >= typed.choices().indices.beta;
+    for (qsizetype i = 0; i < upward.size(); ++i) {
+        const auto &[field, text] = upward[downward ? upward.size() - 1 - i : i];
+        commit(field, QString::fromStdString(text));
+    }
 
     EXPECT_EQ(shownState(*w), shownState(typed));
     EXPECT_TRUE(recorder.warnings.isEmpty()) << recorder.warnings.join(QLatin1Char('\n')).toStdString();

@@ -119,7 +119,7 @@ TEST_F(WindowTest, SwitchingBackEnablesTheVariablesAgain)
 
 TEST_F(WindowTest, APassFillsTheOrientationFields)
 {
-    w->nalfa1->setText(QStringLiteral("1.5555"));
+    commit(w->nalfa1, QStringLiteral("1.5555"));
     paint();
     // The pass writes three decimals, the closing classification four.
     EXPECT_EQ(w->IndicehorizontalX1->text(), QStringLiteral("1.5555"));

@@ -205,6 +205,30 @@ TEST_F(OutputTest, PrintJobThatCannotWriteItsPdfWarnsWithFileAndReason)
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
+TEST_F(OutputTest, PrintToAPdfFileThatCannotBeWrittenWholeKeepsTheEarlierFile)
+{
+    const QString pdf = path("grafico.pdf");
+    const QByteArray previous = "%PDF-1.4 un documento anterior, que debe sobrevivir";
+    writeAll(pdf, previous);
+    recorder.onPrint = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+
+    FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.active());
+    w->ImprimirPushButton->click();
+    limit.lift();
+
+    ASSERT_EQ(recorder.warnings.size(), 1);
+    EXPECT_EQ(recorder.warnings.first(),
+        QStringLiteral("No se pudo guardar el documento «%1»: el sistema no lo permitió (%2).")
+            .arg(pdf, QString::fromLocal8Bit(std::strerror(EFBIG))));
+    EXPECT_EQ(readAll(pdf), previous);
+    EXPECT_EQ(entries(dir.path()), QStringList { QStringLiteral("grafico.pdf") }) << "no temporary left";
+}
+
 TEST_F(OutputTest, PrintDialogStartsFromTheConfirmedPageSetup)
 {
     QPageLayout::Orientation seen = QPageLayout::Landscape;

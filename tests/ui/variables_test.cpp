@@ -108,12 +108,14 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepSlider,
         StepCase { 6, "0.6", "Calidad del gráfico: alta (lento)", rgb(0, 0, 255), true },
         StepCase { 5, "0.5", "Calidad del gráfico: alta (lento)", rgb(0, 0, 255), true }));
 
-TEST_F(WindowTest, StepTypedIntoTheFieldIsThePassesBusiness)
+TEST_F(WindowTest, StepTypedIntoTheFieldWaitsForItsCommit)
 {
     w->Incremento->setText(QStringLiteral("0.2"));
     EXPECT_EQ(w->Label_Calidad->text(), QStringLiteral("Calidad del gráfico:"));
     paint();
-    EXPECT_DOUBLE_EQ(chosen().intervalo, 0.2);
+    EXPECT_DOUBLE_EQ(chosen().intervalo, 4);
+    press(w->Incremento, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(chosen().intervalo, 0.5); // the slider's finest step
 }
 
 TEST_F(WindowTest, ZoomSliderAndField)
@@ -164,15 +166,60 @@ TEST_F(WindowTest, TypedRotationIsTruncated)
 
 TEST_F(WindowTest, PassReadsTheRotationsNegated)
 {
-    w->angulodeGiroZ->setText(QStringLiteral("-45"));
-    w->angulodeGiroX->setText(QStringLiteral("30"));
-    w->angulodeGiroY->setText(QStringLiteral("-0.5"));
-    w->Espesor1->setText(QStringLiteral("12.9"));
-    w->Compensador1->setText(QStringLiteral("-137.6"));
+    commit(w->angulodeGiroZ, QStringLiteral("-45"));
+    commit(w->angulodeGiroX, QStringLiteral("30"));
+    commit(w->angulodeGiroY, QStringLiteral("-0.5"));
+    commit(w->Espesor1, QStringLiteral("12.9"));
+    commit(w->Compensador1, QStringLiteral("-137.6"));
     paint();
     EXPECT_EQ(nextPass().giroZ, 45);
     EXPECT_EQ(nextPass().giroX, -30);
     EXPECT_EQ(nextPass().giroY, 0);
     EXPECT_EQ(chosen().espesor, 12);
     EXPECT_EQ(chosen().compensador, -137);
+}
+
+// Text typed and not committed never reaches the picture: another control
+// moved draws the values in use, which the field's slider shows.
+TEST_F(WindowTest, TextTypedButNotCommittedNeverReachesThePicture)
+{
+    const QImage before = w->canvasPicture();
+    w->Espesor1->selectAll();
+    type(w->Espesor1, QStringLiteral("99999999999999999999"));
+    w->nalfa1->selectAll();
+    type(w->nalfa1, QStringLiteral("2.3"));
+    EXPECT_TRUE(w->canvasPicture() == before);
+
+    w->angulodeGiroXSlider->setValue(10);
+    EXPECT_EQ(chosen().espesor, 30);
+    EXPECT_DOUBLE_EQ(chosen().indices.alfa, 1.55);
+    EXPECT_EQ(w->Espesor_Slider->value(), 30);
+    EXPECT_DOUBLE_EQ(nextPass().espesor, 30);
+
+    // Committed, it is held to the slider's range.
+    press(w->Espesor1, Qt::Key_Return);
+    EXPECT_EQ(chosen().espesor, 100);
+    EXPECT_EQ(w->Espesor1->text(), QStringLiteral("100"));
+}
+
+// Recalcular draws what the fields show: what was typed is committed first.
+TEST_F(WindowTest, RecalcularCommitsWhatWasTypedFirst)
+{
+    w->IncrementoSlider->setValue(5);
+    paint();
+    w->Espesor1->selectAll();
+    type(w->Espesor1, QStringLiteral("45"));
+    EXPECT_EQ(chosen().espesor, 30);
+    w->Recalcular->click();
+    EXPECT_EQ(chosen().espesor, 45);
+    EXPECT_EQ(w->Espesor_Slider->value(), 45);
+}
+
+TEST_F(WindowTest, ATypedZoomAppliesOnReturn)
+{
+    w->zoom1->selectAll();
+    type(w->zoom1, QStringLiteral("2"));
+    press(w->zoom1, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(chosen().zoom, 2);
+    EXPECT_EQ(w->zoom->value(), 200);
 }

@@ -48,9 +48,9 @@ class ToolAndWindow : public WindowTest, public ::testing::WithParamInterface<Sa
 {
 };
 
-// The tool types the texts, chooses the graph and the mineral as the window
-// would, draws one pass and classifies, then draws the picture: so does the
-// window here.
+// The tool commits the numbers, chooses the graph and the mineral as the
+// window would, draws one pass and classifies, then draws the picture: so
+// does the window here.
 TEST_P(ToolAndWindow, DrawTheSamePicture)
 {
     QTemporaryDir dir;
@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(States, ToolAndWindow,
                 p.Boton_FiguraInterferencia85->click();
                 p.Boton_Seccion_GammaBeta->click();
                 p.Compensador1->setText(QStringLiteral("551"));
+                p.Compensador1->commitTyped();
             } },
         SameState { "waveNormalCut",
             { QStringLiteral("--grafico"), QStringLiteral("figura"), QStringLiteral("--seccion"),
@@ -99,18 +100,24 @@ INSTANTIATE_TEST_SUITE_P(States, ToolAndWindow,
                 p.Boton_Seccion_Normal->click();
                 p.NormalRho1->setText(QStringLiteral("40"));
                 p.NormalPhi1->setText(QStringLiteral("25"));
-                p.NormalPhi1_KeyDown(QStringLiteral("\r"));
+                p.NormalPhi1->commitTyped();
                 p.angulodeGiroZ->setText(QStringLiteral("-30"));
+                p.angulodeGiroZ->commitTyped();
             } },
         SameState { "invalidOrder", { QStringLiteral("--nbeta"), QStringLiteral("1.60") },
-            [](PRINCIPAL &p) { p.nbeta1->setText(QStringLiteral("1.60")); } },
+            [](PRINCIPAL &p) {
+                p.nbeta1->setText(QStringLiteral("1.60"));
+                p.nbeta1->commitTyped();
+            } },
         SameState { "mineral",
             { QStringLiteral("--mineral"), QStringLiteral("calcita"), QStringLiteral("--espesor"),
                 QStringLiteral("50"), QStringLiteral("--zoom"), QStringLiteral("1.3") },
             [](PRINCIPAL &p) {
                 p.applyMineral(minerals::indexOf(QStringLiteral("calcita")));
                 p.Espesor1->setText(QStringLiteral("50"));
+                p.Espesor1->commitTyped();
                 p.zoom1->setText(QStringLiteral("1.3"));
+                p.zoom1->commitTyped();
             } },
         SameState { "computedColours",
             { QStringLiteral("--colores"), QStringLiteral("calculados"), QStringLiteral("--giro-z"),
@@ -122,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(States, ToolAndWindow,
                 white.light = colour::Light::White;
                 p.setColourChoice(white);
                 p.angulodeGiroZ->setText(QStringLiteral("-30"));
+                p.angulodeGiroZ->commitTyped();
             } }),
     [](const ::testing::TestParamInfo<SameState> &info) { return std::string(info.param.name); });
 

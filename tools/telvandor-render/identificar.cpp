@@ -83,7 +83,7 @@ std::optional<double> numberOption(
 {
     const std::optional<double> value = numberIn(text);
     if (!value || *value < low || *value > high) {
-        error = QStringLiteral("--%1 needs a number from %2 to %3, not '%4'")
+        error = QCoreApplication::translate("telvandor-render", "--%1 necesita un número de %2 a %3, no «%4»")
                     .arg(option, numberToText(low), numberToText(high), text);
         return std::nullopt;
     }
@@ -95,7 +95,8 @@ int wordOption(const QString &option, const QString &text, const QStringList &wo
 {
     const int index = wordIndex(words, text);
     if (index < 0)
-        error = QStringLiteral("unknown --%1 '%2' (%3)").arg(option, text, words.join(QStringLiteral(", ")));
+        error = QCoreApplication::translate("telvandor-render", "--%1 desconocido: «%2» (%3)")
+                    .arg(option, text, words.join(QStringLiteral(", ")));
     return index;
 }
 
@@ -112,7 +113,8 @@ void readRelief(const QString &text, optics::Observations &seen, QString &error)
             seen.index = optics::Range { *low, *high };
             return;
         }
-        error = QStringLiteral("--obs-relieve needs an index range MIN-MAX within %1 to %2, not '%3'")
+        error = QCoreApplication::translate("telvandor-render",
+            "--obs-relieve necesita un intervalo de índices MIN-MAX entre %1 y %2, no «%3»")
                     .arg(numberToText(optics::kIndexMin), numberToText(optics::kIndexMax), text);
         return;
     }
@@ -120,7 +122,8 @@ void readRelief(const QString &text, optics::Observations &seen, QString &error)
     if (relief >= 0)
         seen.relief = static_cast<optics::Relief>(relief);
     else
-        error = QStringLiteral("unknown --obs-relieve '%1' (%2, variable or an index range MIN-MAX)")
+        error = QCoreApplication::translate("telvandor-render",
+            "--obs-relieve desconocido: «%1» (%2, variable o un intervalo de índices MIN-MAX)")
                     .arg(text, presentation::reliefWords().join(QStringLiteral(", ")));
 }
 
@@ -133,8 +136,8 @@ void readColour(
     const int order = parts.size() == 2 ? parts[0].toInt(&ok) : 0;
     const int hue = parts.size() == 2 ? wordIndex(presentation::hueWords(), parts[1]) : -1;
     if (!ok || order < 1 || order > kHighestNamedOrder || hue < 0) {
-        error = QStringLiteral(
-            "--obs-color needs an order from 1 to %1 and a colour (%2), as '2 azul', not '%3'")
+        error = QCoreApplication::translate("telvandor-render",
+            "--obs-color necesita un orden de 1 a %1 y un color (%2), como «2 azul», no «%3»")
                     .arg(kHighestNamedOrder)
                     .arg(presentation::hueWords().join(QStringLiteral(", ")), text);
         return;
@@ -149,7 +152,8 @@ void readColour(
             if (colour::retardationOfHue(colours, from, to, static_cast<colour::Hue>(h)))
                 there.append(presentation::hueWords().at(h));
         }
-        error = QStringLiteral("--obs-color: order %1 of the colour scale has no '%2'; it has %3")
+        error = QCoreApplication::translate(
+            "telvandor-render", "--obs-color: el orden %1 de la escala de colores no tiene «%2»; tiene %3")
                     .arg(order)
                     .arg(parts[1], there.join(QStringLiteral(", ")));
     }
@@ -166,7 +170,9 @@ void readExtinction(const QString &text, optics::Observations &seen, QString &er
     e.kind = static_cast<optics::ExtinctionKind>(index);
     if (text.contains(QLatin1Char(':'))) {
         if (e.kind != optics::ExtinctionKind::Inclined) {
-            error = QStringLiteral("--obs-extincion takes an angle only as oblicua:DEG, not '%1'").arg(text);
+            error = QCoreApplication::translate(
+                "telvandor-render", "--obs-extincion solo lleva un ángulo como oblicua:GRADOS, no «%1»")
+                        .arg(text);
             return;
         }
         e.angle = numberOption(QStringLiteral("obs-extincion"), text.section(QLatin1Char(':'), 1), 0,
@@ -235,7 +241,7 @@ std::optional<optics::Observations> readIdentificationOptions(
         if (!o.valueName || !parser.isSet(name))
             continue;
         if (!wanted) {
-            error = QStringLiteral("--%1 needs --identificar").arg(name);
+            error = QCoreApplication::translate("telvandor-render", "--%1 necesita --identificar").arg(name);
             return std::nullopt;
         }
         readObservation(name, parser.value(name), scale, seen, error);
@@ -243,11 +249,12 @@ std::optional<optics::Observations> readIdentificationOptions(
             return std::nullopt;
     }
     if (seen.retardation && seen.birefringence) {
-        error = QStringLiteral("--obs-color and --obs-birrefringencia say the same: give one");
+        error = QCoreApplication::translate(
+            "telvandor-render", "--obs-color y --obs-birrefringencia dicen lo mismo: dé una sola");
         return std::nullopt;
     }
     if (parser.isSet(QStringLiteral("obs-espesor")) && !parser.isSet(QStringLiteral("obs-color"))) {
-        error = QStringLiteral("--obs-espesor needs --obs-color");
+        error = QCoreApplication::translate("telvandor-render", "--obs-espesor necesita --obs-color");
         return std::nullopt;
     }
     if (!wanted)

@@ -2,7 +2,7 @@
 // telvandor-render: draws the graphic without a screen, for batch figures,
 // tests and benchmarks. It builds the model as the main window's controls
 // would (the choices of graph and mineral as their menus and buttons make
-// them, the numbers as typed into the fields), draws the window's graphic
+// them, the numbers as committed in the fields), draws the window's graphic
 // from it into a 450 x 550 picture (exactly as the PNG export does; larger
 // at --escala-imagen), writes the files asked for and reports, the window's
 // controls included, as the window would show them. With --carta it also
@@ -18,6 +18,7 @@
 #include "model/layout.h"
 #include "model/model.h"
 #include "model/windowview.h"
+#include "numberoptions.h"
 #include "output/export.h"
 #include "presentation/language.h"
 #include "presentation/numbertext.h"
@@ -28,6 +29,7 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -46,16 +48,40 @@ using namespace telvandor;
 
 namespace {
 
+// A message for the terminal: a control character the user gave (in a
+// name, a file) is shown as its code, never sent to the terminal raw.
+QByteArray printable(const QString &message)
+{
+    QString shown;
+    for (const QChar ch : message) {
+        if (ch.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += ch;
+    }
+    return shown.toLocal8Bit();
+}
+
+void say(const QString &message)
+{
+    std::fprintf(stderr, "telvandor-render: %s\n", printable(message).constData());
+}
+
 [[noreturn]] void usageError(const QString &message)
 {
-    std::fprintf(stderr, "telvandor-render: %s\n", qPrintable(message));
+    say(message);
     std::exit(2);
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("telvandor-render", text);
 }
 
 // Says why `file` could not be written; the exit status for it.
 int cannotWrite(const QString &file, const QString &error)
 {
-    std::fprintf(stderr, "telvandor-render: cannot write %s: %s\n", qPrintable(file), qPrintable(error));
+    say(QCoreApplication::translate("telvandor-render", "no se pudo escribir %1: %2").arg(file, error));
     return 1;
 }
 
@@ -78,6 +104,8 @@ QJsonObject describeControls(const model::WindowView &view)
     for (const model::ShownControl &c : model::shownControls(view)) {
         QJsonObject o;
         o.insert(QStringLiteral("text"), c.text);
+        if (!c.toolTip.isEmpty())
+            o.insert(QStringLiteral("tooltip"), c.toolTip);
         o.insert(QStringLiteral("visible"), c.visible);
         o.insert(QStringLiteral("enabled"), c.enabled);
         if (c.checked)
@@ -115,20 +143,22 @@ struct ChartOptions
     int limit = render::kChartRetardationLimits[0];
 };
 
-// Writes the chart as a PNG of the default size; the report's "carta" object,
-// or an empty one when the file cannot be written.
+// Writes the chart at its default size, as PNG or SVG; the report's "carta"
+// object, or an empty one when the file cannot be written.
 QJsonObject writeChart(const model::Model &m, const ChartOptions &chart)
 {
     const QSize size(render::kChartDefaultWidth, render::kChartDefaultHeight);
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-    QPainter g(&picture);
     const int mineral = m.choices().mineral.isEmpty() ? -1 : minerals::indexOf(m.choices().mineral);
-    render::ChartRenderer().draw(&g, size,
-        model::chartInput(m.choices(), m.colourScale(), chart.limit,
-            mineral >= 0 ? minerals::shownName(mineral) : QString()));
-    g.end();
+    const render::ChartInput in = model::chartInput(
+        m.choices(), m.colourScale(), chart.limit, mineral >= 0 ? minerals::shownName(mineral) : QString());
+    const GraphicPass draw = [&](QPainter &g) { render::ChartRenderer().draw(&g, size, in); };
     QString error;
-    if (!writePng(picture, chart.file, &error)) {
+    // A name ending in .svg gets the chart as vectors, its texts as text.
+    const bool written
+        = QFileInfo(chart.file).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
+        ? writeSvg(draw, size, chart.file, &error)
+        : writePng(renderPicture(draw, size), chart.file, &error);
+    if (!written) {
         cannotWrite(chart.file, error);
         return {};
     }
@@ -316,9 +346,11 @@ int mineralOption(const QString &name)
     const int index = minerals::indexOf(name);
     if (index < 0) {
         const QStringList close = minerals::closeNames(name);
-        usageError(close.isEmpty() ? QStringLiteral("unknown --mineral '%1'").arg(name)
-                                   : QStringLiteral("unknown --mineral '%1'; close matches: %2")
-                                         .arg(name, close.join(QStringLiteral(", "))));
+        usageError(close.isEmpty()
+                ? QCoreApplication::translate("telvandor-render", "--mineral desconocido: «%1»").arg(name)
+                : QCoreApplication::translate(
+                    "telvandor-render", "--mineral desconocido: «%1»; parecidos: %2")
+                      .arg(name, close.join(QStringLiteral(", "))));
     }
     return index;
 }
@@ -326,11 +358,11 @@ int mineralOption(const QString &name)
 // What the command line asked for, checked.
 struct Options
 {
-    QMap<QString, QString> texts; // field option -> text as typed
+    QMap<QString, double> numbers; // numeric option -> its value, within range
     QString graph, section, aperture, pngFile;
-    QString platina; // --platina as typed: the figure's stage too
     bool json = false;
     int repeat = 1;
+    bool figure = false; // --grafico figura
     // Figures for papers and slides.
     QString svgFile, pdfFile;
     int pngScale = 1;
@@ -345,38 +377,12 @@ struct Options
     QString crystalFile; // --guardar-cristal
 };
 
-// The options that type a text into one of the window's fields, with the
-// field's meaning for --help.
-const QList<QPair<QString, const char *>> &textOptions()
-{
-    static const QList<QPair<QString, const char *>> options = {
-        { QStringLiteral("nalfa"), QT_TRANSLATE_NOOP("telvandor-render", "Índice nα.") },
-        { QStringLiteral("nbeta"), QT_TRANSLATE_NOOP("telvandor-render", "Índice nβ.") },
-        { QStringLiteral("ngamma"), QT_TRANSLATE_NOOP("telvandor-render", "Índice nγ.") },
-        { QStringLiteral("espesor"), QT_TRANSLATE_NOOP("telvandor-render", "Espesor de la lámina (µm).") },
-        { QStringLiteral("compensador"), QT_TRANSLATE_NOOP("telvandor-render", "Compensador (nm).") },
-        { QStringLiteral("incremento"),
-            QT_TRANSLATE_NOOP("telvandor-render", "Intervalo entre puntos (grados).") },
-        { QStringLiteral("zoom"), QT_TRANSLATE_NOOP("telvandor-render", "Zoom (0.5 a 3).") },
-        { QStringLiteral("giro-x"), QT_TRANSLATE_NOOP("telvandor-render", "Giro según el eje X (grados).") },
-        { QStringLiteral("giro-y"), QT_TRANSLATE_NOOP("telvandor-render", "Giro según el eje Y (grados).") },
-        { QStringLiteral("giro-z"),
-            QT_TRANSLATE_NOOP("telvandor-render", "Giro según el eje vertical (grados).") },
-    };
-    return options;
-}
-
-QString helpText(const char *text)
-{
-    return QCoreApplication::translate("telvandor-render", text);
-}
-
 // An option of the tool: its name, its text for --help and, when it takes a
 // value, the value's name there.
 void addOption(
     QCommandLineParser &parser, const char *name, const char *description, const char *valueName = nullptr)
 {
-    parser.addOption({ QString::fromLatin1(name), helpText(description),
+    parser.addOption({ QString::fromLatin1(name), translated(description),
         valueName ? QString::fromUtf8(valueName) : QString() });
 }
 
@@ -385,7 +391,8 @@ QString oneOf(const QCommandLineParser &parser, const QString &name, const QStri
 {
     const QString value = parser.value(name);
     if (parser.isSet(name) && !allowed.contains(value))
-        usageError(QStringLiteral("unknown --%1 '%2'").arg(name, value));
+        usageError(
+            QCoreApplication::translate("telvandor-render", "--%1 desconocido: «%2»").arg(name, value));
     return value;
 }
 
@@ -423,7 +430,7 @@ void readFigureOptions(const QCommandLineParser &parser, Options &o)
         { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4") });
     if (!scale.isEmpty()) {
         if (o.pngFile.isEmpty())
-            usageError(QStringLiteral("--escala-imagen needs --png"));
+            usageError(QCoreApplication::translate("telvandor-render", "--escala-imagen necesita --png"));
         o.pngScale = scale.toInt();
     }
 }
@@ -434,9 +441,6 @@ void addColourOptions(QCommandLineParser &parser)
         QT_TRANSLATE_NOOP(
             "telvandor-render", "Colores de interferencia: tabla (la inicial), calculados o monocromatica."),
         "luz");
-    addOption(parser, "longitud-onda",
-        QT_TRANSLATE_NOOP("telvandor-render", "Longitud de onda de la luz monocromática (400 a 700 nm)."),
-        "nm");
     addOption(parser, "polarizadores",
         QT_TRANSLATE_NOOP("telvandor-render", "cruzados (los iniciales) o paralelos."), "polarizadores");
     addOption(parser, "escala-csv",
@@ -448,26 +452,20 @@ void readColourOptions(const QCommandLineParser &parser, ColourOptions &colours)
     if (parser.isSet(QStringLiteral("colores"))) {
         const QString name = parser.value(QStringLiteral("colores"));
         if (!presentation::lightFromName(name, colours.choice.light))
-            usageError(QStringLiteral("unknown --colores '%1'").arg(name));
-    }
-    if (parser.isSet(QStringLiteral("longitud-onda"))) {
-        bool ok = false;
-        colours.choice.wavelength = parser.value(QStringLiteral("longitud-onda")).toDouble(&ok);
-        if (!ok || !(colours.choice.wavelength >= colour::kMinWavelength)
-            || !(colours.choice.wavelength <= colour::kMaxWavelength))
-            usageError(QStringLiteral("--longitud-onda needs a wavelength from %1 to %2 nm")
-                           .arg(colour::kMinWavelength)
-                           .arg(colour::kMaxWavelength));
+            usageError(
+                QCoreApplication::translate("telvandor-render", "--colores desconocido: «%1»").arg(name));
     }
     if (parser.isSet(QStringLiteral("polarizadores"))) {
         const QString name = parser.value(QStringLiteral("polarizadores"));
         if (!presentation::polarsFromName(name, colours.choice.polars))
-            usageError(QStringLiteral("unknown --polarizadores '%1'").arg(name));
+            usageError(QCoreApplication::translate("telvandor-render", "--polarizadores desconocido: «%1»")
+                           .arg(name));
     }
     colours.csvFile = parser.value(QStringLiteral("escala-csv"));
     // The table is the colours of crossed polars only.
     if (colours.choice.light == colour::Light::Table && colours.choice.polars == colour::Polars::Parallel)
-        usageError(QStringLiteral("--polarizadores paralelos needs --colores calculados or monocromatica"));
+        usageError(QCoreApplication::translate(
+            "telvandor-render", "--polarizadores paralelos necesita --colores calculados o monocromatica"));
 }
 
 void addMineralOptions(QCommandLineParser &parser)
@@ -512,40 +510,33 @@ void readMineralOptions(const QCommandLineParser &parser, Options &o)
     const std::optional<optics::Series> &series
         = o.mineral >= 0 ? minerals::row(o.mineral).series : std::optional<optics::Series>();
     if (!series)
-        usageError(QStringLiteral("--composicion needs --mineral naming a solid-solution series"));
+        usageError(QCoreApplication::translate(
+            "telvandor-render", "--composicion necesita un --mineral que sea una serie de solución sólida"));
     const int low = static_cast<int>(std::min(series->from, series->to));
     const int high = static_cast<int>(std::max(series->from, series->to));
     bool ok = false;
     const int composition = parser.value(QStringLiteral("composicion")).toInt(&ok);
     if (!ok || composition < low || composition > high)
-        usageError(QStringLiteral("--composicion needs a whole percentage of %1 from %2 to %3")
+        usageError(QCoreApplication::translate(
+            "telvandor-render", "--composicion necesita un porcentaje entero de %1 de %2 a %3")
                        .arg(QString::fromStdString(series->component))
                        .arg(low)
                        .arg(high));
     o.composition = composition;
 }
 
-// The microscope's options, read by the microscope's own rule.
+// The microscope's options that are not numbers, read by the microscope's
+// own rule.
 const char *const kMicroscopeOptions[][3] = {
     { "microscopio", QT_TRANSLATE_NOOP("telvandor-render", "Guarda la vista del microscopio como PNG."),
         "archivo" },
-    { "normal-rho",
-        QT_TRANSLATE_NOOP("telvandor-render", "Ángulo polar ρ de la normal de la sección (grados)."),
-        "grados" },
-    { "normal-phi", QT_TRANSLATE_NOOP("telvandor-render", "Azimut φ de la normal de la sección (grados)."),
-        "grados" },
-    { "platina", QT_TRANSLATE_NOOP("telvandor-render", "Ángulo de la platina (grados)."), "grados" },
     { "luz", QT_TRANSLATE_NOOP("telvandor-render", "natural (polarizada plana) o cruzada."), "luz" },
     { "accesorio", QT_TRANSLATE_NOOP("telvandor-render", "ninguno, lambda, cuarto o cuna."), "accesorio" },
-    { "cuna", QT_TRANSLATE_NOOP("telvandor-render", "Retardo de la cuña de cuarzo (0 a 1800 nm)."), "nm" },
     { "corte",
         QT_TRANSLATE_NOOP("telvandor-render",
             "Corte por una dirección del cristal: a, b o c (normal al eje), [uvw] (normal a la dirección), "
             "(hkl) (paralelo al plano) o normal (según --normal-rho y --normal-phi)."),
         "corte" },
-    { "medio",
-        QT_TRANSLATE_NOOP("telvandor-render", "Índice del medio de montaje (1.4 a 2.4; 1.54 por omisión)."),
-        "n" },
     { "elongacion",
         QT_TRANSLATE_NOOP("telvandor-render",
             "Dirección principal de la elongación de un cristal escrito a mano: alfa, beta o gamma."),
@@ -579,7 +570,8 @@ void addChartOptions(QCommandLineParser &parser)
 {
     addOption(parser, "carta",
         QT_TRANSLATE_NOOP("telvandor-render",
-            "Guarda la carta de colores de interferencia del cristal como PNG de 900 × 600."),
+            "Guarda la carta de colores de interferencia del cristal de 900 × 600: PNG, o SVG si el nombre "
+            "acaba en .svg."),
         "archivo");
     addOption(parser, "carta-hasta",
         QT_TRANSLATE_NOOP("telvandor-render", "Retardo máximo de la carta: 1800, 3000 o 7000 nm."), "nm");
@@ -597,7 +589,7 @@ void readChartOptions(const QCommandLineParser &parser, ChartOptions &chart)
             return;
         }
     }
-    usageError(QStringLiteral("--carta-hasta needs 1800, 3000 or 7000"));
+    usageError(QCoreApplication::translate("telvandor-render", "--carta-hasta necesita 1800, 3000 o 7000"));
 }
 
 // --idioma es|en: the language of the picture's texts and of the report;
@@ -612,7 +604,71 @@ void readLanguageOptions(const QCommandLineParser &parser, Options &o)
 {
     const QString code = parser.value(QStringLiteral("idioma"));
     if (parser.isSet(QStringLiteral("idioma")) && !languageFromCode(code, o.language))
-        usageError(QStringLiteral("unknown --idioma '%1'").arg(code));
+        usageError(QCoreApplication::translate("telvandor-render", "--idioma desconocido: «%1»").arg(code));
+}
+
+// Every numeric option read whole and within its range; the tool's own
+// numbers (--repeat, --longitud-onda) taken at once.
+void readNumberOptions(const QCommandLineParser &parser, Options &o)
+{
+    for (const NumberOption &option : numberOptions()) {
+        const QString name = QString::fromLatin1(option.name);
+        if (!parser.isSet(name))
+            continue;
+        QString error;
+        const std::optional<double> value = readNumberOption(option, parser.value(name), o.figure, error);
+        if (!value)
+            usageError(error);
+        o.numbers.insert(name, *value);
+        if (option.kind == NumberOption::Microscope)
+            o.microscope.wanted = true;
+    }
+    o.repeat = static_cast<int>(o.numbers.value(QStringLiteral("repeat"), o.repeat));
+    o.colours.choice.wavelength
+        = o.numbers.value(QStringLiteral("longitud-onda"), o.colours.choice.wavelength);
+}
+
+// An option given twice, a value that is another option ("--nalfa
+// --json": the value is missing) and an empty file name are usage errors,
+// not a choice between them or a silent success.
+void checkGivenOnce(const QCommandLineParser &parser)
+{
+    QStringList seen;
+    for (const QString &name : parser.optionNames()) {
+        if (seen.contains(name))
+            usageError(
+                QCoreApplication::translate("telvandor-render", "--%1 se ha dado más de una vez").arg(name));
+        seen.append(name);
+        for (const QString &value : parser.values(name)) {
+            if (value.size() > 1 && value.front() == QLatin1Char('-')
+                && (value.at(1).isLetter() || value.at(1) == QLatin1Char('-')))
+                usageError(QCoreApplication::translate(
+                    "telvandor-render", "--%1 necesita un valor, no la opción «%2»")
+                               .arg(name, value));
+        }
+    }
+    for (const char *file : { "png", "svg", "pdf", "carta", "escala-csv", "microscopio" }) {
+        const QString name = QString::fromLatin1(file);
+        if (parser.isSet(name) && parser.value(name).trimmed().isEmpty())
+            usageError(QCoreApplication::translate("telvandor-render", "--%1 necesita un nombre de archivo")
+                           .arg(name));
+    }
+}
+
+// An option the chosen mode does not use is said on standard error; the
+// run goes on.
+void warnWithoutEffect(const QCommandLineParser &parser, const Options &o)
+{
+    const auto unused = [&](const char *option, bool used, const QString &needs) {
+        if (parser.isSet(QString::fromLatin1(option)) && !used)
+            say(QCoreApplication::translate("telvandor-render", "aviso: --%1 no tiene efecto sin %2")
+                    .arg(QString::fromLatin1(option), needs));
+    };
+    unused("seccion", o.figure, QStringLiteral("--grafico figura"));
+    unused("apertura", o.figure, QStringLiteral("--grafico figura"));
+    unused("longitud-onda", o.colours.choice.light == colour::Light::Monochromatic,
+        QStringLiteral("--colores monocromatica"));
+    unused("carta-hasta", !o.chart.file.isEmpty(), QStringLiteral("--carta"));
 }
 
 // --cristal FILE: the crystal file the other options start from;
@@ -655,17 +711,20 @@ Options parseOptions(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Dibuja el gráfico de TELVANDOR sin pantalla.")));
+        translated(QT_TRANSLATE_NOOP("telvandor-render", "Dibuja el gráfico de TELVANDOR sin pantalla.")));
     // Qt's own help option would also offer --help-all, the Qt options an
-    // application object reads; the tool checks its options before it has one.
+    // application object reads, which the tool does not take.
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
-        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Muestra esta ayuda.")));
+        translated(QT_TRANSLATE_NOOP("telvandor-render", "Muestra esta ayuda.")));
     const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
-        helpText(QT_TRANSLATE_NOOP("telvandor-render", "Muestra la versión.")));
+        translated(QT_TRANSLATE_NOOP("telvandor-render", "Muestra la versión.")));
     parser.addOption(help);
     parser.addOption(version);
-    for (const auto &[name, description] : textOptions())
-        parser.addOption({ name, helpText(description), QStringLiteral("texto") });
+    for (const NumberOption &option : numberOptions())
+        parser.addOption({ QString::fromLatin1(option.name),
+            QCoreApplication::translate("telvandor-render", "%1 Valores %2.")
+                .arg(translated(option.description), rangeText(option, false)),
+            QString::fromUtf8(option.valueName) });
     addOption(parser, "grafico",
         QT_TRANSLATE_NOOP("telvandor-render",
             "isobirrefringencia, isovibracion, isorrefraccion-n1, isorrefraccion-n2 o figura."),
@@ -682,8 +741,6 @@ Options parseOptions(const QStringList &arguments)
     addOption(parser, "json",
         QT_TRANSLATE_NOOP(
             "telvandor-render", "Escribe en la salida estándar los controles, los textos y el tiempo."));
-    addOption(parser, "repeat",
-        QT_TRANSLATE_NOOP("telvandor-render", "Pasadas medidas; el informe da la mediana."), "n");
     addFigureOptions(parser);
     addColourOptions(parser);
     addChartOptions(parser);
@@ -698,13 +755,16 @@ Options parseOptions(const QStringList &arguments)
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            usageError(QStringLiteral("unknown option '%1'").arg(asTyped(arguments, unknown.first())));
+            usageError(QCoreApplication::translate("telvandor-render", "opción desconocida: «%1»")
+                           .arg(asTyped(arguments, unknown.first())));
         usageError(parser.errorText());
     }
+    checkGivenOnce(parser);
     if (parser.isSet(help)) {
-        // Without an application object Qt cannot name the program itself.
+        // The program by its name, not by the path it was started from.
         QString text = parser.helpText();
-        text.replace(QLatin1String("<executable_name>"), QCoreApplication::applicationName());
+        const QString started = QCoreApplication::arguments().constFirst();
+        text.replace(text.indexOf(started), started.size(), QCoreApplication::applicationName());
         std::fputs(qPrintable(text), stdout);
         std::exit(0);
     }
@@ -714,13 +774,10 @@ Options parseOptions(const QStringList &arguments)
         std::exit(0);
     }
     if (!parser.positionalArguments().isEmpty())
-        usageError(QStringLiteral("unknown option '%1'").arg(parser.positionalArguments().first()));
+        usageError(QCoreApplication::translate("telvandor-render", "opción desconocida: «%1»")
+                       .arg(parser.positionalArguments().first()));
 
     Options o;
-    for (const auto &option : textOptions()) {
-        if (parser.isSet(option.first))
-            o.texts.insert(option.first, parser.value(option.first));
-    }
     o.graph = oneOf(parser, QStringLiteral("grafico"),
         { QStringLiteral("isobirrefringencia"), QStringLiteral("isovibracion"),
             QStringLiteral("isorrefraccion-n1"), QStringLiteral("isorrefraccion-n2"),
@@ -730,14 +787,10 @@ Options parseOptions(const QStringList &arguments)
             QStringLiteral("normal") });
     o.aperture = oneOf(parser, QStringLiteral("apertura"),
         { QStringLiteral("completa"), QStringLiteral("0.85"), QStringLiteral("0.65") });
+    o.figure = o.graph == QLatin1String("figura");
     o.pngFile = parser.value(QStringLiteral("png"));
     o.json = parser.isSet(QStringLiteral("json"));
-    if (parser.isSet(QStringLiteral("repeat"))) {
-        bool ok = false;
-        o.repeat = parser.value(QStringLiteral("repeat")).toInt(&ok);
-        if (!ok || o.repeat < 1)
-            usageError(QStringLiteral("--repeat needs a whole number of at least 1"));
-    }
+    readNumberOptions(parser, o);
     readFigureOptions(parser, o);
     // The other options change the crystal the file holds.
     readUserMineralsOption(parser);
@@ -746,20 +799,19 @@ Options parseOptions(const QStringList &arguments)
     readChartOptions(parser, o.chart);
     readMineralOptions(parser, o);
     readMicroscopeOptions(parser, o.microscope);
-    o.platina = parser.value(QStringLiteral("platina"));
     readLanguageOptions(parser, o);
     QString error;
     o.identification = readIdentificationOptions(parser, o.colours.choice, error);
     if (!error.isEmpty())
         usageError(error);
+    warnWithoutEffect(parser, o);
     return o;
 }
 
 // The options applied to the choices as the window's controls would take
 // them: the graph, its aperture and section as clicks on their buttons
 // (with their resets); the mineral as the menu chooses it; the numbers as
-// typed into the fields, without a commit, except the zoom, which Return
-// commits.
+// typed into their fields and committed with Return.
 // Returns the step the choice of graph set, whose quality the window then
 // names; none when it set none.
 std::optional<double> chooseFromOptions(model::Model &m, const Options &o)
@@ -806,52 +858,70 @@ std::optional<double> chooseFromOptions(model::Model &m, const Options &o)
     if (o.mineral >= 0)
         model::chooseMineral(m, minerals::choiceOf(o.mineral, o.composition));
 
+    // The indices first, classified once as the window does after a
+    // commit; then every other number as its field commits it.
     c = m.choices();
-    const auto typed = [&o](const char *option, auto &value) {
-        const QString name = QString::fromLatin1(option);
-        if (o.texts.contains(name))
-            value = model::typedNumber(o.texts.value(name), value);
-    };
-    const model::Choices before = c;
-    typed("nalfa", c.indices.alfa);
-    typed("nbeta", c.indices.beta);
-    typed("ngamma", c.indices.gamma);
-    typed("espesor", c.espesor);
-    typed("compensador", c.compensador);
-    typed("incremento", c.intervalo);
-    typed("giro-x", c.giroX);
-    typed("giro-y", c.giroY);
-    typed("giro-z", c.giroZ);
-    // In the figure the vertical turn is the stage's.
-    if (o.graph == QLatin1String("figura") && !o.platina.isEmpty())
-        c.giroZ = model::typedNumber(o.platina, c.giroZ);
-    // An index typed by hand is no longer the mineral's.
-    if (model::differences(before, c) & model::kIndices) {
+    bool indexGiven = false;
+    for (const NumberOption &option : numberOptions()) {
+        const QString name = QString::fromLatin1(option.name);
+        if (option.kind == NumberOption::Index && o.numbers.contains(name)) {
+            option.commit(c, o.numbers.value(name), o.figure);
+            indexGiven = true;
+        }
+    }
+    if (indexGiven) {
+        // An index given by hand is no longer the mineral's.
         c.mineral.clear();
         c.composition.reset();
+        m.classify(c);
+    }
+    c = m.choices();
+    for (const NumberOption &option : numberOptions()) {
+        const QString name = QString::fromLatin1(option.name);
+        if (option.kind != NumberOption::Index && option.commit && o.numbers.contains(name))
+            option.commit(c, o.numbers.value(name), o.figure);
     }
     applyMicroscopeOptions(o.microscope, c);
-    m.set(c, model::Edit::Typing);
-    c = m.choices();
-    double zoom = c.zoom;
-    typed("zoom", zoom);
-    model::commitZoom(c, zoom);
     m.set(c);
     return step;
 }
 
 } // namespace
 
+// The language --idioma asks for, looked up before the options are read so
+// that their help and their errors are in it; a bad one is reported by the
+// reading, in Spanish.
+Language languageAsked(const QStringList &arguments)
+{
+    Language language = Language::Spanish;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        for (const QString &name : { QStringLiteral("--idioma"), QStringLiteral("-idioma") }) {
+            if (a == name && i + 1 < arguments.size())
+                languageFromCode(arguments[i + 1], language);
+            else if (a.startsWith(name + QLatin1Char('=')))
+                languageFromCode(a.mid(name.size() + 1), language);
+        }
+    }
+    return language;
+}
+
 int main(int argc, char **argv)
 {
-    // Options are checked before the application starts, so that a bad one
-    // gives a single line on standard error.
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     QCoreApplication::setApplicationName(QStringLiteral("telvandor-render"));
     QCoreApplication::setApplicationVersion(programVersion());
-    const Options options = parseOptions(args);
+    // Options are checked with a plain application (for the translations of
+    // their help and errors) before the GUI one starts, so that a bad one
+    // gives a single line on standard error and nothing of the platform's.
+    Options options;
+    {
+        QCoreApplication reading(argc, argv);
+        setLanguage(languageAsked(args));
+        options = parseOptions(args);
+    }
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

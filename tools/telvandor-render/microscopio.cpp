@@ -7,11 +7,10 @@
 #include "presentation/graintext.h"
 #include "presentation/identification.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QPainter>
-
-#include <cmath>
 
 namespace telvandor {
 
@@ -26,65 +25,36 @@ const QStringList kElongationWords { QStringLiteral("alfa"), QStringLiteral("bet
 const QStringList kFocusWords { QStringLiteral("enfocado"), QStringLiteral("bajar"),
     QStringLiteral("subir") };
 
-bool readDegrees(const QString &text, double &degrees)
-{
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    degrees = v;
-    return true;
-}
-
 } // namespace
 
 bool takeMicroscopeOption(
     const QString &option, const std::function<QString()> &value, MicroscopeOptions &options, QString &error)
 {
     model::Microscope &m = options.microscope;
-    const auto number = [&](double &target) {
-        const QString text = value();
-        if (!readDegrees(text, target))
-            error = QStringLiteral("%1 needs a number, not '%2'").arg(option, text);
-    };
     if (option == QLatin1String("--microscopio")) {
         options.pngFile = value();
-    } else if (option == QLatin1String("--normal-rho")) {
-        number(m.rho);
-    } else if (option == QLatin1String("--normal-phi")) {
-        number(m.phi);
-    } else if (option == QLatin1String("--platina")) {
-        number(m.platina);
-    } else if (option == QLatin1String("--cuna")) {
-        number(m.cuna);
     } else if (option == QLatin1String("--corte")) {
         const QString text = value();
         if (const std::optional<presentation::NamedCut> cut = presentation::cutFromNotation(text)) {
             m.corte = cut->kind;
             m.corteIndices = cut->indices;
         } else {
-            error = QStringLiteral("--corte needs a, b, c, [uvw], (hkl) or normal, not '%1'").arg(text);
-        }
-    } else if (option == QLatin1String("--medio")) {
-        const QString text = value();
-        double index = 0;
-        if (!readDegrees(text, index) || index < optics::kIndexMin || index > optics::kIndexMax)
-            error = QStringLiteral("--medio needs an index from %1 to %2, not '%3'")
-                        .arg(optics::kIndexMin)
-                        .arg(optics::kIndexMax)
+            error = QCoreApplication::translate(
+                "telvandor-render", "--corte necesita a, b, c, [uvw], (hkl) o normal, no «%1»")
                         .arg(text);
-        else
-            m.medio = index;
+        }
     } else if (option == QLatin1String("--elongacion")) {
         const int axis = kElongationWords.indexOf(value());
         if (axis < 0)
-            error = QStringLiteral("--elongacion needs alfa, beta or gamma");
+            error
+                = QCoreApplication::translate("telvandor-render", "--elongacion necesita alfa, beta o gamma");
         else
             m.elongacion = static_cast<model::Elongation>(axis);
     } else if (option == QLatin1String("--enfoque")) {
         const int focus = kFocusWords.indexOf(value());
         if (focus < 0)
-            error = QStringLiteral("--enfoque needs enfocado, bajar or subir");
+            error = QCoreApplication::translate(
+                "telvandor-render", "--enfoque necesita enfocado, bajar o subir");
         else
             m.enfoque = static_cast<optics::Focus>(focus);
     } else if (option == QLatin1String("--luz")) {
@@ -92,7 +62,7 @@ bool takeMicroscopeOption(
         if (light == QLatin1String("natural") || light == QLatin1String("cruzada"))
             m.cruzada = light == QLatin1String("cruzada");
         else
-            error = QStringLiteral("unknown --luz '%1'").arg(light);
+            error = QCoreApplication::translate("telvandor-render", "--luz desconocida: «%1»").arg(light);
     } else if (option == QLatin1String("--accesorio")) {
         const QString accessory = value();
         if (accessory == QLatin1String("ninguno"))
@@ -104,7 +74,8 @@ bool takeMicroscopeOption(
         else if (accessory == QLatin1String("cuna"))
             m.accesorio = optics::Accessory::QuartzWedge;
         else
-            error = QStringLiteral("unknown --accesorio '%1'").arg(accessory);
+            error = QCoreApplication::translate("telvandor-render", "--accesorio desconocido: «%1»")
+                        .arg(accessory);
     } else {
         return false;
     }
@@ -115,15 +86,13 @@ bool takeMicroscopeOption(
 void applyMicroscopeOptions(const MicroscopeOptions &options, model::Choices &c)
 {
     const model::Microscope &m = options.microscope;
-    model::setNormal(c, m.rho, m.phi);
+    // A cut by crystal direction sets the wave normal, over --normal-rho
+    // and --normal-phi.
     model::setCut(c, m.corte, m.corteIndices);
-    model::setStage(c, m.platina);
-    model::setMount(c, m.medio);
     c.microscope.elongacion = m.elongacion;
     c.microscope.enfoque = m.enfoque;
     c.microscope.cruzada = m.cruzada;
     c.microscope.accesorio = m.accesorio;
-    c.microscope.cuna = m.cuna;
 }
 
 QJsonObject runMicroscope(const model::Choices &c, const QString &pngFile, QString &error)

@@ -16,7 +16,7 @@ struct MicroscopeOptions
 {
     bool wanted = false; // any microscope option was given
     QString pngFile;
-    model::Microscope microscope; // as the options set it, before the model takes it into range
+    model::Microscope microscope; // its light and accessory as the options set them
 };
 
 // Takes `option` when it is one of the microscope's, reading its value
