@@ -352,7 +352,6 @@ void PRINCIPAL::modelChanged(const model::Change &change)
         // A mineral forgotten by typing is drawn with the next commit; the
         // title follows at once.
         typed_ |= change.fields;
-        unclassified_ = unclassified_ || (change.fields & model::kIndices);
         showTitle();
         return;
     }

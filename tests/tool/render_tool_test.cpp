@@ -892,6 +892,7 @@ TEST(RenderTool, TheSvgEnlargedFourTimesShowsNoSeamsBetweenCells)
         }
     }
     EXPECT_EQ(seams, 0);
+}
 
 // Options written to a crystal file and the file read back draw the same
 // picture and report the same window.
