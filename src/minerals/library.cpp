@@ -75,6 +75,41 @@ const std::vector<optics::MineralRow> &userTable()
     return userRows().rows;
 }
 
+// The library's header line: a new user file starts with it.
+QByteArray libraryHeader()
+{
+    QFile file(resourcePath());
+    if (file.open(QIODevice::ReadOnly)) {
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().trimmed();
+            if (!line.isEmpty() && !line.startsWith('#'))
+                return line;
+        }
+    }
+    return {};
+}
+
+// The columns of a row, as many as the library's header names.
+qsizetype columnCount()
+{
+    static const qsizetype columns = libraryHeader().count('\t') + 1;
+    return columns;
+}
+
+// A user's text as one field of a row.
+QByteArray fieldText(const QString &text)
+{
+    QString field = text;
+    field.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return field.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified().toUtf8();
+}
+
+QByteArray groupText(const QString &group)
+{
+    const QByteArray text = fieldText(group);
+    return text.isEmpty() ? QByteArray(kUserGroup) : text;
+}
+
 int libraryCount()
 {
     return static_cast<int>(table().rows.size());
@@ -198,6 +233,60 @@ QString userFile()
 bool useUserFile(const QString &fileName)
 {
     return readUserRows(fileName) && QFile::exists(fileName);
+}
+
+void reloadUserFile()
+{
+    readUserRows(userFile());
+}
+
+QByteArray userRowLine(const UserEntry &entry, const optics::PrincipalIndices &indices,
+    optics::OpticSign sign, std::optional<double> dosV)
+{
+    QByteArrayList f(columnCount());
+    f[0] = f[1] = fieldText(entry.name);
+    f[2] = groupText(entry.group);
+    f[3] = QByteArray::fromStdString(decimalText(indices.alfa));
+    f[4] = QByteArray::fromStdString(decimalText(indices.beta));
+    f[5] = QByteArray::fromStdString(decimalText(indices.gamma));
+    f[6] = QByteArray::fromStdString(optics::signText(sign));
+    if (dosV)
+        f[7] = QByteArray::fromStdString(decimalText(*dosV));
+    f[8] = fieldText(entry.note);
+    f[9] = optics::kUserSource;
+    return f.join('\t');
+}
+
+QByteArray withRowAdded(const QByteArray &text, const QByteArray &line)
+{
+    QByteArray result = text;
+    if (result.isEmpty())
+        result = libraryHeader() + '\n';
+    else if (!result.endsWith('\n'))
+        result += '\n';
+    return result + line + '\n';
+}
+
+QByteArray withRowChanged(
+    const QByteArray &text, const QString &nombre, const std::optional<UserEntry> &entry)
+{
+    QByteArrayList lines = text.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool crlf = lines[i].endsWith('\r');
+        QByteArrayList f = (crlf ? lines[i].chopped(1) : lines[i]).split('\t');
+        if (lines[i].startsWith('#') || f.size() != columnCount() || QString::fromUtf8(f[0]) != nombre)
+            continue;
+        if (!entry) {
+            lines.removeAt(i);
+            return lines.join('\n');
+        }
+        f[0] = f[1] = fieldText(entry->name);
+        f[2] = groupText(entry->group);
+        f[8] = fieldText(entry->note);
+        lines[i] = f.join('\t') + (crlf ? "\r" : "");
+        return lines.join('\n');
+    }
+    return text;
 }
 
 bool isUserMineral(int index)

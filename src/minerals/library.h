@@ -69,6 +69,31 @@ QString userFile();
 bool useUserFile(const QString &fileName);
 bool isUserMineral(int index);
 
+// Reads the user's file again, after the program changed it.
+void reloadUserFile();
+
+// The group a user's mineral goes in unless the user names another.
+constexpr char kUserGroup[] = "Mis minerales";
+
+// What a user says of a mineral of their own; the note goes in the
+// composition column. Tabs and line breaks become spaces.
+struct UserEntry
+{
+    QString name, group, note;
+};
+// The row of a sample measured as `indices`, `sign` and `dosV` (about the
+// acute bisectrix; none for a crystal without one), source "usuario".
+QByteArray userRowLine(const UserEntry &entry, const optics::PrincipalIndices &indices,
+    optics::OpticSign sign, std::optional<double> dosV);
+// The user's file `text` with `line` after its last line (a new file starts
+// with the library's header). Every other byte stays as it was.
+QByteArray withRowAdded(const QByteArray &text, const QByteArray &line);
+// The file with the row named `nombre` given `entry`'s name, group and note,
+// or, with none, left out; every other line byte for byte. The text as it
+// was when no row has that name.
+QByteArray withRowChanged(
+    const QByteArray &text, const QString &nombre, const std::optional<UserEntry> &entry);
+
 // Where the compiled-in table and series live.
 QString resourcePath();
 QString seriesResourcePath();

@@ -462,7 +462,13 @@ std::string rowFault(const std::vector<std::string_view> &f, MineralRow &row)
         return "tiene " + std::to_string(f.size()) + " columnas en vez de " + std::to_string(kColumns);
     if (f[kNombre].empty() || f[kName].empty() || f[kGrupo].empty())
         return "le falta el nombre, el nombre inglés o el grupo";
-    if (f[kFuente].empty() || f[kFuenteOrientacion].empty())
+    // A user's own sample (source "usuario") is known by what was measured:
+    // its indices, sign and 2V. The system, the orientation, the habit and
+    // the colour may stay empty rather than be guessed.
+    const bool measuredOnly = f[kFuente] == kUserSource && f[kSistema].empty() && f[kCelda].empty()
+        && f[kOrientacion].empty() && f[kElongacion].empty() && f[kExfoliaciones].empty() && f[kColor].empty()
+        && f[kFuenteOrientacion].empty() && f[kSerie].empty();
+    if (f[kFuente].empty() || (f[kFuenteOrientacion].empty() && !measuredOnly))
         return "no cita su fuente o la de su orientación";
     row.nombre = f[kNombre];
     row.name = f[kName];
@@ -513,6 +519,8 @@ std::string rowFault(const std::vector<std::string_view> &f, MineralRow &row)
         }
     }
 
+    if (measuredOnly)
+        return {};
     const SystemForm *system = systemFrom(f[kSistema]);
     if (!system)
         return "el sistema «" + std::string(f[kSistema]) + "» no es ninguno de los siete";

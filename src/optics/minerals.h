@@ -85,6 +85,11 @@ struct MineralRow
     std::optional<Series> series;
 };
 
+// The source of a user's own sample. Such a row may leave every column
+// after the source empty, the system, the orientation, the habit and the
+// colour unknown; the crystal then draws with no orientation or habit.
+constexpr char kUserSource[] = "usuario";
+
 struct MineralTable
 {
     std::vector<MineralRow> rows;

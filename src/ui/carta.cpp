@@ -426,6 +426,8 @@ void addChartMenu(PRINCIPAL &w)
     QAction *open = menu->addAction(QString());
     setTranslatedText(open, CartaWindow::staticMetaObject.className(),
         QT_TRANSLATE_NOOP("telvandor::CartaWindow", "Carta de colores de interferencia…"));
+    setTranslatedToolTip(open, CartaWindow::staticMetaObject.className(),
+        QT_TRANSLATE_NOOP("telvandor::CartaWindow", "Abre la carta de colores con los del cristal marcados"));
     open->setObjectName(QStringLiteral("CartaAbrir"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     QObject::connect(open, &QAction::triggered, &w, [&w] { openChart(w); });

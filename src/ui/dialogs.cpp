@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -93,6 +96,58 @@ public:
             return Unsaved::Cancel;
         }
     }
+    bool mineralEntry(const QString &title, QString &name, QString &group, QString &note,
+        const std::function<QString(const QString &)> &taken) override
+    {
+        QDialog box;
+        box.setWindowTitle(title);
+        auto *form = new QFormLayout(&box);
+        auto *nameField = new QLineEdit(name);
+        auto *groupField = new QLineEdit(group);
+        auto *noteField = new QLineEdit(note);
+        const QString labels[3] = { QCoreApplication::translate("telvandor", "&Nombre:"),
+            QCoreApplication::translate("telvandor", "&Grupo:"),
+            QCoreApplication::translate("telvandor", "N&ota:") };
+        const QString tips[3] = { QCoreApplication::translate("telvandor", "El nombre del mineral, único"),
+            QCoreApplication::translate("telvandor", "El grupo del menú Minerales en que aparece"),
+            QCoreApplication::translate("telvandor", "Una nota libre: la muestra, la medida, la fuente") };
+        QLineEdit *fields[3] = { nameField, groupField, noteField };
+        for (int i = 0; i < 3; ++i) {
+            fields[i]->setAccessibleName(
+                QString(labels[i]).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+            fields[i]->setToolTip(tips[i]);
+            form->addRow(labels[i], fields[i]);
+        }
+        auto *why = new QLabel;
+        form->addRow(why);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        form->addRow(buttons);
+        QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+        const auto check = [&] {
+            const QString fault = nameField->text().trimmed().isEmpty()
+                ? QCoreApplication::translate("telvandor", "Falta el nombre.")
+                : taken(nameField->text().trimmed());
+            why->setText(fault);
+            ok->setEnabled(fault.isEmpty());
+        };
+        QObject::connect(nameField, &QLineEdit::textChanged, &box, check);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+        check();
+        if (box.exec() != QDialog::Accepted)
+            return false;
+        name = nameField->text().trimmed();
+        group = groupField->text().trimmed();
+        note = noteField->text().trimmed();
+        return true;
+    }
+    bool confirm(const QString &text) override
+    {
+        QMessageBox box(
+            QMessageBox::Question, QStringLiteral("TELVANDOR"), text, QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
 };
 
 QtDialogs qtDialogs;
@@ -113,6 +168,17 @@ QString Dialogs::openFileName(const QStringList &)
 Dialogs::Unsaved Dialogs::unsavedChanges(const QString &)
 {
     return Unsaved::Cancel;
+}
+
+bool Dialogs::mineralEntry(
+    const QString &, QString &, QString &, QString &, const std::function<QString(const QString &)> &)
+{
+    return false;
+}
+
+bool Dialogs::confirm(const QString &)
+{
+    return false;
 }
 
 Dialogs &dialogs()

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QPrinter;
 class QPageLayout;
 
@@ -50,6 +52,16 @@ public:
     // cancel what would lose them. Stand-ins that do not answer it cancel.
     enum class Unsaved { Save, Discard, Cancel };
     virtual Unsaved unsavedChanges(const QString &text);
+    // A box asking for a mineral's name (required), group and note,
+    // offered first as they are in the three strings; true and the answers
+    // there when the user accepts. `taken` says why a name cannot be used
+    // (empty when it can); OK waits for one it accepts. Stand-ins that do
+    // not answer it cancel.
+    virtual bool mineralEntry(const QString &title, QString &name, QString &group, QString &note,
+        const std::function<QString(const QString &)> &taken);
+    // A question with Yes and No, No first; true for Yes. Stand-ins that do
+    // not answer it say No.
+    virtual bool confirm(const QString &text);
 };
 
 // The services in use: Qt's dialogs unless a test or tool installed others.

@@ -561,6 +561,8 @@ void addIdentificationAction(PRINCIPAL &w, QMenu *menu)
     QAction *action = menu->addAction(QString());
     setTranslatedText(
         action, kContext, QT_TRANSLATE_NOOP("telvandor::IdentifyWindow", "Identificar mineral…"));
+    setTranslatedToolTip(action, kContext,
+        QT_TRANSLATE_NOOP("telvandor::IdentifyWindow", "Busca los minerales que casan con lo observado"));
     action->setObjectName(QStringLiteral("IdentificarMineral"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     QObject::connect(action, &QAction::triggered, &w, [&w] { openIdentification(w); });

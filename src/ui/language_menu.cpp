@@ -6,6 +6,7 @@
 
 #include "presentation/language.h"
 #include "ui/principal.h"
+#include "ui/translatable.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -28,6 +29,10 @@ void PRINCIPAL::buildLanguageMenu()
     };
     choice(IdiomaEspanol, "IdiomaEspanol", QStringLiteral("Español"), Language::Spanish);
     choice(IdiomaIngles, "IdiomaIngles", QStringLiteral("English"), Language::English);
+    setTranslatedToolTip(
+        IdiomaEspanol, staticMetaObject.className(), QT_TR_NOOP("Muestra el programa en español"));
+    setTranslatedToolTip(
+        IdiomaIngles, staticMetaObject.className(), QT_TR_NOOP("Muestra el programa en inglés"));
     showLanguage();
 }
 

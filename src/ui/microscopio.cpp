@@ -630,6 +630,9 @@ void addMicroscopeMenu(PRINCIPAL &main)
     setTranslatedText(menu, "Microscopio", QT_TRANSLATE_NOOP("Microscopio", "Mic&roscopio"));
     QAction *open = menu->addAction(QString());
     setTranslatedText(open, "Microscopio", QT_TRANSLATE_NOOP("Microscopio", "Microscopio…"));
+    setTranslatedToolTip(open, "Microscopio",
+        QT_TRANSLATE_NOOP(
+            "Microscopio", "Abre el grano en la platina: cortes, figura de interferencia y enfoque"));
     open->setObjectName(QStringLiteral("MicroscopioAction"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     QObject::connect(open, &QAction::triggered, &main, [&main] {

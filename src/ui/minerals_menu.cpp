@@ -6,11 +6,14 @@
 // series opens the composition window.
 
 #include "minerals/library.h"
+#include "model/graphic.h"
 #include "ui/composition.h"
+#include "ui/dialogs.h"
 #include "ui/identificar.h"
 #include "ui/mineral_search.h"
 #include "ui/principal.h"
 #include "ui/translatable.h"
+#include "ui/user_minerals.h"
 
 #include <QAction>
 #include <QHash>
@@ -44,6 +47,7 @@ constexpr const char *kGroupContext = "telvandor::minerals";
     QT_TRANSLATE_NOOP("telvandor::minerals", "Sulfatos"),
     QT_TRANSLATE_NOOP("telvandor::minerals", "Haluros"),
     QT_TRANSLATE_NOOP("telvandor::minerals", "Accesorios"),
+    QT_TRANSLATE_NOOP("telvandor::minerals", "Mis minerales"),
 };
 
 // The composition window's distance from the main window's frame, in pixels.
@@ -55,6 +59,15 @@ QString compositionKey(int index)
     return QStringLiteral("minerales/composicion/") + minerals::nombre(index);
 }
 
+// The first row of `group`.
+int firstOfGroup(const QString &group)
+{
+    int i = 0;
+    while (i < minerals::count() && minerals::grupo(i) != group)
+        ++i;
+    return i;
+}
+
 } // namespace
 
 void PRINCIPAL::buildMineralMenu()
@@ -64,6 +77,8 @@ void PRINCIPAL::buildMineralMenu()
     menu->setObjectName(QStringLiteral("MenuMinerales"));
     QAction *search = menu->addAction(QString());
     setTranslatedText(search, staticMetaObject.className(), QT_TR_NOOP("Buscar mineral…"));
+    setTranslatedToolTip(search, staticMetaObject.className(),
+        QT_TR_NOOP("Busca un mineral por su nombre en español o en inglés"));
     search->setObjectName(QStringLiteral("BuscarMineral"));
     search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(search, &QAction::triggered, this, &PRINCIPAL::showMineralSearch);
@@ -71,21 +86,58 @@ void PRINCIPAL::buildMineralMenu()
     compositionAction_ = menu->addAction(QString());
     setTranslatedText(
         compositionAction_, staticMetaObject.className(), QT_TR_NOOP("Composición de la serie…"));
+    setTranslatedToolTip(compositionAction_, staticMetaObject.className(),
+        QT_TR_NOOP("Elige la composición de la solución sólida elegida"));
     compositionAction_->setObjectName(QStringLiteral("ComposicionSerie"));
     compositionAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     compositionAction_->setEnabled(false);
     connect(compositionAction_, &QAction::triggered, this, &PRINCIPAL::showCompositionWindow);
+    QAction *add = menu->addAction(QString());
+    setTranslatedText(add, staticMetaObject.className(), QT_TR_NOOP("&Añadir el cristal actual…"));
+    setTranslatedToolTip(add, staticMetaObject.className(),
+        QT_TR_NOOP("Guarda los índices del cristal como un mineral propio"));
+    add->setObjectName(QStringLiteral("AnadirCristal"));
+    connect(add, &QAction::triggered, this, &PRINCIPAL::addCurrentCrystal);
+    QAction *own = menu->addAction(QString());
+    setTranslatedText(own, staticMetaObject.className(), QT_TR_NOOP("Mis mine&rales…"));
+    setTranslatedToolTip(own, staticMetaObject.className(),
+        QT_TR_NOOP("Cambia el nombre, el grupo o la nota de sus minerales, o los borra"));
+    own->setObjectName(QStringLiteral("MisMinerales"));
+    connect(own, &QAction::triggered, this, &PRINCIPAL::showUserMinerals);
     menu->addSeparator();
+    mineralMenu_ = menu;
+    showMineralMenus();
+}
 
-    QHash<QString, QMenu *> groupMenus;
-    for (const QString &group : minerals::groups()) {
-        QMenu *groupMenu = menu->addMenu(QString());
-        setTranslatedText(groupMenu, kGroupContext, group.toUtf8().constData());
-        groupMenus.insert(group, groupMenu);
+void PRINCIPAL::showMineralMenus()
+{
+    // The library's rows never change while the program runs; the user's
+    // come after them and are built again whenever their file changes.
+    const int first = static_cast<int>(mineralChoices_.size());
+    for (QAction *choice : std::as_const(userMineralChoices_))
+        delete choice;
+    userMineralChoices_.clear();
+    for (QMenu *groupMenu : std::as_const(userGroupMenus_)) {
+        mineralGroupMenus_.remove(mineralGroupMenus_.key(groupMenu));
+        delete groupMenu;
     }
-    for (int i = 0; i < minerals::count(); ++i) {
-        QAction *choice = groupMenus.value(minerals::grupo(i))->addAction(QString());
-        mineralChoices_.append(choice);
+    userGroupMenus_.clear();
+    for (const QString &group : minerals::groups()) {
+        if (mineralGroupMenus_.contains(group))
+            continue;
+        QMenu *groupMenu = mineralMenu_->addMenu(QString());
+        setTranslatedText(groupMenu, kGroupContext, group.toUtf8().constData());
+        mineralGroupMenus_.insert(group, groupMenu);
+        // A group only the user's minerals have goes with them.
+        if (minerals::isUserMineral(firstOfGroup(group)))
+            userGroupMenus_.append(groupMenu);
+    }
+    for (int i = first; i < minerals::count(); ++i) {
+        QAction *choice = mineralGroupMenus_.value(minerals::grupo(i))->addAction(QString());
+        if (minerals::isUserMineral(i))
+            userMineralChoices_.append(choice);
+        else
+            mineralChoices_.append(choice);
         connect(choice, &QAction::triggered, this, [this, i] { applyMineral(i); });
     }
     showMineralNames();
@@ -93,8 +145,9 @@ void PRINCIPAL::buildMineralMenu()
 
 void PRINCIPAL::showMineralNames()
 {
-    for (int i = 0; i < mineralChoices_.size(); ++i)
-        mineralChoices_[i]->setText(minerals::shownName(i));
+    const QList<QAction *> choices = mineralChoices_ + userMineralChoices_;
+    for (int i = 0; i < choices.size(); ++i)
+        choices[i]->setText(minerals::shownName(i));
 }
 
 void PRINCIPAL::applyMineral(int index, std::optional<int> composition)
@@ -194,6 +247,58 @@ void PRINCIPAL::showMineralSearch()
     mineralSearch_->raise();
     mineralSearch_->activateWindow();
     mineralSearch_->filter()->setFocus();
+}
+
+void PRINCIPAL::addCurrentCrystal()
+{
+    const optics::Crystal crystal = model::crystalOf(choices());
+    if (!crystal.sign) {
+        dialogs().warning(tr("Los índices no forman un cristal: no hay nada que añadir."));
+        return;
+    }
+    std::optional<double> dosV;
+    if (*crystal.sign == optics::OpticSign::BiaxialPositive)
+        dosV = crystal.angles.dosVz;
+    else if (*crystal.sign == optics::OpticSign::BiaxialNegative)
+        dosV = crystal.angles.dosVx;
+    minerals::UserEntry entry { QString(), QString::fromUtf8(minerals::kUserGroup), QString() };
+    QByteArray contents;
+    if (!dialogs().mineralEntry(tr("Añadir el cristal actual"), entry.name, entry.group, entry.note,
+            [](const QString &name) {
+                return minerals::indexOf(name) >= 0 ? tr("Ya hay un mineral «%1».").arg(name) : QString();
+            })
+        || !readUserMinerals(contents))
+        return;
+    if (minerals::indexOf(entry.name) >= 0 || entry.name.trimmed().isEmpty()) {
+        dialogs().warning(tr("Ya hay un mineral «%1».").arg(entry.name));
+        return;
+    }
+    if (writeUserMinerals(minerals::withRowAdded(
+            contents, minerals::userRowLine(entry, crystal.indices, *crystal.sign, dosV))))
+        userMineralsChanged();
+}
+
+void PRINCIPAL::showUserMinerals()
+{
+    if (!userMinerals_) {
+        userMinerals_ = new UserMinerals(this);
+        connect(userMinerals_, &UserMinerals::changed, this, &PRINCIPAL::userMineralsChanged);
+    }
+    userMinerals_->showMinerals();
+    userMinerals_->show();
+    userMinerals_->raise();
+    userMinerals_->activateWindow();
+}
+
+void PRINCIPAL::userMineralsChanged()
+{
+    minerals::reloadUserFile();
+    showMineralMenus();
+    // The search window lists the minerals as they were: the next Ctrl+M
+    // builds it again.
+    delete mineralSearch_;
+    if (userMinerals_)
+        userMinerals_->showMinerals();
 }
 
 } // namespace telvandor

@@ -38,6 +38,7 @@ class Canvas;
 class FilledRect;
 class CompositionWindow;
 class MineralSearch;
+class UserMinerals;
 class SegmentedButton;
 struct GraphicFile;
 class TextField;
@@ -391,6 +392,14 @@ private:
     void retranslate();
     void nameUncaptionedControls();
     void showMineralNames();
+    // The user's minerals in the menu again, after their file changed.
+    void showMineralMenus();
+    // "Añadir el cristal actual…": the crystal's indices, sign and 2V as a
+    // row of the user's file, named in a box that refuses a name in use.
+    void addCurrentCrystal();
+    void showUserMinerals();
+    // The user's file was rewritten: read it again and show it everywhere.
+    void userMineralsChanged();
     void forgetMineral();
     void showMineralSearch();
     void showCompositionWindow();
@@ -450,7 +459,12 @@ private:
     bool gammaRepaired_ = false;
     model::Fields typed_; // the mineral forgotten by typing, drawn with the next commit
     bool afterPassQueued_ = false;
-    QList<QAction *> mineralChoices_;
+    QList<QAction *> mineralChoices_; // the library's, in its order
+    QList<QAction *> userMineralChoices_; // then the user's
+    QMenu *mineralMenu_ = nullptr;
+    QHash<QString, QMenu *> mineralGroupMenus_;
+    QList<QMenu *> userGroupMenus_; // the groups only the user's minerals have
+    QPointer<UserMinerals> userMinerals_;
     QAction *compositionAction_ = nullptr;
     QPointer<MineralSearch> mineralSearch_;
     QPointer<CompositionWindow> compositionWindow_;

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QPrinter;
 
@@ -86,6 +87,30 @@ public:
     {
         unsavedQuestions.append(text);
         return unsavedAnswer;
+    }
+
+    // The mineral box: the name, group and note it offered, and the answer
+    // (none: the user cancels); the questions asked, all answered alike.
+    QStringList mineralOffered;
+    std::optional<QStringList> mineralAnswer;
+    QStringList questions;
+    bool confirmAnswer = false;
+
+    bool mineralEntry(const QString &, QString &name, QString &group, QString &note,
+        const std::function<QString(const QString &)> &) override
+    {
+        mineralOffered = { name, group, note };
+        if (!mineralAnswer)
+            return false;
+        name = mineralAnswer->value(0);
+        group = mineralAnswer->value(1);
+        note = mineralAnswer->value(2);
+        return true;
+    }
+    bool confirm(const QString &text) override
+    {
+        questions.append(text);
+        return confirmAnswer;
     }
 
 private:

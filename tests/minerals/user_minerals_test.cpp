@@ -81,4 +81,64 @@ TEST_F(UserMinerals, NoFileIsNoMineral)
     EXPECT_FALSE(minerals::isUserMineral(minerals::count() - 1));
 }
 
+// A sample known only by what was measured: its row leaves the system, the
+// orientation, the habit and the colour empty, which only the source
+// "usuario" may do.
+struct MeasuredRowCase
+{
+    const char *source;
+    bool accepted;
+};
+
+class MeasuredRow : public ::testing::TestWithParam<MeasuredRowCase>
+{
+};
+
+TEST_P(MeasuredRow, IsAcceptedOnlyFromTheUser)
+{
+    QByteArray line
+        = minerals::userRowLine({ QStringLiteral("Mi muestra 1"), QString(), QStringLiteral("lámina 3") },
+            { 1.552, 1.582, 1.587 }, optics::OpticSign::BiaxialNegative, 42.5);
+    line.replace("\tusuario\t", QByteArray("\t") + GetParam().source + '\t');
+    const QByteArray text = minerals::withRowAdded({}, line);
+    const optics::MineralTable table
+        = optics::parseMineralTable(std::string_view(text.constData(), text.size()));
+    ASSERT_EQ(table.rows.size(), GetParam().accepted ? 1U : 0U);
+    if (!GetParam().accepted)
+        return;
+    const optics::MineralRow &row = table.rows[0];
+    EXPECT_EQ(row.nombre, "Mi muestra 1");
+    EXPECT_EQ(row.grupo, "Mis minerales");
+    EXPECT_EQ(row.composition, "lámina 3");
+    EXPECT_EQ(row.sign, optics::OpticSign::BiaxialNegative);
+    EXPECT_NEAR(row.beta, 1.582, 1e-12);
+    ASSERT_TRUE(row.twoVLow.has_value());
+    EXPECT_NEAR(*row.twoVLow, 42.5, 1e-12);
+    EXPECT_FALSE(row.orientation.has_value());
+    EXPECT_FALSE(row.elongation.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, MeasuredRow,
+    ::testing::Values(MeasuredRowCase { "usuario", true }, MeasuredRowCase { "Wikipedia", false }));
+
+// Editing and deleting touch only the named row; every other byte, line
+// endings included, stays.
+TEST(UserFileRows, ChangeOrLeaveOutOnlyTheNamedRow)
+{
+    const QByteArray rest = "# nota\r\nMala\tBad\tx\r\n";
+    const QByteArray mine
+        = minerals::userRowLine({ QStringLiteral("Mía\tuna"), QStringLiteral("  "), QString() },
+            { 1.5, 1.5, 1.5 }, optics::OpticSign::Isotropic, std::nullopt);
+    EXPECT_TRUE(mine.startsWith("Mía una\tMía una\tMis minerales\t1.5\t1.5\t1.5\t"));
+    const QByteArray text = minerals::withRowAdded(rest, mine);
+    EXPECT_EQ(text, rest + mine + '\n');
+    EXPECT_EQ(minerals::withRowChanged(text, QStringLiteral("Mía una"), std::nullopt), rest);
+    EXPECT_EQ(minerals::withRowChanged(text, QStringLiteral("Otra"), std::nullopt), text);
+    QByteArray renamed = mine;
+    renamed.replace("Mía una\tMía una\tMis minerales", "Nueva\tNueva\tPrácticas");
+    EXPECT_EQ(minerals::withRowChanged(text, QStringLiteral("Mía una"),
+                  minerals::UserEntry { QStringLiteral("Nueva"), QStringLiteral("Prácticas"), QString() }),
+        rest + renamed + '\n');
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 #include "colour/computedcolours.h"
 #include "common/figurereference.h"
 #include "common/usermineral.h"
+#include "minerals/library.h"
 #include "optics/jones.h"
 
 #include <algorithm>
@@ -966,6 +967,27 @@ TEST(RenderTool, AnUnreadableCrystalFileIsAUsageError)
             "telvandor-render: --cristal: No se pudo abrir «%1»: «espesor» vale 500, que su control no "
             "admite (admitiría 100).\n")
             .arg(QDir::toNativeSeparators(file)));
+}
+
+TEST(RenderTool, ListsASampleTheWindowAdded)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("mios.tsv"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(minerals::withRowAdded({},
+            minerals::userRowLine({ QStringLiteral("Mi muestra 1"), QString(), QString() },
+                { 1.552, 1.582, 1.587 }, optics::OpticSign::BiaxialNegative, 42.5)));
+    }
+    const ToolRun listed
+        = runTool({ QStringLiteral("--minerales-usuario"), file, QStringLiteral("--minerales") });
+    ASSERT_EQ(listed.status, 0) << listed.err.constData();
+    EXPECT_TRUE(listed.err.isEmpty()) << listed.err.constData();
+    const QJsonObject mine
+        = byName(QJsonDocument::fromJson(listed.out).array(), QStringLiteral("Mi muestra 1"));
+    EXPECT_TRUE(mine.value(QStringLiteral("usuario")).toBool());
+    EXPECT_EQ(mine.value(QStringLiteral("grupo")).toString(), QStringLiteral("Mis minerales"));
 }
 
 TEST(RenderTool, TheUsersMineralsStandBesideTheLibrarys)
