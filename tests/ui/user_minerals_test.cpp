@@ -4,8 +4,10 @@
 // for byte, and the menu and the search window show the change at once.
 
 #include "common/file_size_limit.h"
+#include "core/numbers.h"
 #include "fixture.h"
 #include "minerals/library.h"
+#include "optics/crystal.h"
 #include "ui/mineral_search.h"
 #include "ui/user_minerals.h"
 
