@@ -35,6 +35,10 @@
         <source>Microscopio…</source>
         <translation>Microscope…</translation>
     </message>
+    <message>
+        <source>Abre el grano en la platina: cortes, figura de interferencia y enfoque</source>
+        <translation>Opens the grain on the stage: sections, interference figure and focus</translation>
+    </message>
 </context>
 <context>
     <name>telvandor</name>
@@ -117,6 +121,46 @@
     <message>
         <source>ese nombre es de un dispositivo o de algo que no es un archivo</source>
         <translation>that name is a device or something else that is not a file</translation>
+    </message>
+    <message>
+        <source>&amp;Nombre:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo:</source>
+        <translation>&amp;Group:</translation>
+    </message>
+    <message>
+        <source>N&amp;ota:</source>
+        <translation>N&amp;ote:</translation>
+    </message>
+    <message>
+        <source>El nombre del mineral, único</source>
+        <translation>The mineral&apos;s name, not used by another</translation>
+    </message>
+    <message>
+        <source>El grupo del menú Minerales en que aparece</source>
+        <translation>The group of the Minerals menu it appears in</translation>
+    </message>
+    <message>
+        <source>Una nota libre: la muestra, la medida, la fuente</source>
+        <translation>A free note: the sample, the measurement, the source</translation>
+    </message>
+    <message>
+        <source>Falta el nombre.</source>
+        <translation>The name is missing.</translation>
+    </message>
+    <message>
+        <source>Ya hay un mineral «%1».</source>
+        <translation>There is already a mineral “%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer «%1»: %2.</source>
+        <translation>Could not read “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudieron guardar los minerales en «%1»: %2.</source>
+        <translation>Could not save the minerals in “%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -719,6 +763,10 @@ Birefringence: %3</translation>
         <source>Retardo hasta</source>
         <translation>Retardation up to</translation>
     </message>
+    <message>
+        <source>Abre la carta de colores con los del cristal marcados</source>
+        <translation>Opens the colour chart with the crystal&apos;s colours marked</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::CompositionWindow</name>
@@ -1008,6 +1056,10 @@ Birefringence: %3</translation>
     <message>
         <source>Identificar mineral…</source>
         <translation>Identify mineral…</translation>
+    </message>
+    <message>
+        <source>Busca los minerales que casan con lo observado</source>
+        <translation>Finds the minerals that match what was observed</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2270,97 @@ Birefringence: %3</translation>
         <source>Compensador +λ (+551 nm)</source>
         <translation>Compensator +λ (+551 nm)</translation>
     </message>
+    <message>
+        <source>Muestra el programa en español</source>
+        <translation>Shows the program in Spanish</translation>
+    </message>
+    <message>
+        <source>Muestra el programa en inglés</source>
+        <translation>Shows the program in English</translation>
+    </message>
+    <message>
+        <source>Busca un mineral por su nombre en español o en inglés</source>
+        <translation>Finds a mineral by its Spanish or English name</translation>
+    </message>
+    <message>
+        <source>Elige la composición de la solución sólida elegida</source>
+        <translation>Chooses the composition of the chosen solid solution</translation>
+    </message>
+    <message>
+        <source>&amp;Añadir el cristal actual…</source>
+        <translation>&amp;Add the current crystal…</translation>
+    </message>
+    <message>
+        <source>Guarda los índices del cristal como un mineral propio</source>
+        <translation>Saves the crystal&apos;s indices as a mineral of your own</translation>
+    </message>
+    <message>
+        <source>Mis mine&amp;rales…</source>
+        <translation>My mine&amp;rals…</translation>
+    </message>
+    <message>
+        <source>Cambia el nombre, el grupo o la nota de sus minerales, o los borra</source>
+        <translation>Changes the name, group or note of your minerals, or deletes them</translation>
+    </message>
+    <message>
+        <source>Los índices no forman un cristal: no hay nada que añadir.</source>
+        <translation>The indices make no crystal: there is nothing to add.</translation>
+    </message>
+    <message>
+        <source>Añadir el cristal actual</source>
+        <translation>Add the current crystal</translation>
+    </message>
+    <message>
+        <source>Ya hay un mineral «%1».</source>
+        <translation>There is already a mineral “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>telvandor::UserMinerals</name>
+    <message>
+        <source>Mis minerales</source>
+        <translation>My minerals</translation>
+    </message>
+    <message>
+        <source>Los minerales de su propio archivo</source>
+        <translation>The minerals of your own file</translation>
+    </message>
+    <message>
+        <source>&amp;Editar…</source>
+        <translation>&amp;Edit…</translation>
+    </message>
+    <message>
+        <source>Editar el mineral</source>
+        <translation>Edit the mineral</translation>
+    </message>
+    <message>
+        <source>Cambia el nombre, el grupo o la nota del mineral</source>
+        <translation>Changes the mineral&apos;s name, group or note</translation>
+    </message>
+    <message>
+        <source>&amp;Borrar…</source>
+        <translation>&amp;Delete…</translation>
+    </message>
+    <message>
+        <source>Borrar el mineral</source>
+        <translation>Delete the mineral</translation>
+    </message>
+    <message>
+        <source>Quita el mineral de su archivo</source>
+        <translation>Removes the mineral from your file</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>¿Borrar «%1» de sus minerales?</source>
+        <translation>Delete “%1” from your minerals?</translation>
+    </message>
 </context>
 <context>
     <name>telvandor::classification</name>
@@ -2419,6 +2562,10 @@ Birefringence: %3</translation>
     <message>
         <source>Haluros</source>
         <translation>Halides</translation>
+    </message>
+    <message>
+        <source>Mis minerales</source>
+        <translation>My minerals</translation>
     </message>
 </context>
 <context>
