@@ -626,7 +626,7 @@ MENÚS Y VENTANAS
 
 Archivo: «Imprimir…» (Ctrl+P) y «Guardar gráfico como PNG…» hacen lo mismo que los botones; «Configurar página…» fija el papel y los márgenes; «Exportar gráfico…» guarda el gráfico como SVG o PDF (vectoriales, para artículos y diapositivas) o como PNG a 1×, 2× o 4×; «Exportar escala de colores…» guarda los colores en uso como CSV. Un archivo se escribe entero o no se toca: si el disco está lleno, el anterior se conserva y un aviso lo dice.
 
-Minerales: elige un mineral de la biblioteca, por grupos o buscándolo por su nombre (Ctrl+M); sus índices pasan a las casillas. En una serie (plagioclasas, olivinos…) la composición se elige en su propia ventana. «Identificar mineral…» (Ctrl+J) ordena la biblioteca según lo observado.
+Minerales: elige un mineral de la biblioteca, por grupos o buscándolo por su nombre (Ctrl+M); sus índices pasan a las casillas. En una serie (plagioclasas, olivinos…) la composición se elige en su propia ventana. «Identificar mineral…» (Ctrl+J) ordena la biblioteca según lo observado. «Añadir el cristal actual…» guarda sus índices como mineral propio; «Mis minerales…» los renombra o borra.
 
 Colores: la tabla clásica de colores de interferencia, los colores calculados para luz blanca o los de una luz monocromática de 400 a 700 nm; con los calculados, también entre polarizadores paralelos.
 
@@ -644,7 +644,7 @@ MENUS AND WINDOWS
 
 File: “Print…” (Ctrl+P) and “Save graphic as PNG…” do what the buttons do; “Page setup…” sets the paper and the margins; “Export graphic…” saves the graphic as SVG or PDF (vector, for papers and slides) or as PNG at 1×, 2× or 4×; “Export colour scale…” saves the colours in use as CSV. A file is written whole or not touched: on a full disk the earlier one is kept and a warning says so.
 
-Minerals: chooses a mineral of the library, by group or by searching its name (Ctrl+M); its indices go into the fields. For a series (plagioclases, olivines…) the composition is chosen in a window of its own. “Identify mineral…” (Ctrl+J) ranks the library against what was observed.
+Minerals: chooses a mineral of the library, by group or by searching its name (Ctrl+M); its indices go into the fields. For a series (plagioclases, olivines…) the composition is chosen in a window of its own. “Identify mineral…” (Ctrl+J) ranks the library against what was observed. “Add the current crystal…” saves its indices as a mineral of your own; “My minerals…” renames or deletes them.
 
 Colours: the classic table of interference colours, the colours computed for white light or those of a monochromatic light from 400 to 700 nm; with the computed ones, also between parallel polars.
 
