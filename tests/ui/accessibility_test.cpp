@@ -298,8 +298,9 @@ TEST_P(TabChain, ReachesEveryControlInReadingOrder)
     // A slider right after its field.
     for (const auto &[field, slider] : { std::pair<QWidget *, QWidget *>(w->nalfa1, w->nalfaSlider),
              { w->Espesor1, w->Espesor_Slider }, { w->Incremento, w->IncrementoSlider } }) {
-        if (round.contains(field))
+        if (round.contains(field)) {
             EXPECT_EQ(round.indexOf(slider), round.indexOf(field) + 1) << qPrintable(field->objectName());
+        }
     }
     // Shift+Tab goes the same way back.
     QList<QWidget *> back = tabRound(Qt::Key_Backtab);
