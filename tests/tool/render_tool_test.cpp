@@ -18,7 +18,6 @@
 #include "colour/computedcolours.h"
 #include "common/figurereference.h"
 #include "common/usermineral.h"
-#include "minerals/library.h"
 #include "optics/jones.h"
 
 #include <algorithm>
@@ -976,9 +975,12 @@ TEST(RenderTool, ListsASampleTheWindowAdded)
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(minerals::withRowAdded({},
-            minerals::userRowLine({ QStringLiteral("Mi muestra 1"), QString(), QString() },
-                { 1.552, 1.582, 1.587 }, optics::OpticSign::BiaxialNegative, 42.5)));
+        // The header of the usual sample, then a row as "Añadir el cristal
+        // actual…" writes it: what was measured, nothing guessed.
+        const QByteArray header = QByteArray(kUserMineralFile).split('\n').first();
+        f.write(header
+            + "\nMi muestra 1\tMi muestra 1\tMis minerales\t1.552\t1.582\t1.587\tbiáxico -\t42.5\t\t"
+              "usuario\t\t\t\t\t\t\t\t\n");
     }
     const ToolRun listed
         = runTool({ QStringLiteral("--minerales-usuario"), file, QStringLiteral("--minerales") });
