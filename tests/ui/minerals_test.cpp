@@ -203,8 +203,9 @@ protected:
 TEST_F(SeriesChoice, TheSliderMovesTheIndicesAlongTheSeries)
 {
     const int plagioclase = minerals::indexOf(QStringLiteral("Plagioclasa"));
-    // Search, identify, composition and a separator come before the groups.
-    EXPECT_EQ(mineralMenu(*w)->actions().at(4)->text(), QStringLiteral("Soluciones sólidas"));
+    // Search, identify, composition, add, one's own minerals and a separator
+    // come before the groups.
+    EXPECT_EQ(mineralMenu(*w)->actions().at(6)->text(), QStringLiteral("Soluciones sólidas"));
     menuEntry(*w, QStringLiteral("Plagioclasa"))->trigger();
     ASSERT_NE(window(), nullptr);
     EXPECT_TRUE(window()->isVisible());
