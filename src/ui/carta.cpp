@@ -302,6 +302,11 @@ void CartaWindow::changeEvent(QEvent *event)
     view->update();
 }
 
+CartaWindow::~CartaWindow()
+{
+    delete view;
+}
+
 double CartaWindow::retardationLimit() const
 {
     return limitChoice->currentData().toDouble();

@@ -82,6 +82,9 @@ class CartaWindow : public QWidget
 public:
     // A window of its own, kept by `parent`.
     CartaWindow(model::Model &m, QWidget *parent);
+    // The view goes first: the window hides as it is destroyed, and a view
+    // losing the focus then would call back into a window half gone.
+    ~CartaWindow() override;
 
     ChartView *view = nullptr;
     QComboBox *limitChoice = nullptr;

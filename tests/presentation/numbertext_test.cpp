@@ -87,8 +87,9 @@ TEST_P(WholeTextNumber, ReadsTheWholeTextOrNothing)
 {
     const std::optional<double> read = wholeTextNumber(QString::fromUtf8(GetParam().text));
     ASSERT_EQ(read.has_value(), GetParam().expected.has_value()) << GetParam().text;
-    if (read)
+    if (read) {
         EXPECT_NEAR(*read, *GetParam().expected, 1e-12) << GetParam().text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, WholeTextNumber,
