@@ -24,69 +24,69 @@ constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
 
 using K = ControlKind;
 
-ControlSpec label(const char *name, const char *parent, QRect rect, const char *caption, FontStyle font,
+LayoutRow label(const char *name, const char *parent, QRect rect, const char *caption, FontStyle font,
     Qt::Alignment alignment = Qt::AlignLeft)
 {
-    ControlSpec c { name, K::Label, parent, rect, caption, font, alignment };
+    LayoutRow c { name, K::Label, parent, rect, caption, font, alignment };
     return c;
 }
 
-ControlSpec field(const char *name, const char *parent, QRect rect, Colour background,
+LayoutRow field(const char *name, const char *parent, QRect rect, Colour background,
     Qt::Alignment alignment = Qt::AlignLeft, FontStyle font = {})
 {
-    ControlSpec c { name, K::Field, parent, rect, nullptr, font, alignment };
+    LayoutRow c { name, K::Field, parent, rect, nullptr, font, alignment };
     c.fill = background;
     return c;
 }
 
-ControlSpec slider(const char *name, const char *parent, QRect rect, SliderRange range)
+LayoutRow slider(const char *name, const char *parent, QRect rect, SliderRange range)
 {
-    ControlSpec c { name, K::Slider, parent, rect };
+    LayoutRow c { name, K::Slider, parent, rect };
     c.slider = range;
     return c;
 }
 
-ControlSpec radio(const char *name, const char *parent, QRect rect, const char *caption, FontStyle font)
+LayoutRow radio(const char *name, const char *parent, QRect rect, const char *caption, FontStyle font)
 {
     return { name, K::Radio, parent, rect, caption, font };
 }
 
-ControlSpec group(const char *name, const char *parent, QRect rect, const char *caption, FontStyle font)
+LayoutRow group(const char *name, const char *parent, QRect rect, const char *caption, FontStyle font)
 {
     return { name, K::Group, parent, rect, caption, font };
 }
 
-ControlSpec button(const char *name, QRect rect, const char *caption)
+LayoutRow button(const char *name, QRect rect, const char *caption)
 {
     return { name, K::Button, nullptr, rect, caption };
 }
 
-ControlSpec rectangle(const char *name, QRect rect, Colour fill)
+LayoutRow rectangle(const char *name, QRect rect, Colour fill)
 {
-    ControlSpec c { name, K::Rectangle, nullptr, rect };
+    LayoutRow c { name, K::Rectangle, nullptr, rect };
     c.fill = fill;
     return c;
 }
 
-ControlSpec hidden(ControlSpec c)
+LayoutRow hidden(LayoutRow c)
 {
     c.hidden = true;
     return c;
 }
 
-ControlSpec coloured(ControlSpec c, Colour text)
+LayoutRow coloured(LayoutRow c, Colour text)
 {
     c.text = text;
     return c;
 }
 
-ControlSpec tipped(ControlSpec c, const char *tip)
+LayoutRow tipped(LayoutRow c, const char *tip)
 {
     c.tip = tip;
     return c;
 }
 
-std::vector<ControlSpec> layout()
+std::vector<LayoutRow> layout()
 {
     const char *const grafico = "GroupBoxGrafico";
     const char *const datos = "GroupBox_datos_opticos";
@@ -94,22 +94,22 @@ std::vector<ControlSpec> layout()
     const char *const orient = "GroupBoxOrientacion";
     const char *const options = "GroupBoxOpcionesFiguraInterferencia";
 
-    ControlSpec title = label("Label_titulo", nullptr, { 50, 8, 1000, 57 },
+    LayoutRow title = label("Label_titulo", nullptr, { 50, 8, 1000, 57 },
         QT_TRANSLATE_NOOP(
             "telvandor::PRINCIPAL", "TELVANDOR: Cálculo de indicatrices ópticas y colores de interferencia"),
         { 24, true }, kCentre);
     title.text = kTitleBlue;
     title.wordWrap = true;
-    ControlSpec recalcular = button(
+    LayoutRow recalcular = button(
         "Recalcular", { 395, 467, 199, 49 }, QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Recalcular gráfico"));
-    ControlSpec labelZoom = label("Label_zoom", nullptr, { 636, 696, 98, 20 },
+    LayoutRow labelZoom = label("Label_zoom", nullptr, { 636, 696, 98, 20 },
         QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Zoom (0.5-3):"), kP14);
     labelZoom.disabled = true;
     SliderRange verticalRotation = kRotationSlider;
     verticalRotation.vertical = true;
     // The fourth section stands with the apertures but is one of the
     // sections.
-    ControlSpec normalSection = tipped(
+    LayoutRow normalSection = tipped(
         radio("Boton_Seccion_Normal", options, { 391, 405, 216, 16 },
             QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Normal de onda del microscopio"), kP14),
         QT_TRANSLATE_NOOP("telvandor::PRINCIPAL",
@@ -270,7 +270,7 @@ std::vector<ControlSpec> layout()
 
 // Each control's tooltip that the layout above does not give: what it is
 // and its range, short.
-std::vector<ControlSpec> withTips(std::vector<ControlSpec> controls)
+std::vector<LayoutRow> withTips(std::vector<LayoutRow> controls)
 {
     static const std::pair<const char *, const char *> tips[] = {
         { "Birrefringencia1", QT_TRANSLATE_NOOP("telvandor::PRINCIPAL", "Birrefringencia máxima, nγ − nα") },
@@ -376,7 +376,7 @@ std::vector<ControlSpec> withTips(std::vector<ControlSpec> controls)
             QT_TRANSLATE_NOOP("telvandor::PRINCIPAL",
                 "El gráfico; con la ventana Microscopio abierta, una pulsación elige la dirección") },
     };
-    for (ControlSpec &c : controls) {
+    for (LayoutRow &c : controls) {
         for (const auto &[name, tip] : tips) {
             if (!c.tip && std::strcmp(c.name, name) == 0)
                 c.tip = tip;
@@ -387,9 +387,9 @@ std::vector<ControlSpec> withTips(std::vector<ControlSpec> controls)
 
 } // namespace
 
-const std::vector<ControlSpec> &mainWindowLayout()
+const std::vector<LayoutRow> &mainWindowLayout()
 {
-    static const std::vector<ControlSpec> controls = withTips(layout());
+    static const std::vector<LayoutRow> controls = withTips(layout());
     return controls;
 }
 

@@ -72,7 +72,7 @@ enum class ControlKind {
     Segments, // the three λ segments
 };
 
-struct ControlSpec
+struct LayoutRow
 {
     const char *name;
     ControlKind kind;
@@ -104,7 +104,7 @@ constexpr int kLambdaSegmentWidth = 29;
 constexpr int kLambdaSegmentAtFirst = 1;
 
 // Every control of the main window, in creation order.
-const std::vector<ControlSpec> &mainWindowLayout();
+const std::vector<LayoutRow> &mainWindowLayout();
 
 // The translation context of the main window's texts.
 constexpr const char *kWindowContext = "telvandor::PRINCIPAL";

@@ -310,20 +310,20 @@ std::vector<ShownControl> shownControls(const WindowView &view)
     QHash<QString, const ShownControl *> shown;
     std::vector<ShownControl> controls;
     controls.reserve(mainWindowLayout().size());
-    for (const ControlSpec &spec : mainWindowLayout()) {
+    for (const LayoutRow &row : mainWindowLayout()) {
         ShownControl s;
-        s.name = QString::fromLatin1(spec.name);
-        s.rect = spec.rect;
-        s.colour = spec.text;
-        s.visible = !spec.hidden;
-        s.enabled = !spec.disabled;
-        if (spec.caption)
-            s.text = translated(spec.caption);
-        if (spec.tip)
-            s.toolTip = translated(spec.tip);
-        if (spec.kind == ControlKind::Radio)
+        s.name = QString::fromLatin1(row.name);
+        s.rect = row.rect;
+        s.colour = row.text;
+        s.visible = !row.hidden;
+        s.enabled = !row.disabled;
+        if (row.caption)
+            s.text = translated(row.caption);
+        if (row.tip)
+            s.toolTip = translated(row.tip);
+        if (row.kind == ControlKind::Radio)
             s.checked = false;
-        if (spec.kind == ControlKind::Segments) {
+        if (row.kind == ControlKind::Segments) {
             for (int i = 0; i < 3; ++i)
                 s.segments.push_back(i == kLambdaSegmentAtFirst);
         }
@@ -339,8 +339,8 @@ std::vector<ShownControl> shownControls(const WindowView &view)
             s.value = state->value;
         }
         // A control shows, and takes input, only while the one it lies in does.
-        if (spec.parent) {
-            if (const ShownControl *parent = shown.value(QString::fromLatin1(spec.parent))) {
+        if (row.parent) {
+            if (const ShownControl *parent = shown.value(QString::fromLatin1(row.parent))) {
                 s.visible = s.visible && parent->visible;
                 s.enabled = s.enabled && parent->enabled;
             }

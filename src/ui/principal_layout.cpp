@@ -18,7 +18,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,33 +50,33 @@ void PRINCIPAL::buildControls()
     // a button that stands in another container names the one whose group
     // it joins.
     QHash<QWidget *, QButtonGroup *> radioGroups;
-    for (const model::ControlSpec &spec : model::mainWindowLayout()) {
-        QWidget *parent = spec.parent ? controlsByName_.value(QString::fromLatin1(spec.parent)) : content_;
+    for (const model::LayoutRow &row : model::mainWindowLayout()) {
+        QWidget *parent = row.parent ? controlsByName_.value(QString::fromLatin1(row.parent)) : content_;
         QWidget *w = nullptr;
-        switch (spec.kind) {
+        switch (row.kind) {
         case model::ControlKind::Label: {
             auto *label = new QLabel(parent);
-            label->setWordWrap(spec.wordWrap);
+            label->setWordWrap(row.wordWrap);
             w = label;
             break;
         }
         case model::ControlKind::Field:
             w = new TextField(parent);
-            setBackgroundColour(w, spec.fill);
+            setBackgroundColour(w, row.fill);
             break;
         case model::ControlKind::Slider: {
-            auto *slider = new QSlider(spec.slider.vertical ? Qt::Vertical : Qt::Horizontal, parent);
-            slider->setRange(spec.slider.minimum, spec.slider.maximum);
-            slider->setSingleStep(spec.slider.line);
-            slider->setPageStep(spec.slider.page);
-            slider->setTracking(spec.slider.tracking);
+            auto *slider = new QSlider(row.slider.vertical ? Qt::Vertical : Qt::Horizontal, parent);
+            slider->setRange(row.slider.minimum, row.slider.maximum);
+            slider->setSingleStep(row.slider.line);
+            slider->setPageStep(row.slider.page);
+            slider->setTracking(row.slider.tracking);
             w = slider;
             break;
         }
         case model::ControlKind::Radio: {
             auto *radio = new QRadioButton(parent);
             QWidget *groupOf
-                = spec.radioGroup ? controlsByName_.value(QString::fromLatin1(spec.radioGroup)) : parent;
+                = row.radioGroup ? controlsByName_.value(QString::fromLatin1(row.radioGroup)) : parent;
             QButtonGroup *&exclusive = radioGroups[groupOf];
             if (!exclusive) {
                 exclusive = new QButtonGroup(parent);
@@ -94,7 +93,7 @@ void PRINCIPAL::buildControls()
             w = new QPushButton(parent);
             break;
         case model::ControlKind::Rectangle:
-            w = new FilledRect(parent, spec.fill);
+            w = new FilledRect(parent, row.fill);
             break;
         case model::ControlKind::Canvas:
             w = new Canvas(parent);
@@ -108,33 +107,33 @@ void PRINCIPAL::buildControls()
             break;
         }
         }
-        registerControl(w, spec.name);
+        registerControl(w, row.name);
         // Places are in window coordinates; a child of a group box (or of a
         // label) is moved into its parent's coordinates.
         const QPoint origin = parent == content_ ? QPoint() : parent->mapTo(content_, QPoint());
-        w->setGeometry(spec.rect.translated(-origin));
-        applyFont(w, spec.font);
+        w->setGeometry(row.rect.translated(-origin));
+        applyFont(w, row.font);
         if (auto *label = qobject_cast<QLabel *>(w))
-            label->setAlignment(spec.alignment | (spec.wordWrap ? Qt::AlignTop : Qt::AlignVCenter));
+            label->setAlignment(row.alignment | (row.wordWrap ? Qt::AlignTop : Qt::AlignVCenter));
         else if (auto *field = qobject_cast<QLineEdit *>(w))
-            field->setAlignment(spec.alignment | Qt::AlignVCenter);
-        if (spec.kind == model::ControlKind::Label || spec.kind == model::ControlKind::Field
-            || spec.kind == model::ControlKind::Radio)
-            setTextColour(w, spec.text);
+            field->setAlignment(row.alignment | Qt::AlignVCenter);
+        if (row.kind == model::ControlKind::Label || row.kind == model::ControlKind::Field
+            || row.kind == model::ControlKind::Radio)
+            setTextColour(w, row.text);
         // Captions are Spanish sources; the control shows them in the active
         // language and again after every language change, shrunk to fit
         // where the layout is tight.
-        if (spec.caption) {
-            const int fit = spec.kind == model::ControlKind::Label ? 0
-                : spec.kind == model::ControlKind::Radio           ? kRadioIndicator
-                                                                   : -1;
-            setTranslatedText(w, model::kWindowContext, spec.caption, fit);
+        if (row.caption) {
+            const int fit = row.kind == model::ControlKind::Label ? 0
+                : row.kind == model::ControlKind::Radio           ? kRadioIndicator
+                                                                  : -1;
+            setTranslatedText(w, model::kWindowContext, row.caption, fit);
         }
-        if (spec.tip)
-            setTranslatedToolTip(w, model::kWindowContext, spec.tip);
-        if (spec.hidden)
+        if (row.tip)
+            setTranslatedToolTip(w, model::kWindowContext, row.tip);
+        if (row.hidden)
             w->setVisible(false);
-        if (spec.disabled)
+        if (row.disabled)
             w->setEnabled(false);
     }
     // The members that name the controls.
