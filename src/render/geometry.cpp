@@ -106,41 +106,73 @@ SamplingGrid makeGrid(double rhoStart, double rhoEnd, double phiStart, double ph
     return grid;
 }
 
+// The loops of a row, each one straight run of arithmetic per cell over
+// arrays that do not overlap: what lets the compiler take the cells two at
+// a time, each one bit for bit as alone.
+static void vibrationRow(const Indices n, double sinRho, double cosRho, const double *__restrict sinPhi,
+    const double *__restrict cosPhi, double *__restrict distancia, std::size_t count)
+{
+    for (std::size_t j = 0; j < count; ++j)
+        distancia[j] = optics::vibrationIndex(n, sinRho, cosRho, sinPhi[j], cosPhi[j]);
+}
+
+// The waves along each direction, whose point of the indicatrix is taken
+// as directionValues takes it.
+static void waveRow(const Indices n, double sinRho, double cosRho, const double *__restrict sinPhi,
+    const double *__restrict cosPhi, const double *__restrict distancia, double espesor, double compensador,
+    double *__restrict n1, double *__restrict n2, double *__restrict retardo, std::size_t count)
+{
+    for (std::size_t j = 0; j < count; ++j) {
+        const double d = distancia[j];
+        const optics::WaveIndices w = optics::waveNormalIndices(
+            n, { d * (sinRho * cosPhi[j]), d * (sinRho * sinPhi[j]), d * cosRho });
+        n1[j] = w.n1;
+        n2[j] = w.n2;
+        retardo[j] = optics::retardation(espesor, w.n2 - w.n1) + compensador;
+    }
+}
+
+// One corner of every cell: the corner's direction on the sphere through
+// the cell's centre point, turned, projected and put on the canvas.
+static void cornerRow(const Rotation turn, const CanvasMapping canvas, double sinRho, double cosRho,
+    const double *__restrict sinPhi, const double *__restrict cosPhi, const double *__restrict radius,
+    double *__restrict x, double *__restrict y, std::size_t count)
+{
+    for (std::size_t j = 0; j < count; ++j) {
+        const double r = radius[j];
+        const Vec3 p = turn.apply({ r * (sinRho * cosPhi[j]), r * (sinRho * sinPhi[j]), r * cosRho });
+        const PlanePoint q = isometric(p);
+        x[j] = canvas.x(q.u);
+        y[j] = canvas.y(q.v);
+    }
+}
+
 void computeRow(const SamplingGrid &grid, std::size_t i, const CellParams &params, const Rotation &rotation,
-    std::vector<Cell> &row)
+    RowValues values, RowCells &row)
 {
     const AngleTrig &rho = grid.rho, &phi = grid.phi;
     const std::size_t count = phi.value.size();
-    row.resize(count);
-    const double sr = rho.sin[i], cr = rho.cos[i];
-    const double srp = rho.sinPlus[i], crp = rho.cosPlus[i];
-    const double srm = rho.sinMinus[i], crm = rho.cosMinus[i];
-    const CanvasMapping &canvas = params.canvas;
-
-    for (std::size_t j = 0; j < count; ++j) {
-        Cell &cell = row[j];
-        cell.values
-            = directionValues(params.n, params.espesor, params.compensador, sr, cr, phi.sin[j], phi.cos[j]);
-        const DirectionValues &d = cell.values;
-
-        // A cell lies on the sphere through its centre point.
-        const double radius = d.distancia;
-
-        const double spm = phi.sinMinus[j], cpm = phi.cosMinus[j];
-        const double spp = phi.sinPlus[j], cpp = phi.cosPlus[j];
-        const double cs[4][4] = {
-            { srp, crp, spm, cpm }, // rho + h, phi - h
-            { srp, crp, spp, cpp }, // rho + h, phi + h
-            { srm, crm, spp, cpp }, // rho - h, phi + h
-            { srm, crm, spm, cpm }, // rho - h, phi - h
-        };
-        for (int k = 0; k < 4; ++k) {
-            const double s = cs[k][0], c = cs[k][1], sp = cs[k][2], cp = cs[k][3];
-            const Vec3 p = rotation.apply({ radius * (s * cp), radius * (s * sp), radius * c });
-            const PlanePoint q = isometric(p);
-            cell.corner[2 * k] = canvas.x(q.u);
-            cell.corner[2 * k + 1] = canvas.y(q.v);
-        }
+    row.distancia.resize(count);
+    vibrationRow(
+        params.n, rho.sin[i], rho.cos[i], phi.sin.data(), phi.cos.data(), row.distancia.data(), count);
+    if (values == RowValues::Waves) {
+        row.n1.resize(count);
+        row.n2.resize(count);
+        row.retardo.resize(count);
+        waveRow(params.n, rho.sin[i], rho.cos[i], phi.sin.data(), phi.cos.data(), row.distancia.data(),
+            static_cast<double>(params.espesor), static_cast<double>(params.compensador), row.n1.data(),
+            row.n2.data(), row.retardo.data(), count);
+    }
+    // (rho ± h, phi ± h) in the corners' order round the cell.
+    const bool rhoPlus[4] = { true, true, false, false }, phiPlus[4] = { false, true, true, false };
+    for (int k = 0; k < 4; ++k) {
+        row.x[k].resize(count);
+        row.y[k].resize(count);
+        cornerRow(rotation, params.canvas, rhoPlus[k] ? rho.sinPlus[i] : rho.sinMinus[i],
+            rhoPlus[k] ? rho.cosPlus[i] : rho.cosMinus[i],
+            phiPlus[k] ? phi.sinPlus.data() : phi.sinMinus.data(),
+            phiPlus[k] ? phi.cosPlus.data() : phi.cosMinus.data(), row.distancia.data(), row.x[k].data(),
+            row.y[k].data(), count);
     }
 }
 

@@ -151,17 +151,26 @@ struct CellParams
     CanvasMapping canvas;
 };
 
-// One sampled direction and its cell. Corners run once round the cell:
-// (rho+h, phi-h), (rho+h, phi+h), (rho-h, phi+h), (rho-h, phi-h).
-struct Cell
+// The cells of one polar index, in azimuth order, as arrays rather than
+// records: the same arithmetic runs down each array, so the compiler does
+// it for two or more cells at once, bit for bit what it does for one.
+// Corners run once round the cell: (rho+h, phi-h), (rho+h, phi+h),
+// (rho-h, phi+h), (rho-h, phi-h).
+struct RowCells
 {
-    double corner[8]; // pixel x, y of corners 1..4
-    DirectionValues values;
+    std::vector<double> distancia; // the vibration index, the cell's radius
+    std::vector<double> n1, n2, retardo; // filled only when the waves are asked for
+    std::vector<double> x[4], y[4]; // pixel x, y of corners 1..4
 };
 
+// What a row's cells are coloured by: the vibration index alone (the
+// radius, which every graph needs), or the two waves as well.
+enum class RowValues { Vibration, Waves };
+
 // Fills `row` (resized to the azimuth count, reused between rows) with the
-// cells of polar index i, in azimuth order.
+// cells of polar index i. Each cell's values are directionValues' for its
+// direction, to the last bit.
 void computeRow(const SamplingGrid &grid, std::size_t i, const CellParams &params, const Rotation &rotation,
-    std::vector<Cell> &row);
+    RowValues values, RowCells &row);
 
 } // namespace telvandor::render

@@ -178,9 +178,8 @@ public:
         bool painted = false;
         {
             std::vector<BandLoad> loads(workers_);
-            std::vector<std::vector<Cell>> rowBuffers(workers_);
+            std::vector<RowCells> rowBuffers(workers_);
             for (unsigned t = 0; t < workers_; ++t) {
-                rowBuffers[t].reserve(width_);
                 if (bands_)
                     loads[t].reset(target_.height);
             }
@@ -224,7 +223,7 @@ public:
     }
 
 private:
-    void computeRowCells(std::size_t i, std::vector<Cell> &row, BandLoad *load)
+    void computeRowCells(std::size_t i, RowCells &row, BandLoad *load)
     {
         PaintCell *out = cells_ + i * width_;
         if (figure_) {
@@ -253,16 +252,23 @@ private:
         }
     }
 
-    void indicatrixRowCells(std::size_t i, std::vector<Cell> &row, PaintCell *out)
+    void indicatrixRowCells(std::size_t i, RowCells &row, PaintCell *out)
     {
-        computeRow(grid_, i, params_, rotation_, row);
+        const RowValues values = in_.graph == Graph::Isovibration ? RowValues::Vibration : RowValues::Waves;
+        computeRow(grid_, i, params_, rotation_, values, row);
         double retardo = 0, distancia = 0;
         for (std::size_t j = 0; j < width_; ++j) {
-            std::copy(row[j].corner, row[j].corner + 8, out[j].corner);
-            indicatrixCell(row[j], out[j], retardo, distancia);
+            double *corner = out[j].corner;
+            for (int k = 0; k < 4; ++k) {
+                corner[2 * k] = row.x[k][j];
+                corner[2 * k + 1] = row.y[k][j];
+            }
+            indicatrixCell(row, j, out[j], retardo, distancia);
         }
         if (i + 1 == rows_ && width_ > 0) {
-            last_ = row.back();
+            const std::size_t j = width_ - 1;
+            last_ = directionValues(params_.n, params_.espesor, params_.compensador, grid_.rho.sin[i],
+                grid_.rho.cos[i], grid_.phi.sin[j], grid_.phi.cos[j]);
             lastRetardo_ = retardo;
             lastDistancia_ = distancia;
         }
@@ -300,17 +306,17 @@ private:
     }
 
     // retardo and distancia receive what the cell leaves in the working values.
-    void indicatrixCell(const Cell &cell, PaintCell &p, double &retardo, double &distancia) const
+    void indicatrixCell(
+        const RowCells &row, std::size_t j, PaintCell &p, double &retardo, double &distancia) const
     {
-        const DirectionValues &d = cell.values;
         Colour c = 0;
         bool found;
         if (in_.graph == Graph::Isobirefringence) {
-            found = in_.scale.lookup(d.retardo, retardo, c);
+            found = in_.scale.lookup(row.retardo[j], retardo, c);
         } else {
-            const double index = in_.graph == Graph::Isovibration ? d.distancia
-                : in_.isorefractionN1                             ? d.n1
-                                                                  : d.n2;
+            const double index = in_.graph == Graph::Isovibration ? row.distancia[j]
+                : in_.isorefractionN1                             ? row.n1[j]
+                                                                  : row.n2[j];
             distancia = spectrumPosition(index, in_.alfa, in_.gamma);
             found = colour::spectrum(distancia, c);
         }
@@ -516,7 +522,7 @@ private:
     // The last direction's values, as its painter left them.
     void leaveLastDirection()
     {
-        const DirectionValues &d = last_.values;
+        const DirectionValues &d = last_;
         state_.coordX = d.coordX;
         state_.coordY = d.coordY;
         state_.coordZ = d.coordZ;
@@ -560,7 +566,7 @@ private:
     bool backwards_ = false; // bands painted from the last cell back
     std::vector<QImage *> bandPictures_;
     QPainter::RenderHints hints_;
-    Cell last_ {};
+    DirectionValues last_ {};
     double lastRetardo_ = 0, lastDistancia_ = 0;
 };
 

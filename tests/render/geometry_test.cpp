@@ -152,8 +152,10 @@ TEST(SamplingGrid, DefaultStepVisits4186Directions)
     EXPECT_EQ(makeGrid(-1, 181, -1, 361, 0.5).directions(), 264625u);
 }
 
-// Corners built from the per-pass tables must equal corners built one by
-// one from their angles: the tables are only a cache.
+// Corners built from the per-pass tables, a row at a time, must equal
+// corners built one by one from their angles, and the values those of one
+// direction at a time: the tables are only a cache, and doing the cells
+// side by side changes no bit.
 TEST(ComputeRow, CornersMatchTheDirectConstruction)
 {
     const double step = 4, h = 2;
@@ -163,15 +165,19 @@ TEST(ComputeRow, CornersMatchTheDirectConstruction)
     p.n = kDefault;
     p.espesor = 30;
     p.canvas = { 100, 450, 550 };
-    std::vector<Cell> row;
+    RowCells row, vibration;
     for (std::size_t i : { std::size_t(0), std::size_t(17), std::size_t(45) }) {
-        computeRow(grid, i, p, rotation, row);
-        ASSERT_EQ(row.size(), 91u);
+        computeRow(grid, i, p, rotation, RowValues::Waves, row);
+        computeRow(grid, i, p, rotation, RowValues::Vibration, vibration);
+        ASSERT_EQ(row.distancia.size(), 91u);
         for (std::size_t j : { std::size_t(0), std::size_t(50), std::size_t(90) }) {
             const double rho = grid.rho.value[i], phi = grid.phi.value[j];
-            const Cell &cell = row[j];
             const DirectionValues d = directionValues(kDefault, 30, 0, rho, phi);
-            EXPECT_EQ(cell.values.retardo, d.retardo);
+            EXPECT_EQ(row.distancia[j], d.distancia);
+            EXPECT_EQ(vibration.distancia[j], d.distancia);
+            EXPECT_EQ(row.n1[j], d.n1);
+            EXPECT_EQ(row.n2[j], d.n2);
+            EXPECT_EQ(row.retardo[j], d.retardo);
             const double radius = d.distancia;
             const double corners[4][2]
                 = { { rho + h, phi - h }, { rho + h, phi + h }, { rho - h, phi + h }, { rho - h, phi - h } };
@@ -180,8 +186,10 @@ TEST(ComputeRow, CornersMatchTheDirectConstruction)
                 const Vec3 q = rotation.apply({ radius * (std::sin(r) * std::cos(f)),
                     radius * (std::sin(r) * std::sin(f)), radius * std::cos(r) });
                 const PlanePoint pp = isometric(q);
-                EXPECT_EQ(cell.corner[2 * k], pp.u * 100 + 225) << i << " " << j << " " << k;
-                EXPECT_EQ(cell.corner[2 * k + 1], pp.v * 100 + 275) << i << " " << j << " " << k;
+                EXPECT_EQ(row.x[k][j], pp.u * 100 + 225) << i << " " << j << " " << k;
+                EXPECT_EQ(row.y[k][j], pp.v * 100 + 275) << i << " " << j << " " << k;
+                EXPECT_EQ(vibration.x[k][j], row.x[k][j]);
+                EXPECT_EQ(vibration.y[k][j], row.y[k][j]);
             }
         }
     }
