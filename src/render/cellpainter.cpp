@@ -22,50 +22,6 @@ static double sanitizedExtent(double v)
     return v > 1e5 ? 1e5 : v;
 }
 
-// How far beyond its corners a cell's pixels can lie: the outline is a
-// pixel wide, its ends are drawn half a pixel long, and where it turns a
-// corner the rasteriser may add a pixel so that no gap shows.
-constexpr int kReach = 2;
-
-// Floor of a value known to lie well within the range of int.
-static int floorToInt(double v)
-{
-    const int i = static_cast<int>(v);
-    return i - (v < i);
-}
-
-bool reachedPixels(const double (&corner)[8], QPointF offset, const QRect &area, QRect &box)
-{
-    const double *c = corner;
-    // A corner that is not a finite number makes the sum not finite; only
-    // then, or when finite corners are so far out that the sum overflows,
-    // are they looked at one by one.
-    const double sum = ((c[0] + c[1]) + (c[2] + c[3])) + ((c[4] + c[5]) + (c[6] + c[7]));
-    if (!std::isfinite(sum) && !std::all_of(c, c + 8, [](double v) { return std::isfinite(v); }))
-        return false;
-    if (area.isEmpty())
-        return false;
-    double xMin = std::min(std::min(c[0], c[2]), std::min(c[4], c[6]));
-    double xMax = std::max(std::max(c[0], c[2]), std::max(c[4], c[6]));
-    double yMin = std::min(std::min(c[1], c[3]), std::min(c[5], c[7]));
-    double yMax = std::max(std::max(c[1], c[3]), std::max(c[5], c[7]));
-    xMin += offset.x();
-    xMax += offset.x();
-    yMin += offset.y();
-    yMax += offset.y();
-    // The reach is floor(min) - 2 .. floor(max) + 2. Far-off corners are
-    // brought near the area before any integer conversion.
-    const double left = area.left(), right = area.right() + 1.0;
-    const double top = area.top(), bottom = area.bottom() + 1.0;
-    if (xMax < left - 2 || xMin >= right + 2 || yMax < top - 2 || yMin >= bottom + 2)
-        return false;
-    box.setCoords(std::max(floorToInt(std::max(xMin, left - 2)) - kReach, area.left()),
-        std::max(floorToInt(std::max(yMin, top - 2)) - kReach, area.top()),
-        std::min(floorToInt(std::min(xMax, right)) + kReach, area.right()),
-        std::min(floorToInt(std::min(yMax, bottom)) + kReach, area.bottom()));
-    return box.left() <= box.right() && box.top() <= box.bottom();
-}
-
 CellPainter::CellPainter(
     QPainter *g, double canvasWidth, double canvasHeight, Fills fills, CellTools *tools, Pixels pixels)
     : g_(g)

@@ -20,6 +20,8 @@
 #include <QRect>
 #include <QRectF>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 class QPainter;
@@ -31,12 +33,56 @@ enum class CellStyle {
     Figure, // a hairline outline and the fill
 };
 
+// How far beyond its corners a cell's pixels can lie: the outline is a
+// pixel wide, its ends are drawn half a pixel long, and where it turns a
+// corner the rasteriser may add a pixel so that no gap shows.
+inline constexpr int kReach = 2;
+
+// Floor of a value known to lie well within the range of int.
+inline int floorToInt(double v)
+{
+    const int i = static_cast<int>(v);
+    return i - (v < i);
+}
+
 // The pixels a cell painted through a painter that only translates by
 // `offset` can touch, as far as they lie within `area`: the corners'
 // bounding box widened by two pixels, for the outline and the rasteriser's
 // rounding. False when there are none, or the cell draws nothing (a corner
 // that is not a finite number).
-bool reachedPixels(const double (&corner)[8], QPointF offset, const QRect &area, QRect &box);
+// Inline: the pass asks it of every cell, and a call that hands the box
+// back through memory costs as much as working it out.
+inline bool reachedPixels(const double (&corner)[8], QPointF offset, const QRect &area, QRect &box)
+{
+    const double *c = corner;
+    // A corner that is not a finite number makes the sum not finite; only
+    // then, or when finite corners are so far out that the sum overflows,
+    // are they looked at one by one.
+    const double sum = ((c[0] + c[1]) + (c[2] + c[3])) + ((c[4] + c[5]) + (c[6] + c[7]));
+    if (!std::isfinite(sum) && !std::all_of(c, c + 8, [](double v) { return std::isfinite(v); }))
+        return false;
+    if (area.isEmpty())
+        return false;
+    double xMin = std::min(std::min(c[0], c[2]), std::min(c[4], c[6]));
+    double xMax = std::max(std::max(c[0], c[2]), std::max(c[4], c[6]));
+    double yMin = std::min(std::min(c[1], c[3]), std::min(c[5], c[7]));
+    double yMax = std::max(std::max(c[1], c[3]), std::max(c[5], c[7]));
+    xMin += offset.x();
+    xMax += offset.x();
+    yMin += offset.y();
+    yMax += offset.y();
+    // The reach is floor(min) - 2 .. floor(max) + 2. Far-off corners are
+    // brought near the area before any integer conversion.
+    const double left = area.left(), right = area.right() + 1.0;
+    const double top = area.top(), bottom = area.bottom() + 1.0;
+    if (xMax < left - 2 || xMin >= right + 2 || yMax < top - 2 || yMin >= bottom + 2)
+        return false;
+    box.setCoords(std::max(floorToInt(std::max(xMin, left - 2)) - kReach, area.left()),
+        std::max(floorToInt(std::max(yMin, top - 2)) - kReach, area.top()),
+        std::min(floorToInt(std::min(xMax, right)) + kReach, area.right()),
+        std::min(floorToInt(std::min(yMax, bottom)) + kReach, area.bottom()));
+    return box.left() <= box.right() && box.top() <= box.bottom();
+}
 
 // The pens and brushes made for the colours painted. A painter makes its
 // own; one that outlives the painter (a renderer keeps one per worker from

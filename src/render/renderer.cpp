@@ -123,6 +123,7 @@ public:
               painting == Painting::Plain ? CellPainter::Fills::Always : CellPainter::Fills::WherePixelsShow)
         , pixels_(
               painting == Painting::Plain ? CellPainter::Pixels::ThroughPainter : CellPainter::Pixels::Direct)
+        , plain_(painting == Painting::Plain)
         , scratch_(scratch)
     {
         if (painting == Painting::Parallel)
@@ -173,6 +174,8 @@ public:
         // graphs' hidden cells are skipped.
         bands_ = target_.usable;
         cells_ = scratch_.cellTable(count_);
+        if (!figure_ && !plain_)
+            rowHeld_.resize(rows_);
         if (bands_)
             reach_ = scratch_.reachTable(count_);
         bool painted = false;
@@ -233,6 +236,8 @@ private:
             }
         } else {
             indicatrixRowCells(i, row, out);
+            if (!plain_)
+                holdColoursInRow(i, out);
         }
         if (!load)
             return;
@@ -325,15 +330,52 @@ private:
     }
 
     // A lookup without a key paints the colour held from the cells before.
+    // Within a row that is known as soon as the row is computed, on the
+    // row's own thread, from its first cell with a key on; only the cells
+    // before that wait for the rows above.
+    void holdColoursInRow(std::size_t i, PaintCell *row)
+    {
+        RowHeld &r = rowHeld_[i];
+        r = { width_, 0, true };
+        for (std::size_t j = 0; j < width_; ++j) {
+            PaintCell &p = row[j];
+            if (p.found) {
+                if (r.firstFound == width_)
+                    r.firstFound = j;
+                r.last = p.fill;
+            } else if (r.firstFound != width_) {
+                p.fill = r.last;
+            }
+            if (r.firstFound != width_)
+                r.opaque = r.opaque && transparency(p.fill) == 0;
+        }
+    }
+
     void resolveColours()
     {
         Colour &held = in_.graph == Graph::Isobirefringence ? state_.colorz : state_.colorEV;
-        for (std::size_t k = 0; k < count_; ++k) {
-            PaintCell &p = cells_[k];
-            if (p.found)
-                held = p.fill;
-            p.fill = held;
-            opaque_ = opaque_ && transparency(held) == 0;
+        if (plain_) {
+            // The rule as it reads, cell after cell: the reference the
+            // rows resolved on their own are held to.
+            for (std::size_t k = 0; k < count_; ++k) {
+                PaintCell &p = cells_[k];
+                if (p.found)
+                    held = p.fill;
+                p.fill = held;
+                opaque_ = opaque_ && transparency(held) == 0;
+            }
+            return;
+        }
+        for (std::size_t i = 0; i < rows_; ++i) {
+            const RowHeld &r = rowHeld_[i];
+            PaintCell *row = cells_ + i * width_;
+            for (std::size_t j = 0; j < r.firstFound; ++j)
+                row[j].fill = held;
+            if (r.firstFound > 0)
+                opaque_ = opaque_ && transparency(held) == 0;
+            opaque_ = opaque_ && r.opaque;
+            if (r.firstFound < width_)
+                held = r.last;
         }
     }
 
@@ -545,6 +587,7 @@ private:
     unsigned workers_;
     CellPainter::Fills fills_;
     CellPainter::Pixels pixels_;
+    bool plain_; // the reference pass
     BandTarget target_;
     bool bands_ = false;
     bool figure_ = false;
@@ -560,6 +603,16 @@ private:
     PaintCell *cells_ = nullptr;
     CellReach *reach_ = nullptr; // when painting in bands
     bool opaque_ = true; // every cell is painted in an opaque colour
+    // A row's cells with the held colour resolved within the row: those
+    // from firstFound on (the first with a key; width_ for none), `last` the
+    // colour the row leaves held, `opaque` whether those are all opaque.
+    struct RowHeld
+    {
+        std::size_t firstFound;
+        Colour last;
+        bool opaque;
+    };
+    std::vector<RowHeld> rowHeld_;
     std::vector<int> edges_;
     int overhang_ = 0; // rows beyond a band its cells can paint
     QRect reached_; // the target pixels any cell can reach
