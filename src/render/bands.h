@@ -4,6 +4,7 @@
 // far each cell reaches, and where the band edges go. The pass
 // (renderer.cpp) paints the bands.
 
+#include "render/cellpainter.h"
 #include "render/pass.h"
 
 #include <QImage>
@@ -27,17 +28,6 @@ inline double clampedExtent(double v)
         return 0;
     return v > 1e5 ? 1e5 : v;
 }
-
-// The target pixels a cell can reach, left..right and top..bottom. Kept
-// apart from the cells, so that a band looking for its cells reads a few
-// bytes per cell, not a whole cell.
-struct CellReach
-{
-    std::int16_t left, top, right, bottom;
-};
-
-// The reach of a cell that paints nothing: no rows at all.
-constexpr CellReach kNowhere = { 0, INT16_MAX, 0, INT16_MIN };
 
 // Where a raster target's pixels are, when the cells can be painted there
 // in bands.

@@ -21,7 +21,10 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class QPainter;
@@ -45,44 +48,75 @@ inline int floorToInt(double v)
     return i - (v < i);
 }
 
-// The pixels a cell painted through a painter that only translates by
-// `offset` can touch, as far as they lie within `area`: the corners'
-// bounding box widened by two pixels, for the outline and the rasteriser's
-// rounding. False when there are none, or the cell draws nothing (a corner
-// that is not a finite number).
-// Inline: the pass asks it of every cell, and a call that hands the box
-// back through memory costs as much as working it out.
-inline bool reachedPixels(const double (&corner)[8], QPointF offset, const QRect &area, QRect &box)
+// The target pixels a cell can reach, left..right and top..bottom. Kept
+// apart from the cells, so that a band looking for its cells reads a few
+// bytes per cell, not a whole cell.
+struct CellReach
 {
-    const double *c = corner;
-    // A corner that is not a finite number makes the sum not finite; only
-    // then, or when finite corners are so far out that the sum overflows,
-    // are they looked at one by one.
-    const double sum = ((c[0] + c[1]) + (c[2] + c[3])) + ((c[4] + c[5]) + (c[6] + c[7]));
-    if (!std::isfinite(sum) && !std::all_of(c, c + 8, [](double v) { return std::isfinite(v); }))
-        return false;
-    if (area.isEmpty())
-        return false;
-    double xMin = std::min(std::min(c[0], c[2]), std::min(c[4], c[6]));
-    double xMax = std::max(std::max(c[0], c[2]), std::max(c[4], c[6]));
-    double yMin = std::min(std::min(c[1], c[3]), std::min(c[5], c[7]));
-    double yMax = std::max(std::max(c[1], c[3]), std::max(c[5], c[7]));
-    xMin += offset.x();
-    xMax += offset.x();
-    yMin += offset.y();
-    yMax += offset.y();
+    std::int16_t left, top, right, bottom;
+};
+
+// The reach of a cell that paints nothing: no rows at all.
+constexpr CellReach kNowhere = { 0, INT16_MAX, 0, INT16_MIN };
+
+// What working out reaches needs of the painter's translation and of the
+// area (whose sides must fit a CellReach), had once for many cells.
+struct ReachBounds
+{
+    ReachBounds(QPointF offset, const QRect &area)
+        : dx(offset.x())
+        , dy(offset.y())
+        , left(area.left())
+        , right(area.right() + 1.0)
+        , top(area.top())
+        , bottom(area.bottom() + 1.0)
+        , areaLeft(area.left())
+        , areaTop(area.top())
+        , areaRight(area.right())
+        , areaBottom(area.bottom())
+        , empty(area.isEmpty())
+    {
+    }
+    double dx, dy;
+    double left, right, top, bottom; // the area's outer pixel edges
+    int areaLeft, areaTop, areaRight, areaBottom;
+    bool empty;
+};
+
+// The pixels a cell (corners at x[k], y[k]) painted through a painter that
+// only translates by the bounds' offset can touch, as far as they lie
+// within the area: the corners' bounding box widened by two pixels, for the
+// outline and the rasteriser's rounding. kNowhere when there are none, or
+// the cell draws nothing (a corner that is not a finite number).
+// Worked out without a branch, so that a row's cells go two at a time.
+inline CellReach reachOf(const double (&x)[4], const double (&y)[4], const ReachBounds &b)
+{
+    bool finite = true;
+    for (int k = 0; k < 4; ++k)
+        finite = finite & std::isfinite(x[k]) & std::isfinite(y[k]);
+    const double xMin = std::min(std::min(x[0], x[1]), std::min(x[2], x[3])) + b.dx;
+    const double xMax = std::max(std::max(x[0], x[1]), std::max(x[2], x[3])) + b.dx;
+    const double yMin = std::min(std::min(y[0], y[1]), std::min(y[2], y[3])) + b.dy;
+    const double yMax = std::max(std::max(y[0], y[1]), std::max(y[2], y[3])) + b.dy;
+    const bool near = !b.empty & finite & !(xMax < b.left - 2) & !(xMin >= b.right + 2) & !(yMax < b.top - 2)
+        & !(yMin >= b.bottom + 2);
     // The reach is floor(min) - 2 .. floor(max) + 2. Far-off corners are
-    // brought near the area before any integer conversion.
-    const double left = area.left(), right = area.right() + 1.0;
-    const double top = area.top(), bottom = area.bottom() + 1.0;
-    if (xMax < left - 2 || xMin >= right + 2 || yMax < top - 2 || yMin >= bottom + 2)
-        return false;
-    box.setCoords(std::max(floorToInt(std::max(xMin, left - 2)) - kReach, area.left()),
-        std::max(floorToInt(std::max(yMin, top - 2)) - kReach, area.top()),
-        std::min(floorToInt(std::min(xMax, right)) + kReach, area.right()),
-        std::min(floorToInt(std::min(yMax, bottom)) + kReach, area.bottom()));
-    return box.left() <= box.right() && box.top() <= box.bottom();
+    // brought near the area before any integer conversion, and corners that
+    // are not numbers are not converted at all.
+    const int left = std::max(floorToInt(near ? std::max(xMin, b.left - 2) : 0.0) - kReach, b.areaLeft);
+    const int top = std::max(floorToInt(near ? std::max(yMin, b.top - 2) : 0.0) - kReach, b.areaTop);
+    const int right = std::min(floorToInt(near ? std::min(xMax, b.right) : 0.0) + kReach, b.areaRight);
+    const int bottom = std::min(floorToInt(near ? std::min(yMax, b.bottom) : 0.0) + kReach, b.areaBottom);
+    const bool some = near & (left <= right) & (top <= bottom);
+    return { static_cast<std::int16_t>(some ? left : kNowhere.left),
+        static_cast<std::int16_t>(some ? top : kNowhere.top),
+        static_cast<std::int16_t>(some ? right : kNowhere.right),
+        static_cast<std::int16_t>(some ? bottom : kNowhere.bottom) };
 }
+
+// reachOf for the cells of a row, corner k of cell j at (x[k][j], y[k][j]).
+void rowReach(const double *const (&x)[4], const double *const (&y)[4], std::size_t count,
+    const ReachBounds &b, CellReach *out);
 
 // The pens and brushes made for the colours painted. A painter makes its
 // own; one that outlives the painter (a renderer keeps one per worker from

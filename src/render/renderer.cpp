@@ -229,31 +229,34 @@ private:
     void computeRowCells(std::size_t i, RowCells &row, BandLoad *load)
     {
         PaintCell *out = cells_ + i * width_;
+        CellReach *reach = load ? reach_ + i * width_ : nullptr;
+        const ReachBounds bounds(
+            QPointF(target_.world.dx(), target_.world.dy()), QRect(0, 0, target_.width, target_.height));
         if (figure_) {
             for (std::size_t j = 0; j < width_; ++j) {
+                double *c = out[j].corner;
                 figureCell(figureGrid_, i, j, layout_, conoscope_, *colours_, out[j].corner, out[j].fill);
                 out[j].found = true;
+                if (reach)
+                    reach[j] = reachOf({ c[0], c[2], c[4], c[6] }, { c[1], c[3], c[5], c[7] }, bounds);
             }
         } else {
             indicatrixRowCells(i, row, out);
+            if (reach) {
+                const double *const x[4]
+                    = { row.x[0].data(), row.x[1].data(), row.x[2].data(), row.x[3].data() };
+                const double *const y[4]
+                    = { row.y[0].data(), row.y[1].data(), row.y[2].data(), row.y[3].data() };
+                rowReach(x, y, width_, bounds, reach);
+            }
             if (!plain_)
                 holdColoursInRow(i, out);
         }
         if (!load)
             return;
-        const QRect device(0, 0, target_.width, target_.height);
-        const QPointF offset(target_.world.dx(), target_.world.dy());
         for (std::size_t j = 0; j < width_; ++j) {
-            const PaintCell &p = out[j];
-            CellReach &r = reach_[i * width_ + j];
-            QRect box;
-            if (reachedPixels(p.corner, offset, device, box)) {
-                r = { static_cast<std::int16_t>(box.left()), static_cast<std::int16_t>(box.top()),
-                    static_cast<std::int16_t>(box.right()), static_cast<std::int16_t>(box.bottom()) };
-                load->add(r);
-            } else {
-                r = kNowhere;
-            }
+            if (reach[j].top <= reach[j].bottom)
+                load->add(reach[j]);
         }
     }
 

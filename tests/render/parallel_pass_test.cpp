@@ -252,8 +252,10 @@ TEST(ParallelPass, CellsStayWithinTheirReach)
             g.translate(c.offset);
             CellPainter(&g, 80, 80).paint(corner, c.style, rgb(0, 0, 0));
             g.end();
-            QRect box;
-            ASSERT_TRUE(reachedPixels(corner, c.offset, image.rect(), box));
+            const CellReach reach = reachOf({ corner[0], corner[2], corner[4], corner[6] },
+                { corner[1], corner[3], corner[5], corner[7] }, ReachBounds(c.offset, image.rect()));
+            ASSERT_LE(reach.top, reach.bottom);
+            const QRect box(QPoint(reach.left, reach.top), QPoint(reach.right, reach.bottom));
             for (int py = 0; py < image.height(); ++py)
                 for (int px = 0; px < image.width(); ++px)
                     escaped += image.pixel(px, py) != qRgb(255, 255, 255) && !box.contains(px, py);
