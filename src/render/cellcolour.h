@@ -2,6 +2,8 @@
 #pragma once
 // The value that colours a cell of the three surface graphs.
 
+#include <cstddef>
+
 namespace telvandor::render {
 
 // Position on the spectrum scale (keys 0..350) of an index between nalfa and
@@ -9,5 +11,9 @@ namespace telvandor::render {
 // red end (351, which has no key). Whole numbers, or NaN / infinity when
 // nalfa = ngamma.
 double spectrumPosition(double index, double alfa, double gamma);
+
+// spectrumPosition of each of `count` indices, the same to the last bit,
+// with what a row of cells shares worked out once.
+void spectrumPositions(const double *index, std::size_t count, double alfa, double gamma, double *position);
 
 } // namespace telvandor::render

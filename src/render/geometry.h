@@ -161,6 +161,7 @@ struct RowCells
     std::vector<double> distancia; // the vibration index, the cell's radius
     std::vector<double> n1, n2, retardo; // filled only when the waves are asked for
     std::vector<double> x[4], y[4]; // pixel x, y of corners 1..4
+    std::vector<double> position; // room for the pass's use: the cells' places on a colour scale
 };
 
 // What a row's cells are coloured by: the vibration index alone (the

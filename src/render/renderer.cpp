@@ -264,14 +264,32 @@ private:
     {
         const RowValues values = in_.graph == Graph::Isovibration ? RowValues::Vibration : RowValues::Waves;
         computeRow(grid_, i, params_, rotation_, values, row);
-        double retardo = 0, distancia = 0;
         for (std::size_t j = 0; j < width_; ++j) {
             double *corner = out[j].corner;
             for (int k = 0; k < 4; ++k) {
                 corner[2 * k] = row.x[k][j];
                 corner[2 * k + 1] = row.y[k][j];
             }
-            indicatrixCell(row, j, out[j], retardo, distancia);
+        }
+        // The working values as the row's last cell leaves them.
+        double retardo = 0, distancia = 0;
+        if (in_.graph == Graph::Isobirefringence) {
+            for (std::size_t j = 0; j < width_; ++j) {
+                out[j].fill = 0;
+                out[j].found = in_.scale.lookup(row.retardo[j], retardo, out[j].fill);
+            }
+        } else {
+            const std::vector<double> &index = in_.graph == Graph::Isovibration ? row.distancia
+                : in_.isorefractionN1                                           ? row.n1
+                                                                                : row.n2;
+            row.position.resize(width_);
+            spectrumPositions(index.data(), width_, in_.alfa, in_.gamma, row.position.data());
+            for (std::size_t j = 0; j < width_; ++j) {
+                out[j].fill = 0;
+                out[j].found = colour::spectrum(row.position[j], out[j].fill);
+            }
+            if (width_ > 0)
+                distancia = row.position.back();
         }
         if (i + 1 == rows_ && width_ > 0) {
             const std::size_t j = width_ - 1;
@@ -311,25 +329,6 @@ private:
         }
         state_.points = std::accumulate(shown.begin(), shown.end(), 0LL);
         drawFigureRaster(g_, raster, picture);
-    }
-
-    // retardo and distancia receive what the cell leaves in the working values.
-    void indicatrixCell(
-        const RowCells &row, std::size_t j, PaintCell &p, double &retardo, double &distancia) const
-    {
-        Colour c = 0;
-        bool found;
-        if (in_.graph == Graph::Isobirefringence) {
-            found = in_.scale.lookup(row.retardo[j], retardo, c);
-        } else {
-            const double index = in_.graph == Graph::Isovibration ? row.distancia[j]
-                : in_.isorefractionN1                             ? row.n1[j]
-                                                                  : row.n2[j];
-            distancia = spectrumPosition(index, in_.alfa, in_.gamma);
-            found = colour::spectrum(distancia, c);
-        }
-        p.fill = c;
-        p.found = found;
     }
 
     // A lookup without a key paints the colour held from the cells before.

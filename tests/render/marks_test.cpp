@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 using namespace telvandor::render;
 using telvandor::render::testing::defaultInput;
@@ -33,6 +35,26 @@ TEST(SpectrumPosition, MapsNalfaToNgammaOntoTheScale)
             << c.index << " " << c.alfa << " " << c.gamma;
     EXPECT_FALSE(std::isfinite(spectrumPosition(1.56, 1.55, 1.55)));
     EXPECT_TRUE(std::isnan(spectrumPosition(nan, 1.55, 1.58)));
+}
+
+// The position is the nearest whole number, halves away from zero, as the
+// library's round gives it: at halves, just off them, and where every
+// double is whole already.
+TEST(SpectrumPosition, RoundsAsTheLibraryRounds)
+{
+    const double alfa = 0, gamma = 351; // the index is the position, unrounded
+    std::vector<double> values = { 0.5, -0.5, 1.5, -1.5, 2.5, 116.5, -116.5, 0.49999999999999994,
+        std::nextafter(116.5, 0.0), std::nextafter(116.5, 200.0), -std::nextafter(0.5, 0.0), 0x1p52 - 0.5,
+        0x1p52 + 1, -0x1p60, 1e300, -0.0, std::numeric_limits<double>::infinity() };
+    for (int k = -4000; k <= 4000; ++k)
+        values.push_back(k * 0.125 + (k % 3) * 1e-9);
+    std::vector<double> rows(values.size());
+    spectrumPositions(values.data(), values.size(), alfa, gamma, rows.data());
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const double expected = std::fabs(std::round(values[k]));
+        EXPECT_EQ(spectrumPosition(values[k], alfa, gamma), expected) << values[k];
+        EXPECT_EQ(rows[k], expected) << values[k];
+    }
 }
 
 TEST(Legend, StrokeValues)
