@@ -165,6 +165,10 @@ public:
     // those rows come out as painting every row would make them.
     void limitRows(int first, int last) { raster_.limitRows(first, last); }
 
+    // Cells written to the pixels under what is there mark them in
+    // `coverage` too.
+    void markCoverage(Coverage *coverage) { raster_.markCoverage(coverage); }
+
     // corner: pixel x, y of the four corners, once round the cell.
     void paint(const double (&corner)[8], CellStyle style, Colour c);
 

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 #include <utility>
 
 namespace telvandor::render {
@@ -74,6 +75,9 @@ template <class Op> struct Target
     std::ptrdiff_t stride;
     int width, height, firstRow, lastRow;
     std::uint32_t colour;
+    // Where pixels written under what is there are marked: opaque now,
+    // whether they were before or took the (opaque) colour.
+    Coverage *coverage;
 
     bool rowWritten(int y) const { return y >= firstRow && y <= lastRow; }
 
@@ -83,13 +87,22 @@ template <class Op> struct Target
         std::uint32_t *row = pixels + y * stride;
         for (int x = from; x < to; ++x)
             Op::apply(row[x], colour);
+        if (std::is_same_v<Op, Under> && coverage && from < to)
+            coverage->mark(y, from, to);
     }
 
     void pixel(int x, int y) const
     {
         if (x < 0 || x >= width || y < 0 || y >= height || !rowWritten(y))
             return;
-        Op::apply(pixels[y * stride + x], colour);
+        std::uint32_t &p = pixels[y * stride + x];
+        // Under, a pixel opaque already is neither changed nor marked again:
+        // most of an outline's pixels are.
+        if (std::is_same_v<Op, Under> && p >> 24 == 255)
+            return;
+        Op::apply(p, colour);
+        if (std::is_same_v<Op, Under> && coverage)
+            coverage->mark(x, y);
     }
 };
 
@@ -628,6 +641,18 @@ CellRaster::CellRaster(QPainter *g)
     pixels_ = reinterpret_cast<std::uint32_t *>(const_cast<uchar *>(image->constBits()));
 }
 
+void Coverage::clear(int width, int first, int last)
+{
+    words_ = static_cast<std::size_t>((std::max(width, 0) + 63) / 64);
+    const std::size_t rows = static_cast<std::size_t>(std::max(last + 1, 0));
+    if (bits_.size() < rows * words_)
+        bits_.resize(rows * words_);
+    if (first <= last)
+        std::fill(bits_.begin()
+                + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(std::max(first, 0)) * words_),
+            bits_.begin() + static_cast<std::ptrdiff_t>(rows * words_), 0);
+}
+
 void CellRaster::limitRows(int first, int last)
 {
     firstRow_ = std::max(first, 0);
@@ -668,7 +693,7 @@ bool CellRaster::paint(const QPointF *points, int n, std::uint32_t argb)
 
 template <class Op> void CellRaster::paintWith(const QPointF *points, int n, std::uint32_t colour)
 {
-    const Target<Op> target { pixels_, stride_, width_, height_, firstRow_, lastRow_, colour };
+    const Target<Op> target { pixels_, stride_, width_, height_, firstRow_, lastRow_, colour, coverage_ };
     // The corners where the painter puts them.
     double x[kClipCapacity], y[kClipCapacity];
     for (int k = 0; k < n; ++k) {

@@ -32,11 +32,76 @@
 #include <QImage>
 #include <QPointF>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 
 namespace telvandor::render {
+
+// Which pixels of a picture painted from the last cell back are opaque
+// already, a bit each: whether a cell is hidden is then a few words read
+// per row of its reach instead of a pixel each. A pixel written some other
+// way (through the painter) is simply not known to be opaque: the cell
+// over it is painted, and its pixels still look at the picture itself.
+class Coverage
+{
+public:
+    // Every pixel of rows first..last of a picture `width` wide unknown.
+    void clear(int width, int first, int last);
+
+    // Pixels from..to - 1 of row y, or one, are opaque.
+    void mark(int y, int from, int to)
+    {
+        for (int x = from; x < to;) {
+            const int bit = x & 63, count = std::min(64 - bit, to - x);
+            const std::uint64_t ones
+                = count == 64 ? ~std::uint64_t(0) : ((std::uint64_t(1) << count) - 1) << bit;
+            bits_[index(x, y)] |= ones;
+            x += count;
+        }
+    }
+    void mark(int x, int y) { bits_[index(x, y)] |= std::uint64_t(1) << (x & 63); }
+
+    // Whether every pixel of columns left..right, rows top..bottom, is known
+    // opaque.
+    bool covers(int left, int top, int right, int bottom) const
+    {
+        const std::uint64_t *row = bits_.data() + static_cast<std::size_t>(top) * words_;
+        const int first = left >> 6, last = right >> 6;
+        if (first == last) {
+            // A cell's reach mostly lies within one word of each row.
+            const std::uint64_t ones = (~std::uint64_t(0) >> (63 - (right - left))) << (left & 63);
+            for (int y = top; y <= bottom; ++y, row += words_) {
+                if ((row[first] & ones) != ones)
+                    return false;
+            }
+            return true;
+        }
+        for (int y = top; y <= bottom; ++y, row += words_) {
+            for (int x = left; x <= right;) {
+                const int bit = x & 63, count = std::min(64 - bit, right + 1 - x);
+                const std::uint64_t ones
+                    = count == 64 ? ~std::uint64_t(0) : ((std::uint64_t(1) << count) - 1) << bit;
+                if ((row[x >> 6] & ones) != ones)
+                    return false;
+                x += count;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::size_t index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * words_ + static_cast<std::size_t>(x >> 6);
+    }
+
+    std::vector<std::uint64_t> bits_;
+    std::size_t words_ = 0; // per row
+};
 
 class CellRaster
 {
@@ -54,6 +119,10 @@ public:
     // painting the whole picture would make them.
     void limitRows(int first, int last);
 
+    // Pixels written under what is there are marked in `coverage` too
+    // (which must cover the picture), null for none.
+    void markCoverage(Coverage *coverage) { coverage_ = coverage; }
+
     // Paints the polygon (n corners, in the painter's coordinates, at most
     // the clipper's output) filled and outlined in the colour, given as Qt's
     // ARGB. False, with nothing written, for what only the painter can paint.
@@ -68,6 +137,7 @@ private:
     template <class Op> void paintWith(const QPointF *points, int n, std::uint32_t colour);
 
     std::uint32_t *pixels_ = nullptr;
+    Coverage *coverage_ = nullptr;
     std::ptrdiff_t stride_ = 0; // pixels per line
     int width_ = 0, height_ = 0;
     int firstRow_ = 0, lastRow_ = -1;

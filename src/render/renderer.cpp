@@ -60,6 +60,7 @@ struct Renderer::Scratch
     std::size_t reachCapacity = 0;
     std::vector<QImage> bands;
     std::vector<CellTools> tools; // one per worker
+    std::vector<Coverage> coverage; // one per band
 
     CellTools &toolsFor(unsigned worker) { return tools[worker]; }
 
@@ -74,6 +75,8 @@ struct Renderer::Scratch
         const std::size_t count = edges.size() - 1;
         if (bands.size() < count)
             bands.resize(count);
+        if (coverage.size() < count)
+            coverage.resize(count);
         std::vector<QImage *> pictures(count, nullptr);
         for (std::size_t b = 0; b < count; ++b) {
             if (edges[b] < edges[b + 1])
@@ -449,7 +452,7 @@ private:
             band.setRenderHints(hints_);
             band.setWorldTransform(target_.world);
             if (backwards_)
-                paintBandBackwards(&band, image, rows, scratch_.toolsFor(worker));
+                paintBandBackwards(&band, rows, scratch_.toolsFor(worker), scratch_.coverage[b]);
             else
                 paintBand(&band, rows, scratch_.toolsFor(worker));
         }
@@ -521,29 +524,22 @@ private:
     // in order: a pixel keeps the colour of the last cell that covers it.
     // But then a cell whose pixels are all covered already is hidden and
     // need not be painted at all, and at fine steps many are: the back of
-    // the surface, and the overlaps at the poles and at the seam. The band
-    // starts transparent and goes over the target afterwards.
-    void paintBandBackwards(QPainter *g, const QImage &image, const QRect &rows, CellTools &tools) const
+    // the surface, and the overlaps at the poles and at the seam. Which
+    // pixels are covered is kept a bit each beside the band's picture. The
+    // band starts transparent and goes over the target afterwards.
+    void paintBandBackwards(QPainter *g, const QRect &rows, CellTools &tools, Coverage &coverage) const
     {
         g->setCompositionMode(QPainter::CompositionMode_DestinationOver);
         CellPainter painter(g, in_.canvasWidth, in_.canvasHeight, fills_, &tools, pixels_);
         painter.limitRows(rows.top(), rows.bottom());
-        const uchar *bits = image.constBits();
-        const auto stride = static_cast<std::size_t>(image.bytesPerLine());
+        coverage.clear(target_.width, rows.top(), rows.bottom());
+        painter.markCoverage(&coverage);
         for (std::size_t k = count_; k-- > 0;) {
             const CellReach &r = reach_[k];
             if (!reachesRows(r, rows))
                 continue;
             const int top = std::max<int>(r.top, rows.top()), bottom = std::min<int>(r.bottom, rows.bottom());
-            // The pixels' alphas are all 255 when their bitwise and is.
-            QRgb covered = ~QRgb(0);
-            for (int y = top; y <= bottom && qAlpha(covered) == 255; ++y) {
-                const auto *row = reinterpret_cast<const QRgb *>(bits + static_cast<std::size_t>(y) * stride);
-                for (int x = r.left; x <= r.right; ++x)
-                    covered &= row[x];
-            }
-            const bool hidden = qAlpha(covered) == 255;
-            if (!hidden)
+            if (!coverage.covers(r.left, top, r.right, bottom))
                 painter.paint(cells_[k].corner, style(), cells_[k].fill);
         }
     }
