@@ -58,14 +58,15 @@ public:
         byBottom_.assign(static_cast<std::size_t>(height), 0);
     }
 
-    void add(const CellReach &r)
+    // A cell known to be hidden costs only the look at its reach.
+    void add(const CellReach &r, bool hidden = false)
     {
         tallest_ = std::max(tallest_, r.bottom - r.top);
         left_ = std::min<int>(left_, r.left);
         right_ = std::max<int>(right_, r.right);
         top_ = std::min<int>(top_, r.top);
         bottom_ = std::max<int>(bottom_, r.bottom);
-        const auto cost = static_cast<std::uint64_t>(16 + (r.bottom - r.top + 1));
+        const auto cost = static_cast<std::uint64_t>(hidden ? 2 : 16 + (r.bottom - r.top + 1));
         byTop_[static_cast<std::size_t>(r.top)] += cost;
         byBottom_[static_cast<std::size_t>(r.bottom)] += cost;
     }

@@ -62,6 +62,17 @@ struct Renderer::Scratch
     std::vector<CellTools> tools; // one per worker
     std::vector<Coverage> coverage; // one per band
 
+    // Which cells the last pass painted from the last cell back found
+    // hidden, band by band, and the cells' geometry then: a pass of the same
+    // geometry hides the same cells whatever their colours, and weighs its
+    // bands by what painting will really cost.
+    struct Seen
+    {
+        bool known = false;
+        std::vector<double> geometry;
+        std::vector<std::vector<std::uint8_t>> painted; // per band, per cell
+    } seen;
+
     CellTools &toolsFor(unsigned worker) { return tools[worker]; }
 
     PaintCell *cellTable(std::size_t count) { return grown(cells, cellCapacity, count); }
@@ -181,6 +192,7 @@ public:
             rowHeld_.resize(rows_);
         if (bands_)
             reach_ = scratch_.reachTable(count_);
+        learnedFrom_ = bands_ ? seenBefore() : nullptr;
         bool painted = false;
         {
             std::vector<BandLoad> loads(workers_);
@@ -259,7 +271,7 @@ private:
             return;
         for (std::size_t j = 0; j < width_; ++j) {
             if (reach[j].top <= reach[j].bottom)
-                load->add(reach[j]);
+                load->add(reach[j], seenHidden(i * width_ + j));
         }
     }
 
@@ -430,8 +442,55 @@ private:
             if (image && image->isNull())
                 return false;
         }
+        startSeeing();
         hints_ = g_->renderHints();
         return true;
+    }
+
+    // What a pass's cells depend on for where they lie and which hide
+    // which: not their colours.
+    std::vector<double> geometry() const
+    {
+        return { in_.alfa, in_.beta, in_.gamma, in_.intervalo, static_cast<double>(in_.giroX),
+            static_cast<double>(in_.giroY), static_cast<double>(in_.giroZ), in_.escala, in_.canvasWidth,
+            in_.canvasHeight, static_cast<double>(target_.width), static_cast<double>(target_.height),
+            target_.world.dx(), target_.world.dy(), figure_ ? 1.0 : 0.0, static_cast<double>(count_) };
+    }
+
+    // The last pass's findings when its cells were these, else null.
+    const Renderer::Scratch::Seen *seenBefore() const
+    {
+        const Renderer::Scratch::Seen &seen = scratch_.seen;
+        const std::vector<double> now = geometry();
+        // Compared bit for bit: NaN and -0 make another geometry.
+        const bool same = seen.known && seen.geometry.size() == now.size()
+            && std::memcmp(seen.geometry.data(), now.data(), now.size() * sizeof(double)) == 0;
+        return same ? &seen : nullptr;
+    }
+
+    // Whether cell k was found hidden in every band it reached last time.
+    bool seenHidden(std::size_t k) const
+    {
+        if (!learnedFrom_)
+            return false;
+        for (const std::vector<std::uint8_t> &band : learnedFrom_->painted) {
+            if (band[k])
+                return false;
+        }
+        return true;
+    }
+
+    // Room for this pass's findings: known only if painted backwards.
+    void startSeeing()
+    {
+        Renderer::Scratch::Seen &seen = scratch_.seen;
+        seen.known = backwards_;
+        if (!backwards_)
+            return;
+        seen.geometry = geometry();
+        seen.painted.resize(edges_.size() - 1);
+        for (std::vector<std::uint8_t> &band : seen.painted)
+            band.resize(count_);
     }
 
     // A worker's share: bands taken in turn until none is left.
@@ -442,6 +501,8 @@ private:
             const unsigned b = next.fetch_add(1);
             if (b >= bands)
                 break;
+            if (backwards_)
+                std::fill(scratch_.seen.painted[b].begin(), scratch_.seen.painted[b].end(), 0);
             // Only where cells reach does a band differ from the target.
             const QRect rows = bandArea(b);
             if (rows.isEmpty())
@@ -452,7 +513,8 @@ private:
             band.setRenderHints(hints_);
             band.setWorldTransform(target_.world);
             if (backwards_)
-                paintBandBackwards(&band, rows, scratch_.toolsFor(worker), scratch_.coverage[b]);
+                paintBandBackwards(&band, rows, scratch_.toolsFor(worker), scratch_.coverage[b],
+                    scratch_.seen.painted[b].data());
             else
                 paintBand(&band, rows, scratch_.toolsFor(worker));
         }
@@ -527,7 +589,8 @@ private:
     // the surface, and the overlaps at the poles and at the seam. Which
     // pixels are covered is kept a bit each beside the band's picture. The
     // band starts transparent and goes over the target afterwards.
-    void paintBandBackwards(QPainter *g, const QRect &rows, CellTools &tools, Coverage &coverage) const
+    void paintBandBackwards(
+        QPainter *g, const QRect &rows, CellTools &tools, Coverage &coverage, std::uint8_t *painted) const
     {
         g->setCompositionMode(QPainter::CompositionMode_DestinationOver);
         CellPainter painter(g, in_.canvasWidth, in_.canvasHeight, fills_, &tools, pixels_);
@@ -539,8 +602,10 @@ private:
             if (!reachesRows(r, rows))
                 continue;
             const int top = std::max<int>(r.top, rows.top()), bottom = std::min<int>(r.bottom, rows.bottom());
-            if (!coverage.covers(r.left, top, r.right, bottom))
+            if (!coverage.covers(r.left, top, r.right, bottom)) {
                 painter.paint(cells_[k].corner, style(), cells_[k].fill);
+                painted[k] = 1;
+            }
         }
     }
 
@@ -611,6 +676,7 @@ private:
         bool opaque;
     };
     std::vector<RowHeld> rowHeld_;
+    const Renderer::Scratch::Seen *learnedFrom_ = nullptr; // the last pass's findings, when they hold
     std::vector<int> edges_;
     int overhang_ = 0; // rows beyond a band its cells can paint
     QRect reached_; // the target pixels any cell can reach

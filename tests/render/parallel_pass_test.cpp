@@ -161,6 +161,34 @@ TEST(ParallelPass, OneRendererServesTwoPassesAtOnce)
     }
 }
 
+// A pass of the geometry the last one had weighs its bands by which cells
+// the last one found hidden; whatever it finds, and whichever colours the
+// cells now take, the picture is the plain pass's.
+TEST(ParallelPass, APassLikeTheLastGivesThePlainPicture)
+{
+    const Renderer parallel(Painting::Parallel, kWorkers), plain(Painting::Plain);
+    PassInput in = defaultInput(Graph::Isovibration);
+    in.intervalo = 0.5;
+    const auto same = [&](const char *what) {
+        SCOPED_TRACE(what);
+        const Drawn fast = draw(parallel, in), reference = draw(plain, in);
+        EXPECT_EQ(differingPixels(fast.image, reference.image), 0);
+        expectSameResult(fast.result, reference.result);
+    };
+    same("first");
+    same("again");
+    in.graph = Graph::Isobirefringence;
+    same("other colours");
+    in.espesor = 55;
+    same("thicker");
+    in.giroZ = -35;
+    same("turned");
+    in.giroZ = 0;
+    in.intervalo = 1;
+    same("coarser");
+    same("coarser again");
+}
+
 // The canvas is painted through a translated painter: the bands follow it.
 TEST(ParallelPass, FollowsATranslatedPainter)
 {
