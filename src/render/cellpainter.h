@@ -88,12 +88,18 @@ struct ReachBounds
 // within the area: the corners' bounding box widened by two pixels, for the
 // outline and the rasteriser's rounding. kNowhere when there are none, or
 // the cell draws nothing (a corner that is not a finite number).
-// Worked out without a branch, so that a row's cells go two at a time.
 inline CellReach reachOf(const double (&x)[4], const double (&y)[4], const ReachBounds &b)
 {
-    bool finite = true;
-    for (int k = 0; k < 4; ++k)
-        finite = finite & std::isfinite(x[k]) & std::isfinite(y[k]);
+    // A corner that is not a finite number makes the sum not finite; only
+    // then, or when finite corners are so far out that the sum overflows,
+    // are they looked at one by one.
+    const double sum = ((x[0] + y[0]) + (x[1] + y[1])) + ((x[2] + y[2]) + (x[3] + y[3]));
+    bool finite = std::isfinite(sum);
+    if (!finite) {
+        finite = true;
+        for (int k = 0; k < 4; ++k)
+            finite = finite & std::isfinite(x[k]) & std::isfinite(y[k]);
+    }
     const double xMin = std::min(std::min(x[0], x[1]), std::min(x[2], x[3])) + b.dx;
     const double xMax = std::max(std::max(x[0], x[1]), std::max(x[2], x[3])) + b.dx;
     const double yMin = std::min(std::min(y[0], y[1]), std::min(y[2], y[3])) + b.dy;

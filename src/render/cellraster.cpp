@@ -93,7 +93,8 @@ template <class Op> struct Target
 
     void pixel(int x, int y) const
     {
-        if (x < 0 || x >= width || y < 0 || y >= height || !rowWritten(y))
+        // The rows written lie within the picture.
+        if (static_cast<unsigned>(x) >= static_cast<unsigned>(width) || !rowWritten(y))
             return;
         std::uint32_t &p = pixels[y * stride + x];
         // Under, a pixel opaque already is neither changed nor marked again:
