@@ -73,9 +73,9 @@ std::ostream &operator<<(std::ostream &out, const Case &c)
 class Cells
 {
 public:
-    Cells(const Case &c, unsigned seed)
+    Cells(const Case &c, unsigned trial)
         : case_(c)
-        , random_(seed)
+        , random_(trial)
     {
     }
 
@@ -221,10 +221,10 @@ private:
 
 // A ground the colours blend into visibly: opaque noise, or for a
 // composition under what is there, noise with transparent holes.
-QImage ground(const Case &c, unsigned seed)
+QImage ground(const Case &c, unsigned trial)
 {
     QImage image(kWidth, kHeight, c.format);
-    std::mt19937 random(seed);
+    std::mt19937 random(trial);
     for (int y = 0; y < kHeight; ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < kWidth; ++x) {
@@ -257,14 +257,14 @@ int polygonOf(const double (&corner)[8], QPointF (&polygon)[kClipCapacity])
 // one pixel wide or cosmetic as the pass's styles have it: all through the
 // painter, or written to the pixels wherever CellRaster takes them (the rest
 // through the painter, as the pass does). Returns how many were written.
-int paintCells(QImage &image, const Case &c, unsigned seed, bool direct)
+int paintCells(QImage &image, const Case &c, unsigned trial, bool direct)
 {
     QPainter g(&image);
     g.translate(c.offset);
     g.setCompositionMode(c.mode);
     CellRaster raster(&g);
     EXPECT_TRUE(raster.usable());
-    Cells random(c, seed);
+    Cells random(c, trial);
     int written = 0;
     for (int cell = 0; cell < 40; ++cell) {
         double corner[8];
@@ -296,17 +296,17 @@ TEST_P(CellRasterTest, WritesThePixelsThePainterPaints)
 {
     const Case &c = GetParam();
     int written = 0;
-    constexpr unsigned kSeeds = 150;
-    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
-        QImage expected = ground(c, seed), actual = expected;
-        paintCells(expected, c, seed, false);
-        written += paintCells(actual, c, seed, true);
-        ASSERT_EQ(differingPixels(expected, actual), 0) << "seed " << seed;
+    constexpr unsigned kTrials = 150;
+    for (unsigned trial = 1; trial <= kTrials; ++trial) {
+        QImage expected = ground(c, trial), actual = expected;
+        paintCells(expected, c, trial, false);
+        written += paintCells(actual, c, trial, true);
+        ASSERT_EQ(differingPixels(expected, actual), 0) << "trial " << trial;
     }
     // Only what the engine paints by other rules (upright rectangles) or in
     // a format that must be converted (see-through colours on ARGB32) is
     // left to the painter.
-    EXPECT_GE(written, c.written * 40 * kSeeds);
+    EXPECT_GE(written, c.written * 40 * kTrials);
 }
 
 constexpr auto kPM = QImage::Format_ARGB32_Premultiplied;
